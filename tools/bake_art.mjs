@@ -50,10 +50,9 @@ function rasterise(svg, options, target) {
 function writeFontConfig() {
   const folder = path.join(out, "fontconfig");
   fs.mkdirSync(folder, { recursive: true });
-  fs.writeFileSync(
-    path.join(folder, "fonts.conf"),
-    '<fontconfig><dir prefix="relative">../fonts</dir><cachedir prefix="relative">cache</cachedir></fontconfig>\n',
-  );
+  const escaped = out.replaceAll("&", "&amp;").replaceAll("<", "&lt;");
+  const config = `<fontconfig><dir>${escaped}/fonts</dir><cachedir>${escaped}/fontconfig</cachedir></fontconfig>\n`;
+  fs.writeFileSync(path.join(folder, "fonts.conf"), config);
 }
 
 const iconSets = new Map();
