@@ -57,13 +57,18 @@ function writeFontConfig() {
 
 const iconSets = new Map();
 
-function iconSvg(kind, name) {
+function iconSvg(kind, name, attributes = 'xmlns="http://www.w3.org/2000/svg" color="#fff"') {
   if (!iconSets.has(kind)) iconSets.set(kind, JSON.parse(fs.readFileSync(packageFile(`${ICON_SETS[kind]}/icons.json`))));
   const set = iconSets.get(kind);
   const icon = set.icons[name] ?? set.icons[set.aliases?.[name]?.parent];
-  if (!icon) throw new Error(`${ICON_SETS[kind]} has no picture of that name`);
+  if (!icon) throw new Error(`${ICON_SETS[kind]} has no picture "${name}"`);
   const box = `${icon.left ?? 0} ${icon.top ?? 0} ${icon.width ?? set.width} ${icon.height ?? set.height}`;
-  return `<svg xmlns="http://www.w3.org/2000/svg" viewBox="${box}" color="#fff">${icon.body}</svg>`;
+  return `<svg ${attributes} viewBox="${box}">${icon.body}</svg>`;
+}
+
+/** A sprite borrows a library picture with <svg data-picture="emoji/lion" x y width height/>; this fills those in. */
+function withLibraryPictures(svg) {
+  return svg.replace(/<svg data-picture="(emoji|icon)\/([\w-]+)"([^>]*)\/>/g, (_, kind, name, rest) => iconSvg(kind, name, rest));
 }
 
 // A job is one output file: its path under the output folder, the hash of its inputs, and how to make it.
@@ -76,15 +81,15 @@ function fontJobs() {
   }));
 }
 
-function spriteJobs() {
+function spriteJobs(versions) {
   const folder = path.join(root, "resources/art");
   return filesIn(folder, ".svg").map((file) => {
-    const svg = fs.readFileSync(file);
+    const svg = fs.readFileSync(file, "utf8");
     const options = ["--zoom", `${SPRITE_ZOOM}`];
     return {
       output: `art/${path.relative(folder, file).replace(/\.svg$/, ".png")}`,
-      hash: hashOf(svg, ...options),
-      make: (target) => rasterise(svg, options, target),
+      hash: hashOf(svg, versions, ...options),
+      make: (target) => rasterise(withLibraryPictures(svg), options, target),
     };
   });
 }
@@ -99,8 +104,7 @@ function libraryJob(key, versions) {
   return { output: `art/${key}.png`, hash: hashOf(versions, ...options), make: (target) => rasterise(svg(), options, target) };
 }
 
-function libraryJobs() {
-  const versions = fs.readFileSync(path.join(root, "package.json"));
+function libraryJobs(versions) {
   const keys = filesIn(path.join(root, "resources/art/library"), ".txt")
     .flatMap((file) => fs.readFileSync(file, "utf8").split("\n"))
     .map((line) => line.trim())
@@ -148,7 +152,8 @@ async function makeStale(manifest, jobs) {
 async function bake() {
   if (!out) throw new Error("usage: bake_art.mjs <repository root> <output folder>");
   const fonts = fontJobs();
-  const pictures = [...spriteJobs(), ...libraryJobs()];
+  const versions = fs.readFileSync(path.join(root, "package.json"));
+  const pictures = [...spriteJobs(versions), ...libraryJobs(versions)];
   const manifest = readManifest();
   writeFontConfig();
   removeOrphans(manifest, [...fonts, ...pictures]);
