@@ -1,0 +1,44 @@
+/// A picture in memory. One from a file is decoded only when its pixels are first needed.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Image {
+ public:
+  /// Rows from the top, four bytes (RGBA, straight alpha) a pixel.
+  Image(int width, int height, std::vector<std::uint8_t> rgba);
+
+  /// Null unless the file is a PNG.
+  static std::shared_ptr<Image> FromFile(const std::string& path);
+  /// Null unless the bytes are a PNG or a JPEG of a sane size.
+  static std::shared_ptr<Image> Decode(std::string_view bytes);
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  /// Never used again for another image, so a renderer can key its textures by it.
+  std::uint64_t Id() const { return id_; }
+  const std::vector<std::uint8_t>& Pixels() const;
+  /// Frees pixels that can be read from the file again.
+  void DropPixels() const;
+
+  std::string EncodePng() const;
+  std::string EncodeJpeg() const;
+  bool SavePng(const std::string& path) const;
+
+ private:
+  int width_;
+  int height_;
+  std::uint64_t id_;
+  std::string path_;
+  mutable std::vector<std::uint8_t> pixels_;
+};
+
+using ImagePtr = std::shared_ptr<const Image>;
+
+}  // namespace engine

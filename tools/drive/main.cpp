@@ -1,0 +1,19 @@
+// Plays the game without a person.
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+int main(int argc, char** argv) {
+  CLI::App program("Plays Velmora without a person.");
+  program.require_subcommand(1);
+  int exit_code = 0;
+
+  try {
+    program.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    return program.exit(error);
+  } catch (const std::exception& failure) {
+    std::cerr << "velmora-drive: " << failure.what() << '\n';
+    return 1;
+  }
+  return exit_code;
+}
