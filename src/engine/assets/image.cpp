@@ -72,6 +72,14 @@ std::shared_ptr<Image> Image::FromFile(const std::string& path) {
   return image;
 }
 
+std::shared_ptr<Image> Image::FromEncoded(std::string bytes) {
+  int width = 0, height = 0;
+  if (!ReadPngSize(bytes, width, height)) return Decode(bytes);
+  auto image = std::make_shared<Image>(width, height, std::vector<std::uint8_t>());
+  image->encoded_ = std::move(bytes);
+  return image;
+}
+
 std::shared_ptr<Image> Image::Decode(std::string_view bytes) {
   int width = 0, height = 0;
   if (!bytes.starts_with(kJpegSignature) && !ReadPngSize(bytes, width, height)) return nullptr;
@@ -82,8 +90,10 @@ std::shared_ptr<Image> Image::Decode(std::string_view bytes) {
 }
 
 const std::vector<std::uint8_t>& Image::Pixels() const {
-  if (!pixels_.empty() || path_.empty()) return pixels_;
-  const Surface surface(IMG_Load(path_.c_str()), SDL_FreeSurface);
+  if (!pixels_.empty() || (path_.empty() && encoded_.empty())) return pixels_;
+  SDL_RWops* source = path_.empty() ? SDL_RWFromConstMem(encoded_.data(), static_cast<int>(encoded_.size()))
+                                    : SDL_RWFromFile(path_.c_str(), "rb");
+  const Surface surface(IMG_Load_RW(source, 1), SDL_FreeSurface);
   if (surface && surface->w == width_ && surface->h == height_) {
     pixels_ = RgbaOf(*surface);
   } else {
@@ -94,7 +104,7 @@ const std::vector<std::uint8_t>& Image::Pixels() const {
 }
 
 void Image::DropPixels() const {
-  if (!path_.empty()) pixels_ = std::vector<std::uint8_t>();
+  if (!path_.empty() || !encoded_.empty()) pixels_ = std::vector<std::uint8_t>();
 }
 
 std::string Image::EncodePng() const {

@@ -16,6 +16,8 @@ class Image {
 
   /// Null unless the file is a PNG.
   static std::shared_ptr<Image> FromFile(const std::string& path);
+  /// Like `Decode`, but a PNG stays encoded until its pixels are needed.
+  static std::shared_ptr<Image> FromEncoded(std::string bytes);
   /// Null unless the bytes are a PNG or a JPEG of a sane size.
   static std::shared_ptr<Image> Decode(std::string_view bytes);
 
@@ -36,6 +38,7 @@ class Image {
   int height_;
   std::uint64_t id_;
   std::string path_;
+  std::string encoded_;
   mutable std::vector<std::uint8_t> pixels_;
 };
 

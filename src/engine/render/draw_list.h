@@ -1,0 +1,91 @@
+/// What one camera sees in one frame, gathered from the scene without touching GL.
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class Camera;
+
+/// A texture that the renderer paints once, a material to each cell.
+struct Atlas {
+  struct Cell {
+    Material material;
+    glm::ivec2 corner{0};
+    glm::ivec2 size{0};
+  };
+  glm::ivec2 size{0};
+  std::vector<Cell> cells;
+};
+
+struct MeshDraw {
+  std::shared_ptr<const Mesh> mesh;
+  const Material* material = nullptr;
+  Mat4 world{1};
+  /// For a skinned mesh these take the place of `world`.
+  std::span<const Mat4> joints;
+  Aabb bounds;
+  /// Takes the place of the material's main texture.
+  std::shared_ptr<const Atlas> atlas;
+};
+
+/// One instance of the sprite shader.
+struct SpriteQuad {
+  /// Bottom left, bottom right, top left, top right.
+  std::array<Vec3, 4> corners;
+  Vec4 tiling_offset{1, 1, 0, 0};
+  Color bottom_color;
+  Color top_color;
+};
+
+struct SpriteDraw {
+  SpriteQuad quad;
+  /// Owned by a component or by the engine for at least this frame.
+  const ImagePtr* image = nullptr;
+  BlendMode blend = BlendMode::Transparent;
+  /// Lies on the floor, and so is under everything else that is see-through.
+  bool decal = false;
+  int order = 0;
+};
+
+class DrawList {
+ public:
+  /// Starts over with everything that is switched on in the camera's subject.
+  void Gather(const Camera& camera, float aspect);
+  void GatherChildren(const Node& parent, const Mat4& parent_world);
+
+  /// False only for what is wholly outside the picture.
+  bool Sees(const Aabb& bounds) const;
+  bool Sees(Vec3 center, float radius) const;
+  /// Adds a rectangle by its centre and its half sides, if it is seen.
+  void AddSprite(const Material& material, Color color, Vec3 center, Vec3 right, Vec3 up, bool decal,
+                 int order = 0);
+
+  Mat4 view{1};
+  Mat4 view_projection{1};
+  Mat4 camera_placement{1};
+  bool high_quality = true;
+  /// Not yet culled, because the parts of a figure are merged first.
+  std::vector<MeshDraw> meshes;
+  std::vector<SpriteDraw> sprites;
+
+ private:
+  std::array<Vec4, 5> planes_{};
+};
+
+/// A component that shows in the 3D picture.
+class Drawable : public Component {
+ public:
+  /// Parents are asked before their children. `world` is the node's matrix in the camera's subject.
+  virtual void Collect(DrawList& list, const Mat4& world) = 0;
+  /// True when `Collect` gathers the node's children itself.
+  virtual bool CollectsChildren() const { return false; }
+};
+
+}  // namespace engine
