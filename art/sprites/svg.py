@@ -34,10 +34,13 @@ _definitions = {}
 
 def tag(name, body="", **attributes):
     """An element. Underscores in attribute names become hyphens; attributes that are None are left out."""
+
     def text(value):
         return f"{round(value, 3):g}" if isinstance(value, float) else value
 
-    listed = "".join(f' {key.replace("_", "-")}="{text(value)}"' for key, value in attributes.items() if value is not None)
+    listed = "".join(
+        f' {key.replace("_", "-")}="{text(value)}"' for key, value in attributes.items() if value is not None
+    )
     return f"<{name}{listed}>{body}</{name}>" if body else f"<{name}{listed}/>"
 
 
@@ -56,8 +59,19 @@ def document(width, height, body):
                 used[key] = _definitions[key]
                 pending.append(used[key])
     content = "\n" + tag("defs", "\n".join(used.values())) + "\n" + body + "\n"
-    return tag("svg", content, xmlns="http://www.w3.org/2000/svg", width=width, height=height,
-               viewBox=f"0 0 {width} {height}", stroke_linejoin="round", stroke_linecap="round") + "\n"
+    return (
+        tag(
+            "svg",
+            content,
+            xmlns="http://www.w3.org/2000/svg",
+            width=width,
+            height=height,
+            viewBox=f"0 0 {width} {height}",
+            stroke_linejoin="round",
+            stroke_linecap="round",
+        )
+        + "\n"
+    )
 
 
 def centred(width, height, *parts, scale=1):
@@ -68,8 +82,10 @@ def centred(width, height, *parts, scale=1):
 def _stops(colours):
     """Evenly spread stops; a colour is "#rrggbb" or ("#rrggbb", opacity)."""
     pairs = [colour if isinstance(colour, tuple) else (colour, None) for colour in colours]
-    return "".join(tag("stop", offset=index / (len(pairs) - 1), stop_color=colour, stop_opacity=opacity)
-                   for index, (colour, opacity) in enumerate(pairs))
+    return "".join(
+        tag("stop", offset=index / (len(pairs) - 1), stop_color=colour, stop_opacity=opacity)
+        for index, (colour, opacity) in enumerate(pairs)
+    )
 
 
 def linear(*colours, across=False):
@@ -121,8 +137,16 @@ def text(words, size, x=0, y=0, font="Lalezar"):
     """Lettering, centred on the point."""
     if words.endswith("!"):
         words += "\u200f"  # The right-to-left mark keeps the exclamation mark at the end of Persian words.
-    return tag("text", words, x=x, y=y + size * 0.27, font_size=size, font_family=font, text_anchor="middle",
-               font_weight=None if font == "Lalezar" else "bold")
+    return tag(
+        "text",
+        words,
+        x=x,
+        y=y + size * 0.27,
+        font_size=size,
+        font_family=font,
+        text_anchor="middle",
+        font_weight=None if font == "Lalezar" else "bold",
+    )
 
 
 def group(*parts, **attributes):
@@ -130,7 +154,9 @@ def group(*parts, **attributes):
 
 
 def at(x, y, *parts, scale=1, turn=0):
-    steps = [f"translate({x:.1f} {y:.1f})"] + [f"rotate({turn:.1f})"] * (turn != 0) + [f"scale({scale:.3g})"] * (scale != 1)
+    steps = (
+        [f"translate({x:.1f} {y:.1f})"] + [f"rotate({turn:.1f})"] * (turn != 0) + [f"scale({scale:.3g})"] * (scale != 1)
+    )
     return group(*parts, transform=" ".join(steps))
 
 
@@ -169,10 +195,12 @@ def outline(shape, edge, colour=INK):
 
 def _bevel(depth):
     def rim(name, shift, colour, opacity):
-        return (tag("feOffset", **{"in": "SourceAlpha"}, dy=shift, result="moved")
-                + tag("feFlood", flood_color=colour, flood_opacity=opacity)
-                + tag("feComposite", in2="moved", operator="out")
-                + tag("feComposite", in2=name, operator="atop", result="lit"))
+        return (
+            tag("feOffset", **{"in": "SourceAlpha"}, dy=shift, result="moved")
+            + tag("feFlood", flood_color=colour, flood_opacity=opacity)
+            + tag("feComposite", in2="moved", operator="out")
+            + tag("feComposite", in2=name, operator="atop", result="lit")
+        )
 
     steps = rim("SourceGraphic", depth * 0.8, "#fff", 0.6) + rim("lit", -depth * 1.3, "#2A0A30", 0.26)
     return f"url(#{_define('filter', steps, color_interpolation_filters='sRGB')})"
@@ -186,7 +214,11 @@ def solid(shape, tone, edge=3.5, bevel=2.5):
 
 def cord(shape, tone, width, edge=3.5):
     """An outlined stroke: handles, ropes, rings."""
-    return line(shape, INK, width + 2 * edge) + line(shape, tone.base, width) + at(0, -width / 5, line(shape, tone.light, width / 3))
+    return (
+        line(shape, INK, width + 2 * edge)
+        + line(shape, tone.base, width)
+        + at(0, -width / 5, line(shape, tone.light, width / 3))
+    )
 
 
 def title(words, size, tone=GOLD, x=0, y=0):
@@ -196,7 +228,9 @@ def title(words, size, tone=GOLD, x=0, y=0):
 
 
 def _library(key, size, **attributes):
-    return tag("svg", data_picture=key, x=-size / 2, y=-size / 2, width=size, height=size, overflow="visible", **attributes)
+    return tag(
+        "svg", data_picture=key, x=-size / 2, y=-size / 2, width=size, height=size, overflow="visible", **attributes
+    )
 
 
 def emoji(name, size, edge=3):
@@ -204,13 +238,6 @@ def emoji(name, size, edge=3):
     key = "emoji/" + name
     rim = _library(key, size, stroke=INK, stroke_width=2 * edge * 32 / size)
     return rim + group(_library(key, size), filter=_bevel(size / 45))
-
-
-def icon(name, size, colour="#fff", edge=3):
-    """A one-colour library picture with our outline."""
-    key = "icon/" + name
-    rim = _library(key, size, color=INK, stroke=INK, stroke_width=2 * edge * 256 / size)
-    return rim + group(_library(key, size, color=colour), filter=_bevel(size / 40))
 
 
 def glow(x, y, rx, ry, colour="#fff", opacity=1.0):
@@ -228,9 +255,14 @@ def sparkle(x, y, size, colour="#fff"):
 
 def rays(radius, colour="#fff", opacity=1.0, count=14):
     step = 360 / count
-    wedges = "".join(polygon((0, 0), polar(radius, index * step), polar(radius, (index + 0.5) * step)) for index in range(count))
+    wedges = "".join(
+        polygon((0, 0), polar(radius, index * step), polar(radius, (index + 0.5) * step)) for index in range(count)
+    )
     fading = _stops([(colour, opacity), (colour, opacity * 0.55), (colour, 0)])
-    return flat(wedges, f"url(#{_define('radialGradient', fading, cx=0, cy=0, r=radius * 0.97, gradientUnits='userSpaceOnUse')})")
+    return flat(
+        wedges,
+        f"url(#{_define('radialGradient', fading, cx=0, cy=0, r=radius * 0.97, gradientUnits='userSpaceOnUse')})",
+    )
 
 
 def sheen(shape, size, opacity=0.2):
