@@ -2,8 +2,8 @@
 precision highp float;
 
 in vec2 v_uv;
-in vec4 v_colour;
-out vec4 o_colour;
+in vec4 v_color;
+out vec4 o_color;
 
 uniform sampler2D u_main;
 
@@ -23,55 +23,55 @@ in vec3 v_normal;
 
 // A portrait set-up that follows the camera, so that a figure reads well from every side: sky and floor
 // bounce, a soft warm key from the upper left and a cool rim.
-vec3 Portrait(vec4 colour, vec3 normal) {
+vec3 Portrait(vec4 color, vec3 normal) {
   const vec3 kKeyDirection = vec3(-0.42, 0.62, -0.66);
   vec3 ambient = mix(vec3(0.52, 0.45, 0.48), vec3(0.62, 0.65, 0.74), normal.y * 0.5 + 0.5);
   float key = smoothstep(-0.15, 0.95, dot(normal, kKeyDirection));
   float edge = 1.0 - abs(normal.z);
   float rim = edge * edge * edge * clamp(0.45 + 0.45 * normal.x + 0.35 * normal.y, 0.0, 1.0);
-  return colour.rgb * (ambient + vec3(0.50, 0.45, 0.36) * key) + vec3(0.36, 0.44, 0.52) * rim * colour.a;
+  return color.rgb * (ambient + vec3(0.50, 0.45, 0.36) * key) + vec3(0.36, 0.44, 0.52) * rim * color.a;
 }
 #endif
 
 void main() {
 #ifdef TEXTURED
-  vec4 colour = texture(u_main, v_uv);
+  vec4 color = texture(u_main, v_uv);
 #else
-  vec4 colour = vec4(1.0);
+  vec4 color = vec4(1.0);
 #endif
   // Samplers may only be indexed by constants.
 #if OVERLAYS > 0
-  colour = Over(colour, texture(u_overlays[0], v_uv));
+  color = Over(color, texture(u_overlays[0], v_uv));
 #endif
 #if OVERLAYS > 1
-  colour = Over(colour, texture(u_overlays[1], v_uv));
+  color = Over(color, texture(u_overlays[1], v_uv));
 #endif
 #if OVERLAYS > 2
-  colour = Over(colour, texture(u_overlays[2], v_uv));
+  color = Over(color, texture(u_overlays[2], v_uv));
 #endif
 #if OVERLAYS > 3
-  colour = Over(colour, texture(u_overlays[3], v_uv));
+  color = Over(color, texture(u_overlays[3], v_uv));
 #endif
 #if OVERLAYS > 4
-  colour = Over(colour, texture(u_overlays[4], v_uv));
+  color = Over(color, texture(u_overlays[4], v_uv));
 #endif
 #if OVERLAYS > 5
-  colour = Over(colour, texture(u_overlays[5], v_uv));
+  color = Over(color, texture(u_overlays[5], v_uv));
 #endif
 #ifdef NUMBER
   vec2 inside = step(abs(v_number_uv - 0.5), vec2(0.5));
-  colour = Over(colour, texture(u_number, v_number_uv) * inside.x * inside.y);
+  color = Over(color, texture(u_number, v_number_uv) * inside.x * inside.y);
 #endif
-  colour *= v_colour;
+  color *= v_color;
 #ifdef CUTOUT
-  if (colour.a < 0.5) discard;
-  colour.rgb /= colour.a;
+  if (color.a < 0.5) discard;
+  color.rgb /= color.a;
 #endif
 #ifndef BLENDED
-  colour.a = 1.0;
+  color.a = 1.0;
 #endif
 #ifdef SHEEN
-  colour.rgb = Portrait(colour, normalize(gl_FrontFacing ? v_normal : -v_normal));
+  color.rgb = Portrait(color, normalize(gl_FrontFacing ? v_normal : -v_normal));
 #endif
-  o_colour = colour;
+  o_color = color;
 }

@@ -2,14 +2,14 @@
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec4 a_uv;
-layout(location = 3) in vec4 a_colour;
+layout(location = 3) in vec4 a_color;
 
 uniform mat4 u_view_projection;
-uniform vec4 u_colour;
+uniform vec4 u_color;
 uniform vec4 u_tiling_offset;
 
 out vec2 v_uv;
-out vec4 v_colour;
+out vec4 v_color;
 
 #ifdef SKINNED
 layout(location = 4) in uvec4 a_joints;
@@ -49,12 +49,12 @@ void main() {
   gl_Position = u_view_projection * vec4(position, 1.0);
   v_uv = a_uv.xy * u_tiling_offset.xy + u_tiling_offset.zw;
   v_uv.y = 1.0 - v_uv.y;  // Pictures are stored from the top row down.
-  v_colour = a_colour * u_colour;
-  v_colour.rgb *= v_colour.a;
+  v_color = a_color * u_color;
+  v_color.rgb *= v_color.a;
 #if defined(SHEEN)
   v_normal = u_view * normal;
 #elif !defined(UNLIT)
-  v_colour.rgb *= HallLight(normalize(normal));
+  v_color.rgb *= HallLight(normalize(normal));
 #endif
 #ifdef NUMBER
   v_number_uv = vec2(a_uv.z, 1.0 - a_uv.w);

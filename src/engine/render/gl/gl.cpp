@@ -27,10 +27,12 @@ void AttachShader(GLuint program, GLenum stage, const std::string& file, const s
 
 }  // namespace
 
-Program::Program(const Assets& assets, std::string_view name, std::string_view defines)
+Program::Program(const Assets& assets, std::string_view name, std::string_view fragment_name,
+                 std::string_view defines)
     : name_(glCreateProgram()) {
   for (const auto& [stage, suffix] : {std::pair{GL_VERTEX_SHADER, "vert"}, {GL_FRAGMENT_SHADER, "frag"}}) {
-    const std::string file = fmt::format("shaders/{}.{}", name, suffix);
+    const std::string file =
+        fmt::format("shaders/{}.{}", stage == GL_VERTEX_SHADER ? name : fragment_name, suffix);
     AttachShader(name_, stage, file, fmt::format("#version 300 es\n{}\n{}", defines, assets.ReadText(file)));
   }
   glLinkProgram(name_);

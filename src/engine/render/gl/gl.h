@@ -39,7 +39,10 @@ using Renderbuffer = Object<glGenRenderbuffers, glDeleteRenderbuffers>;
 class Program {
  public:
   /// Builds shaders/<name>.vert and .frag, each after the version line and `defines`; throws on failure.
-  Program(const Assets& assets, std::string_view name, std::string_view defines = "");
+  Program(const Assets& assets, std::string_view name, std::string_view defines = "")
+      : Program(assets, name, name, defines) {}
+  Program(const Assets& assets, std::string_view name, std::string_view fragment_name,
+          std::string_view defines);
   Program(Program&& other) noexcept : name_(std::exchange(other.name_, 0)) {}
   ~Program() { glDeleteProgram(name_); }
 

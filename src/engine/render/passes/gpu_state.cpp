@@ -1,0 +1,76 @@
+#include "engine/render/passes/gpu_state.h"
+
+#include <fmt/core.h>
+
+namespace engine {
+namespace {
+
+std::string Defines(const ShaderVariant& variant) {
+  const std::pair<bool, const char*> switches[] = {
+      {variant.skinned, "SKINNED"},   {variant.sheen, "SHEEN"},   {variant.unlit, "UNLIT"},
+      {variant.textured, "TEXTURED"}, {variant.number, "NUMBER"}, {variant.cutout, "CUTOUT"},
+      {variant.blended, "BLENDED"}};
+  std::string defines = fmt::format("#define OVERLAYS {}\n", variant.overlays);
+  for (const auto& [on, name] : switches) {
+    if (on) defines += fmt::format("#define {}\n", name);
+  }
+  return defines;
+}
+
+/// Premultiplied, so that filtering leaves no dark fringe round a cut-out.
+gl::Texture Upload(const Image& image) {
+  std::vector<std::uint8_t> pixels = image.Pixels();
+  image.DropPixels();
+  for (size_t at = 0; at < pixels.size(); at += 4) {
+    const unsigned alpha = pixels[at + 3];
+    for (size_t c = at; alpha != 255 && c < at + 3; ++c)
+      pixels[c] = static_cast<std::uint8_t>(pixels[c] * alpha / 255);
+  }
+  gl::Texture texture;
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               pixels.data());
+  GpuState::MakeMipmaps();
+  return texture;
+}
+
+}  // namespace
+
+SurfaceShader::SurfaceShader(const Assets& assets, const ShaderVariant& variant)
+    : program(assets, variant.sprite ? "sprite" : "mesh", "mesh", Defines(variant)) {
+  program.Use();
+  glUniform1i(program.Uniform("u_main"), kMainUnit);
+  glUniform1i(program.Uniform("u_number"), kNumberUnit);
+  for (int i = 0; i < variant.overlays; ++i) {
+    glUniform1i(program.Uniform(fmt::format("u_overlays[{}]", i).c_str()), kFirstOverlayUnit + i);
+  }
+}
+
+const SurfaceShader& GpuState::Use(ShaderVariant variant, BlendMode blend) {
+  variant.cutout = blend == BlendMode::Cutout;
+  variant.blended = blend == BlendMode::Transparent || blend == BlendMode::Additive;
+  const SurfaceShader& shader = shaders_.try_emplace(variant, assets_, variant).first->second;
+  shader.program.Use();
+  variant.blended ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+  glDepthMask(variant.blended ? GL_FALSE : GL_TRUE);
+  if (blend == BlendMode::Additive) {
+    glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+  } else {
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  }
+  return shader;
+}
+
+void GpuState::BindTexture(int unit, const ImagePtr& image, GLint wrap) {
+  glActiveTexture(GL_TEXTURE0 + unit);
+  glBindTexture(GL_TEXTURE_2D, textures_.Get(image, Upload));
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+void GpuState::MakeMipmaps() {
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+}
+
+}  // namespace engine

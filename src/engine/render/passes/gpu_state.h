@@ -1,0 +1,62 @@
+/// What the mesh and sprite passes share: shader variants, textures and blending.
+#pragma once
+
+#include <map>
+
+#include "engine/render/gl/gl.h"
+#include "engine/render/material.h"
+#include "engine/render/passes/gpu_cache.h"
+
+namespace engine {
+
+/// The switches of mesh.vert, sprite.vert and mesh.frag.
+struct ShaderVariant {
+  bool sprite = false;
+  bool skinned = false;
+  bool sheen = false;
+  bool unlit = false;
+  bool textured = false;
+  bool number = false;
+  bool cutout = false;
+  bool blended = false;
+  int overlays = 0;
+
+  auto operator<=>(const ShaderVariant&) const = default;
+};
+
+struct SurfaceShader {
+  static constexpr int kMainUnit = 0;
+  static constexpr int kNumberUnit = 1;
+  static constexpr int kFirstOverlayUnit = 2;
+
+  SurfaceShader(const Assets& assets, const ShaderVariant& variant);
+
+  gl::Program program;
+  GLint view_projection = program.Uniform("u_view_projection");
+  GLint view = program.Uniform("u_view");
+  GLint world = program.Uniform("u_world");
+  GLint normal_to_world = program.Uniform("u_normal_to_world");
+  GLint joints = program.Uniform("u_joints");
+  GLint color = program.Uniform("u_color");
+  GLint tiling_offset = program.Uniform("u_tiling_offset");
+};
+
+class GpuState {
+ public:
+  explicit GpuState(const Assets& assets) : assets_(assets) {}
+
+  /// Switches to the variant's program and sets blending and depth writing to suit.
+  const SurfaceShader& Use(ShaderVariant variant, BlendMode blend);
+  void BindTexture(int unit, const ImagePtr& image, GLint wrap);
+  void Age() { textures_.Age(); }
+
+  /// Gives the bound texture its smaller levels. Blending between levels costs more than it shows.
+  static void MakeMipmaps();
+
+ private:
+  const Assets& assets_;
+  std::map<ShaderVariant, SurfaceShader> shaders_;
+  GpuCache<Image, gl::Texture> textures_;
+};
+
+}  // namespace engine

@@ -1,0 +1,112 @@
+#include "engine/render/scene_renderer.h"
+
+#include <list>
+#include <optional>
+
+#include "engine/render/camera.h"
+#include "engine/render/passes/draw_order.h"
+#include "engine/render/passes/mesh_pass.h"
+#include "engine/render/passes/render_target.h"
+#include "engine/render/passes/sprite_pass.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+namespace {
+
+RenderTarget& Fitted(std::optional<RenderTarget>& target, glm::ivec2 size, bool multisampled) {
+  if (!target || !target->Matches(size, multisampled)) target.emplace(size, multisampled);
+  return *target;
+}
+
+/// Leaves GL as a 2D renderer expects to find it.
+void RestoreDefaults() {
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_TRUE);
+  glBindVertexArray(0);
+  glActiveTexture(GL_TEXTURE0);
+}
+
+class GlSceneRenderer final : public SceneRenderer {
+ public:
+  explicit GlSceneRenderer(const Assets& assets) : gpu_(assets) {}
+
+  bool DrawMainCamera(World& /*world*/, int width, int height, DrawStatistics& statistics) override {
+    const Camera* camera = Camera::Main();
+    if (!camera) return false;
+    GLint screen = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &screen);
+    Prepare(*camera, {width, height});
+    if (list_.high_quality) {
+      Fitted(main_target_, {width, height}, true).Bind();
+    } else {
+      main_target_.reset();
+      glBindFramebuffer(GL_FRAMEBUFFER, screen);
+    }
+    Draw({width, height}, camera->background, statistics);
+    if (main_target_) main_target_->CopyTo(screen);
+    return true;
+  }
+
+  unsigned DrawView(const Camera& camera, int width, int height, DrawStatistics& statistics) override {
+    const glm::ivec2 size = glm::max(glm::ivec2(width, height), 1);
+    Prepare(camera, size);
+    const RenderTarget& target = Fitted(TargetOf(camera), size, true);
+    target.Bind();
+    Draw(size, kClear, statistics);
+    return target.Resolve();
+  }
+
+ private:
+  struct View {
+    Ref<const Camera> camera;
+    std::optional<RenderTarget> target;
+  };
+
+  std::optional<RenderTarget>& TargetOf(const Camera& camera) {
+    for (View& view : views_) {
+      if (view.camera == &camera) return view.target;
+    }
+    return views_.emplace_back(View{&camera}).target;
+  }
+
+  void Prepare(const Camera& camera, glm::ivec2 size) {
+    std::erase_if(views_, [](const View& view) { return !view.camera || !view.camera->ActiveInHierarchy(); });
+    gpu_.Age();
+    meshes_.Age();
+    list_.Gather(camera, static_cast<float>(size.x) / static_cast<float>(size.y));
+    glDisable(GL_SCISSOR_TEST);
+    // Before culling, so that a figure coming into the picture causes no hitch.
+    meshes_.PrepareAtlases(list_.meshes);
+    CullAndSort(list_);
+  }
+
+  void Draw(glm::ivec2 size, Color background, DrawStatistics& statistics) {
+    glViewport(0, 0, size.x, size.y);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glClearColor(background.r, background.g, background.b, background.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    for (const DrawLayer layer : kDrawLayers) {
+      meshes_.Draw(MeshesIn(list_, layer), list_, statistics);
+      sprites_.Draw(SpritesIn(list_, layer), list_, statistics);
+    }
+    RestoreDefaults();
+  }
+
+  GpuState gpu_;
+  MeshPass meshes_{gpu_};
+  SpritePass sprites_{gpu_};
+  DrawList list_;
+  std::optional<RenderTarget> main_target_;
+  std::list<View> views_;
+};
+
+}  // namespace
+
+std::unique_ptr<SceneRenderer> MakeSceneRenderer(Assets& assets) {
+  return std::make_unique<GlSceneRenderer>(assets);
+}
+
+}  // namespace engine
