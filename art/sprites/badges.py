@@ -82,7 +82,7 @@ def daily_league(metal, tier):
     return behind + top + at(0, 6, token(SHIELD, metal, FOREST, at(0, -6, ball(), scale=0.68)), scale=0.84) + stars
 
 
-def stars_league(metal, tier):
+def weekly_league(metal, tier):
     behind = at(0, 6, wings(metal), scale=0.86 + tier * 0.05) if tier > 1 else ""
     top = at(0, -60, crown(metal), scale=0.5) if tier > 2 else ""
     return (
@@ -127,7 +127,7 @@ def sprites():
     yield "logos/Default", centred(160, 160, token(SHIELD, SILVER, NIGHT, at(0, -4, ball(), scale=0.68)))
     for tier, (name, metal) in enumerate(METALS.items(), 1):
         yield f"leagues/Daily{name}", centred(180, 180, daily_league(metal, tier))
-        yield f"leagues/Stars{name}", centred(180, 180, stars_league(metal, tier))
+        yield f"leagues/Weekly{name}", centred(180, 180, weekly_league(metal, tier))
         yield f"ranks/{4 - tier}", centred(72, 72, medal(metal, "۳۲۱"[tier - 1]), scale=0.7)
     rarities = {
         "Rki": (BRONZE, Tone("#F0A868", "#B8632D", "#6E3316")),
