@@ -84,6 +84,11 @@ void Tween::Play() const {
   if (state_) state_->paused = false;
 }
 
+void Tween::Rewind() const {
+  Pause();
+  if (IsActive()) state_->Seek(-1);
+}
+
 void Tween::Kill() const {
   if (state_) state_->killed = true;
 }

@@ -47,6 +47,8 @@ class Tween {
 
   void Pause() const;
   void Play() const;
+  /// Puts back the start values and pauses.
+  void Rewind() const;
   /// Stops where it is, without its completion callback.
   void Kill() const;
   /// Jumps to its end, callbacks included; an endless tween is killed.

@@ -1,0 +1,128 @@
+#include "engine/render/gl/sprite_atlas.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/assets/image.h"
+
+namespace engine::gl {
+namespace {
+
+constexpr int kPageSize = 2048;
+constexpr std::size_t kMostPages = 2;
+constexpr int kLargestPacked = 400;
+constexpr int kShelfStep = 16;
+constexpr int kLevels = 8;
+constexpr float kWorstShrink = 1.8f;
+constexpr std::int64_t kFramesKept = 300;
+
+void Allocate(GLuint texture, int width, int height, const void* pixels) {
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+    glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+  for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+    glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
+}
+
+}  // namespace
+
+struct SpriteAtlas::Pixels {
+  int width;
+  int height;
+  std::vector<std::uint8_t> rgba;
+
+  static Pixels Of(const Image& image, int level) {
+    Pixels pixels{image.Width(), image.Height(), image.Pixels()};
+    image.DropPixels();
+    for (std::size_t i = 0; i < pixels.rgba.size(); i += 4) {
+      std::uint8_t* pixel = &pixels.rgba[i];
+      for (int c = 0; c < 3 && pixel[3] != 255; ++c)
+        pixel[c] = static_cast<std::uint8_t>((pixel[c] * pixel[3] + 127) / 255);
+    }
+    while (level-- > 0) pixels = pixels.Halved();
+    return pixels;
+  }
+
+  const std::uint8_t* At(int x, int y) const {
+    return &rgba[static_cast<std::size_t>(std::clamp(y, 0, height - 1) * width +
+                                          std::clamp(x, 0, width - 1)) *
+                 4];
+  }
+
+  template <class Fill>
+  static Pixels Make(int width, int height, Fill fill) {
+    Pixels made{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
+    for (int i = 0; i < width * height; ++i)
+      fill(i % width, i / width, &made.rgba[static_cast<std::size_t>(i) * 4]);
+    return made;
+  }
+
+  Pixels Halved() const {
+    return Make((width + 1) / 2, (height + 1) / 2, [this](int x, int y, std::uint8_t* out) {
+      const std::uint8_t* four[] = {At(2 * x, 2 * y), At(2 * x + 1, 2 * y), At(2 * x, 2 * y + 1),
+                                    At(2 * x + 1, 2 * y + 1)};
+      for (int c = 0; c < 4; ++c)
+        out[c] = static_cast<std::uint8_t>((four[0][c] + four[1][c] + four[2][c] + four[3][c] + 2) / 4);
+    });
+  }
+
+  /// With its edge repeated all round, so that filtering never reaches a neighbour.
+  Pixels Rimmed() const {
+    return Make(width + 2, height + 2,
+                [this](int x, int y, std::uint8_t* out) { std::memcpy(out, At(x - 1, y - 1), 4); });
+  }
+};
+
+void SpriteAtlas::BeginFrame() {
+  ++frame_;
+  std::erase_if(large_, [this](const auto& entry) { return frame_ - entry.second.last_frame > kFramesKept; });
+  // A larger picture needs more pages for one screen; starting afresh every frame would be worse than keeping
+  // them.
+  if (pages_.size() <= kMostPages || frame_ % kFramesKept != 0) return;
+  pages_.clear();
+  shelves_.clear();
+  packed_.clear();
+}
+
+SpriteAtlas::Region SpriteAtlas::Find(const Image& image, float shrink) {
+  int level = 0;
+  for (; shrink > kWorstShrink && level < kLevels - 1; shrink /= 2) ++level;
+  const std::uint64_t key = image.Id() * kLevels + static_cast<std::uint64_t>(level);
+  if (std::max(image.Width(), image.Height()) >> level <= kLargestPacked) {
+    const auto [entry, added] = packed_.try_emplace(key);
+    if (added) entry->second = Pack(Pixels::Of(image, level).Rimmed());
+    return entry->second;
+  }
+  const auto [entry, added] = large_.try_emplace(key);
+  if (added) {
+    const Pixels pixels = Pixels::Of(image, level);
+    Allocate(entry->second.texture, pixels.width, pixels.height, pixels.rgba.data());
+  }
+  entry->second.last_frame = frame_;
+  return {entry->second.texture, {0, 1}, {1, 0}};
+}
+
+SpriteAtlas::Region SpriteAtlas::Pack(const Pixels& pixels) {
+  Shelf& shelf = ShelfFor(pixels.width, (pixels.height + kShelfStep - 1) / kShelfStep * kShelfStep);
+  const int x = std::exchange(shelf.used, shelf.used + pixels.width);
+  glBindTexture(GL_TEXTURE_2D, shelf.page);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, shelf.y, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                  pixels.rgba.data());
+  return {shelf.page, Vec2(x + 1, shelf.y + pixels.height - 1) / float{kPageSize},
+          Vec2(x + pixels.width - 1, shelf.y + 1) / float{kPageSize}};
+}
+
+SpriteAtlas::Shelf& SpriteAtlas::ShelfFor(int width, int height) {
+  for (Shelf& shelf : shelves_) {
+    if (shelf.height == height && shelf.used + width <= kPageSize) return shelf;
+  }
+  if (pages_.empty() || page_used_ + height > kPageSize) {
+    Allocate(pages_.emplace_back(), kPageSize, kPageSize, nullptr);
+    page_used_ = 0;
+  }
+  return shelves_.emplace_back(
+      Shelf{pages_.back(), std::exchange(page_used_, page_used_ + height), height, 0});
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,141 @@
+#include "engine/render/renderer.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "engine/render/gl/gl.h"
+#include "engine/render/gl/sprite_atlas.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+namespace {
+
+struct CanvasVertex {
+  Vec2 position;
+  Vec2 uv;
+  Vec4 color;
+};
+
+struct Batch {
+  GLuint texture;
+  Bounds clip;
+  GLint first;
+  GLsizei count;
+};
+
+// With premultiplied colours, adding light is drawing with no alpha: both blend in one batch.
+Vec4 Premultiplied(const Color& color, bool additive) {
+  return {color.r * color.a, color.g * color.a, color.b * color.a, additive ? 0 : color.a};
+}
+
+void Scissor(const Bounds& clip, const Screen& screen) {
+  const auto pixel = [&](Vec2 units) {
+    return glm::ivec2(glm::round(
+        glm::clamp(units * screen.PixelsPerUnit() + screen.pixels / 2.0f, Vec2(0), screen.pixels)));
+  };
+  const glm::ivec2 from = pixel(clip.min), size = glm::max(pixel(clip.max) - from, 0);
+  glScissor(from.x, from.y, size.x, size.y);
+}
+
+}  // namespace
+
+struct Renderer::State {
+  explicit State(Assets& assets) : scenes(MakeSceneRenderer(assets)), program(assets, "canvas") {
+    glBindVertexArray(layout);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    const auto attribute = [](GLuint index, GLint floats, std::size_t offset) {
+      glEnableVertexAttribArray(index);
+      glVertexAttribPointer(index, floats, GL_FLOAT, GL_FALSE, sizeof(CanvasVertex),
+                            reinterpret_cast<void*>(offset));
+    };
+    attribute(0, 2, offsetof(CanvasVertex, position));
+    attribute(1, 2, offsetof(CanvasVertex, uv));
+    attribute(2, 4, offsetof(CanvasVertex, color));
+    glBindVertexArray(0);
+  }
+
+  gl::SpriteAtlas::Region RegionOf(const Quad& quad, const Screen& screen, DrawStatistics& statistics) {
+    if (!quad.view) return atlas.Find(*quad.image, quad.shrink);
+    const glm::ivec2 size = glm::max(glm::ivec2(glm::round(quad.view_size * screen.PixelsPerUnit())), 1);
+    return {scenes->DrawView(*quad.view, size.x, size.y, statistics)};
+  }
+
+  void Add(const Quad& quad, const gl::SpriteAtlas::Region& region, Vec2 half_canvas) {
+    if (batches.empty() || batches.back().texture != region.texture || batches.back().clip != quad.clip) {
+      batches.push_back({region.texture, quad.clip, static_cast<GLint>(vertices.size()), 0});
+    }
+    const Bounds& source = quad.source;
+    const Vec2 sources[] = {
+        source.min, {source.max.x, source.min.y}, source.max, {source.min.x, source.max.y}};
+    for (const std::size_t corner : {0, 1, 2, 0, 2, 3}) {
+      vertices.push_back({quad.corners[corner] / half_canvas,
+                          glm::mix(region.lower_left, region.upper_right, sources[corner]),
+                          Premultiplied(corner < 2 ? quad.bottom : quad.top, quad.additive)});
+      ++batches.back().count;
+    }
+  }
+
+  void DrawBatches(const Screen& screen, DrawStatistics& statistics) {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glEnable(GL_SCISSOR_TEST);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glActiveTexture(GL_TEXTURE0);
+    program.Use();
+    glBindVertexArray(layout);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(CanvasVertex)),
+                 vertices.data(), GL_STREAM_DRAW);
+    for (const Batch& batch : batches) {
+      Scissor(batch.clip, screen);
+      glBindTexture(GL_TEXTURE_2D, batch.texture);
+      glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
+      ++statistics.draw_calls;
+      statistics.triangles += batch.count / 3;
+    }
+    glBindVertexArray(0);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+  }
+
+  std::unique_ptr<SceneRenderer> scenes;
+  gl::Program program;
+  gl::VertexArray layout;
+  gl::Buffer buffer;
+  gl::SpriteAtlas atlas;
+  std::vector<CanvasVertex> vertices;
+  std::vector<Batch> batches;
+};
+
+Renderer::Renderer(Assets& assets) : state_(std::make_unique<State>(assets)) {}
+
+Renderer::~Renderer() = default;
+
+DrawStatistics Renderer::Draw(World& world, const QuadList& canvas) {
+  const Screen& screen = world.screen();
+  const glm::ivec2 size = screen.pixels;
+  DrawStatistics statistics;
+  state_->atlas.BeginFrame();
+  state_->vertices.clear();
+  state_->batches.clear();
+  for (const Quad& quad : canvas)
+    state_->Add(quad, state_->RegionOf(quad, screen, statistics), screen.CanvasSize() / 2.0f);
+
+  const auto bind_screen = [&] {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, size.x, size.y);
+  };
+  bind_screen();
+  if (!state_->scenes->DrawMainCamera(world, size.x, size.y, statistics)) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  bind_screen();
+  state_->DrawBatches(screen, statistics);
+  return statistics;
+}
+
+void Renderer::Finish() { glFinish(); }
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+/// A window on a longer content, moved by drag or wheel, with inertia and soft ends.
+#pragma once
+
+#include "engine/ui/controls/pointer.h"
+
+namespace ui {
+
+/// The content is its first child. A list starts at the top, a strip at the right.
+class ScrollView : public DragHandler {
+ public:
+  engine::Node& Content() const { return node().Child(0); }
+  /// From 0 at the start to `Range()` at the end.
+  float Offset() const { return Content().AnchoredPosition()[axis]; }
+  float Range() const;
+  void SetOffset(float offset);
+  /// The offset that brings a node of the content as near to the middle as the ends allow.
+  float OffsetOf(const engine::Node& inside) const;
+  void Scroll(float wheel_notches);
+
+  bool WantsDrag(const PointerEvent& event) const override;
+  void OnBeginDrag(const PointerEvent& event) override;
+  void OnDrag(const PointerEvent& event) override;
+  void OnEndDrag(const PointerEvent&) override { dragging_ = false; }
+
+  /// 0 scrolls sideways, 1 up and down.
+  int axis = 1;
+
+ private:
+  void LateUpdate() override;
+  void OnDisable() override;
+  void Move(float offset) const;
+  float Overshoot() const;
+
+  float velocity_ = 0;
+  float dragged_ = 0;
+  bool dragging_ = false;
+};
+
+}  // namespace ui
