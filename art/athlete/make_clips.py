@@ -30,7 +30,9 @@ def write_states(model: str, clips: str, states: list[State]):
 
 
 def main():
-    athlete = [state for family in (idles, locomotion, serves, receives, sets, attacks, reactions) for state in family.states()]
+    athlete = [
+        state for family in (idles, locomotion, serves, receives, sets, attacks, reactions) for state in family.states()
+    ]
     rig = gltf.ExportedRig()
     for model, clips, states in (
         ("Body_Base", "AthleteClips", athlete),

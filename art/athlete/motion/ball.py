@@ -9,7 +9,7 @@ from .state import TYPICAL_SCALE
 from .timeline import Keyed
 
 RADIUS = 0.14 / TYPICAL_SCALE
-_HALF_HAND = 0.015
+_HALF_HAND = 0.022
 _GRAVITY = 9.8 / TYPICAL_SCALE
 
 

@@ -71,7 +71,13 @@ class _Document:
         key = (values.shape, values.tobytes())
         if key not in self._stored:
             count, width = values.shape
-            accessor = {"bufferView": 0, "byteOffset": len(self._data), "componentType": _FLOAT, "count": count, "type": _TYPES[width]}
+            accessor = {
+                "bufferView": 0,
+                "byteOffset": len(self._data),
+                "componentType": _FLOAT,
+                "count": count,
+                "type": _TYPES[width],
+            }
             if width == 1:
                 accessor.update(min=[float(values.min())], max=[float(values.max())])
             self._stored[key] = len(self._accessors)
@@ -81,13 +87,20 @@ class _Document:
 
     def write(self, path: Path):
         document = {
-            "asset": {"version": "2.0"}, "scene": 0, "scenes": [{"nodes": self._roots}], "nodes": self._nodes,
-            "animations": self._animations, "accessors": self._accessors,
-            "bufferViews": [{"buffer": 0, "byteLength": len(self._data)}], "buffers": [{"byteLength": len(self._data)}],
+            "asset": {"version": "2.0"},
+            "scene": 0,
+            "scenes": [{"nodes": self._roots}],
+            "nodes": self._nodes,
+            "animations": self._animations,
+            "accessors": self._accessors,
+            "bufferViews": [{"buffer": 0, "byteLength": len(self._data)}],
+            "buffers": [{"byteLength": len(self._data)}],
         }
         text = json.dumps(document, separators=(",", ":")).encode()
         text += b" " * (-len(text) % 4)
-        chunks = struct.pack("<I4s", len(text), b"JSON") + text + struct.pack("<I4s", len(self._data), b"BIN\0") + self._data
+        chunks = (
+            struct.pack("<I4s", len(text), b"JSON") + text + struct.pack("<I4s", len(self._data), b"BIN\0") + self._data
+        )
         path.write_bytes(struct.pack("<4sII", b"glTF", 2, 12 + len(chunks)) + chunks)
 
 
@@ -119,7 +132,9 @@ class ExportedRig:
             frames = [state.motion.at(time) for time in times]
             tracks = {(self._index["Hips"], "translation"): np.array([_Y_UP @ frame.place["Hips"] for frame in frames])}
             for bone in rig.BONES.values():
-                tracks[self._index[bone.name], "rotation"] = _without_flips([self._local_rotation(frame, bone) for frame in frames])
+                tracks[self._index[bone.name], "rotation"] = _without_flips(
+                    [self._local_rotation(frame, bone) for frame in frames]
+                )
             document.animate(state.name, times, tracks)
         document.write(path)
 
@@ -130,6 +145,9 @@ def write_ball_clips(states: list[State], path: Path):
         times = _frames(state)
         places, turns = zip(*(state.ball(time) for time in times))
         spins = [_xyzw(_y_up(Quaternion(RIGHT, -tau * turn))) for turn in turns]
-        tracks = {(1, "translation"): np.array([_Y_UP @ place for place in places]), (1, "rotation"): _without_flips(spins)}
+        tracks = {
+            (1, "translation"): np.array([_Y_UP @ place for place in places]),
+            (1, "rotation"): _without_flips(spins),
+        }
         document.animate(state.name, times, tracks)
     document.write(path)

@@ -29,10 +29,10 @@ def _tread(phase: float, stride: float, planted: float) -> tuple[float, float]:
     return -half + 2 * half * swing * swing * (3 - 2 * swing) - carry, swing
 
 
-def _pumping(swing: float, curl: float = 0.75) -> Arm:
+def _pumping(swing: float, curl: float = 0.85) -> Arm:
     """A bent arm, from -1 behind to 1 ahead."""
-    angle = radians(38 + 46 * swing)
-    wrist = (0.22 - 0.05 * swing, 1.38 - 0.37 * cos(angle) - 0.04, 0.36 * sin(angle))
+    angle = radians(30 + 56 * swing)
+    wrist = (0.22 - 0.05 * swing, 1.36 - 0.36 * cos(angle), 0.36 * sin(angle))
     return Arm(wrist, elbow=(0.3, -sin(angle), -cos(angle)), palm=(-1, 0, 0), curl=curl)
 
 
@@ -93,8 +93,8 @@ def _shuffle_right(stance: Pose, length: float, pace: float) -> Cycle:
 
     def pose_at(phase: float) -> Pose:
         beat = tau * (phase - 0.35)
-        return stance.shifted(x=0.02, y=-0.025 * cos(beat)).but(
-            pelvis=(stance.pelvis[0], 0, 3 + 2 * sin(beat)),
+        return stance.shifted(x=0.04, y=-0.03 * cos(beat)).but(
+            pelvis=(stance.pelvis[0], 0, 5 + 2 * sin(beat)),
             spine=(stance.spine[0] + 2 * cos(beat), 0, 2 - 3 * sin(beat)),
             right_foot=foot(phase, 1),
             left_foot=foot(phase - 0.36, -1),
@@ -111,7 +111,10 @@ def _crossover_right(length: float, pace: float) -> Cycle:
 
 def _watching_net(pose: Pose) -> Pose:
     return pose.but(
-        turn=90, pelvis=(pose.pelvis[0], pose.pelvis[1] - 14, 0), spine=(4, pose.spine[1] / 2 - 30, 0), head=(-6, -78, 0)
+        turn=90,
+        pelvis=(pose.pelvis[0], pose.pelvis[1] - 14, 0),
+        spine=(4, pose.spine[1] / 2 - 30, 0),
+        head=(-6, -78, 0),
     )
 
 
@@ -121,12 +124,12 @@ def _turning_steps():
 
 
 def states() -> list[State]:
-    low = READY.but(hips=(0, -0.15, -0.07), pelvis=(20, 0, 0), arms=OFFERED.but(wrist=(0.29, 1.08, 0.35)))
+    low = READY.but(hips=(0, -0.15, -0.07), pelvis=(20, 0, 0), arms=OFFERED.but(wrist=(0.3, 1.17, 0.36)))
     shuffle = _shuffle_right(low, 0.4, _pace(_BASE_SPEED / 2))
     net_shuffle = _shuffle_right(NET_READY.shifted(y=-0.04), 1 / 3, _pace(_NET_SPEED))
     crossover = _crossover_right(8 / 15, _pace(_NET_SPEED))
     moves = {
-        "Front": gait(0.6, _pace(_BASE_SPEED), planted=0.27, kick=0.3, lean=12),
+        "Front": gait(0.6, _pace(_BASE_SPEED), planted=0.27, kick=0.33, lean=14),
         "Back": _backpedal(14 / 30, _pace(_BASE_SPEED * 0.75)),
         "Right": shuffle,
         "Left": shuffle.mirrored(),
@@ -135,5 +138,7 @@ def states() -> list[State]:
         "Blk_Run_R": crossover,
         "Blk_Run_L": crossover.mirrored(),
     }
-    moving = [State(name, move, curve=[(0, RUNNING_CURVE), (move.length, RUNNING_CURVE)]) for name, move in moves.items()]
+    moving = [
+        State(name, move, curve=[(0, RUNNING_CURVE), (move.length, RUNNING_CURVE)]) for name, move in moves.items()
+    ]
     return moving + [State("Rotate", _turning_steps())]

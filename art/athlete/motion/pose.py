@@ -44,12 +44,12 @@ class Foot:
         return replace(self, **changes)
 
 
-HANGING = Arm((0.25, 0.86, 0.04))
+HANGING = Arm((0.25, 0.845, 0.04))
 
 
 @dataclass(frozen=True)
 class Pose:
-    hips: Triple = (0, -0.01, 0)  # offset from standing
+    hips: Triple = (0, -0.004, 0)  # offset from standing
     pelvis: Triple = (0, 0, 0)
     spine: Triple = (0, 0, 0)  # on top of the pelvis
     head: Triple = (0, 0, 0)  # in the room, so the gaze holds while the body moves

@@ -9,15 +9,22 @@ from .timeline import Jump, Key, Keyed
 
 _CONTACT = 0.3
 _TOUCH = _CONTACT + CONTACT_LEAD
-_BALL_IN_HANDS = (-0.075, 0.1, 0)
+_BALL_IN_HANDS = (-0.085, 0.095, 0)
 
-_WINDOW = Arm((0.095, 1.7, 0.21), elbow=(1, -0.5, 0.5), palm=(-0.5, 0.2, 1), flex=-50, curl=0.22)
+# The game plays the overhead ending after every set, and raises this flag when the ball went forwards.
+_FRONT_PASS = "IsFrontPass"
+
+_WINDOW = Arm((0.115, 1.705, 0.21), elbow=(0.7, -0.6, 0.7), palm=(-0.9, 0.2, 1), flex=-52, curl=0.2)
 _PUSHED = Arm((0.13, 1.98, 0.24), elbow=(1, -0.1, 0.3), palm=(0, 0, 1), flex=-12, curl=0.03)
 _RISING = AT_NET.but(wrist=(0.17, 1.42, 0.3))
 
 _UNDER_BALL = Pose(
-    hips=(0, -0.16, -0.04), pelvis=(6, 0, 0), spine=(-9, 0, 0), head=(-30, 0, 0),
-    left_foot=READY.left_foot, right_foot=Foot(0.17, 0.15),
+    hips=(0, -0.16, -0.04),
+    pelvis=(6, 0, 0),
+    spine=(-9, 0, 0),
+    head=(-30, 0, 0),
+    left_foot=READY.left_foot,
+    right_foot=Foot(0.17, 0.15),
 ).but(arms=_WINDOW)
 
 _KNEELING = _UNDER_BALL.but(
@@ -41,8 +48,12 @@ def _follow_through(pushed: Pose) -> list[Key]:
 def _wind_up(contact: Pose, ending: list[Key], jumps: Sequence[Jump] = ()) -> Keyed:
     gather = READY.shifted(y=-0.08).but(arms=_RISING, head=(-22, 0, 0), left_foot=contact.left_foot)
     return Keyed(
-        (0, READY), (0.13, gather), (_CONTACT, contact), (_TOUCH, contact.shifted(y=-0.015)),
-        *((_TOUCH + time, pose) for time, pose in ending), jumps=jumps,
+        (0, READY),
+        (0.13, gather),
+        (_CONTACT, contact),
+        (_TOUCH, contact.shifted(y=-0.015)),
+        *((_TOUCH + time, pose) for time, pose in ending),
+        jumps=jumps,
     )
 
 
@@ -56,7 +67,7 @@ def _standing() -> list[State]:
     return [
         _set("Pass_Down", _wind_up(_UNDER_BALL, front)),
         action("Pass_Down_Front", Keyed((0, _UNDER_BALL), *front)),
-        action("Pass_Down_Back", Keyed((0, _UNDER_BALL), *back)),
+        action("Pass_Down_Back", Keyed((0, _UNDER_BALL), *back), when={_FRONT_PASS: "Pass_Down_Front"}),
     ]
 
 
@@ -65,11 +76,13 @@ def _jumping() -> list[State]:
     jump = Jump(0.15, 0.69, 0.3)
     rest_of_jump = [jump._replace(start=jump.start - _TOUCH, end=jump.end - _TOUCH)]
     landing = READY.shifted(y=-0.12).but(arms=_RISING)
-    front, back = ([(0.13, _push(contact, 0.02, backwards)), (0.38, landing), (0.68, READY)] for backwards in (False, True))
+    front, back = (
+        [(0.13, _push(contact, 0.02, backwards)), (0.38, landing), (0.68, READY)] for backwards in (False, True)
+    )
     return [
         _set("Pass_Up", _wind_up(contact, front, [jump])),
         action("Pass_Up_Front", Keyed((0, contact), *front, jumps=rest_of_jump)),
-        action("Pass_Up_Back", Keyed((0, contact), *back, jumps=rest_of_jump)),
+        action("Pass_Up_Back", Keyed((0, contact), *back, jumps=rest_of_jump), when={_FRONT_PASS: "Pass_Up_Front"}),
     ]
 
 

@@ -11,7 +11,7 @@ from math import acos, atan2, degrees, radians, sqrt
 from mathutils import Matrix, Quaternion, Vector
 from rig import BONES
 
-from .pose import Arm, Foot, Pose
+from .pose import FLOOR, Arm, Foot, Pose
 
 SIDES = {"Left": -1, "Right": 1}
 ARM_BONES = ("Shoulder", "Arm", "ForeArm", "Hand", "Fingers", "Thumb")
@@ -21,10 +21,11 @@ REST = {name: Vector(bone.head) for name, bone in BONES.items()}
 
 _STRAIGHTEST = 0.997  # of a limb's length: a locked joint snaps
 _HEEL_BEHIND_ANKLE = 0.05
+_TOES_LEAVE_FLOOR = 0.12
 _PALM_CENTRE = 0.075
 _SHRUG = 26
 _WRIST_TWIST_LIMIT = 115
-_FIST_ANGLE = 125
+_FIST_ANGLE = 130
 
 Channels = dict[str, tuple]
 
@@ -132,10 +133,10 @@ def _sink_to_reach(skeleton: Skeleton, side: str, ankle: Vector):
 def _solve_leg(skeleton: Skeleton, side: str, foot: Foot):
     ankle, turn = _place_foot(side, foot)
     leg = ankle - skeleton.carried("Hips", REST[side + "UpLeg"])
-    knee = leg.cross(turn @ RIGHT).normalized() * -1
+    knee = (turn @ RIGHT).cross(leg)
     skeleton.reach([side + "UpLeg", side + "Leg", side + "Foot"], ankle, knee, FORWARD)
     skeleton.aim(side + "Foot", turn)
-    pressed = 1 - clamp(foot.lift / 0.06)
+    pressed = 1 - clamp(foot.lift / _TOES_LEAVE_FLOOR)
     skeleton.bend(side + "Toes", _rotation(-max(foot.heel, 0) * pressed, 0, 0))
 
 
@@ -156,7 +157,9 @@ def _solve_body(channels: Channels) -> Skeleton:
 
 def _wrist_target(skeleton: Skeleton, side: str, arm: Arm) -> Vector:
     wrist = _sided(side, arm.wrist)
-    return skeleton.carried(arm.on if arm.on in BONES else side + arm.on, wrist) if arm.on else wrist
+    if arm.on is FLOOR:
+        return wrist
+    return skeleton.carried(arm.on if arm.on in BONES else side + arm.on, wrist)
 
 
 def _solve_shoulder(skeleton: Skeleton, side: str, wrist: Vector):
@@ -175,11 +178,13 @@ def _solve_hand(skeleton: Skeleton, side: str, arm: Arm, palm_hint: Vector):
     skeleton.turn[side + "ForeArm"] @= _about(REST[side + "Hand"] - REST[side + "ForeArm"], half)
     skeleton.bend(side + "Hand", _about(fingers, half) @ _about(knuckles, arm.flex))
     skeleton.bend(side + "Fingers", _about(knuckles, arm.curl * _FIST_ANGLE))
-    skeleton.bend(side + "Thumb", _about(FORWARD.cross(palm), arm.curl * 65))
+    thumb = Vector(BONES[side + "Thumb"].tail) - REST[side + "Thumb"]
+    across_palm = thumb.rotation_difference(0.7 * fingers + 0.45 * palm - FORWARD)
+    skeleton.bend(side + "Thumb", Quaternion().slerp(across_palm, arm.curl))
 
 
 def _solve_arm(skeleton: Skeleton, side: str, arm: Arm):
-    facing = skeleton.turn["Chest"] if arm.on else Quaternion()
+    facing = Quaternion() if arm.on is FLOOR else skeleton.turn["Chest"]
     wrist = _wrist_target(skeleton, side, arm)
     _solve_shoulder(skeleton, side, wrist)
     skeleton.reach([side + "Arm", side + "ForeArm", side + "Hand"], wrist, facing @ _sided(side, arm.elbow), -FORWARD)

@@ -6,8 +6,8 @@ ON_HIP = Arm((0.2, 1.02, 0), elbow=(1, 0, -0.45), palm=(-0.6, -1, 0), flex=-30, 
 ON_KNEE = Arm((0.125, 0.62, 0.1), elbow=(1, 0.2, -0.6), palm=(-0.2, -0.6, -1), flex=-20, curl=0.3, on="UpLeg")
 BEHIND_BACK = Arm((0.07, 0.97, -0.16), elbow=(1, 0, -0.5), palm=(0, 0.3, -1), curl=0.45, on="Hips")
 BEHIND_HEAD = Arm((0.11, 1.6, -0.09), elbow=(1, 0.1, 0.35), palm=(-0.3, -0.3, 1), flex=20, on="Head")
-POISED = Arm((0.25, 1.03, 0.3), elbow=(0.5, -0.6, -1), palm=(-1, 0.1, 0))
-OFFERED = Arm((0.25, 1.12, 0.42), elbow=(0.3, -1, -0.5), palm=(-1, 0.7, 0), curl=0.15)
+POISED = Arm((0.26, 1.07, 0.31), elbow=(0.5, -0.6, -1), palm=(-1, 0.1, 0))
+OFFERED = Arm((0.25, 1.22, 0.44), elbow=(0.3, -1, -0.5), palm=(-1, 0.7, 0), curl=0.15)
 AT_NET = Arm((0.27, 1.46, 0.24), elbow=(0.4, -1, 0.2), palm=(-0.2, 0, 1), flex=-12, curl=0.05)
 OVERHEAD = Arm((0.2, 2.1, 0.14), elbow=(1, 0, 0.1), palm=(0, 0, 1), curl=0.03)
 VICTORY = Arm((0.5, 1.9, 0.08), elbow=(1, -0.5, -0.1), palm=(-0.5, 0, 1), curl=1)
@@ -15,7 +15,7 @@ SWUNG_BACK = Arm((0.3, 0.98, -0.45), elbow=(0.3, 0.6, -1), palm=(-0.5, 0.5, -0.5
 SWUNG_THROUGH = Arm((0.24, 1.32, 0.5), elbow=(0.4, -1, 0), palm=(-1, 0, 0), curl=0.1)
 FIST_AT_CHEST = Arm((0.22, 1.24, 0.25), elbow=(0.3, -1, -0.4), palm=(-0.6, 0.3, -1), curl=1)
 CLAP_OPEN = Arm((0.19, 1.22, 0.29), elbow=(0.7, -1, -0.3), palm=(-1, 0, 0), flex=-15, curl=0.05)
-CLAP_SHUT = CLAP_OPEN.but(wrist=(0.03, 1.24, 0.3), flex=-30)
+CLAP_SHUT = CLAP_OPEN.but(wrist=(0.035, 1.24, 0.3), flex=-42)
 
 STAND = Pose(spine=(1, 0, 0))
 

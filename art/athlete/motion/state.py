@@ -39,6 +39,7 @@ class State:
     events: Sequence[Event] = ()
     curve: Sequence[tuple[float, float]] = ()
     next: Optional[str] = None
+    when: Optional[dict[str, str]] = None  # flag -> the state that takes over while it is raised
     technique: Optional[Technique] = None
     ball: Optional[Callable[[float], tuple[Vector, float]]] = None  # time -> place and spin
 
@@ -46,6 +47,8 @@ class State:
         entry = {"clip": self.name, "loop": self.motion.loop, "speed": 1}
         if self.next:
             entry["next"] = self.next
+        if self.when:
+            entry["when"] = self.when
         if self.events:
             entry["events"] = [_describe_event(event) for event in self.events]
         if self.curve:
