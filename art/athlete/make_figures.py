@@ -4,13 +4,16 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
-from figure import athlete, kits, scene, skin
+from figure import athlete, balls, kits, looks, mascot, referee, scene, skin, studio
 
 # In order: later steps use the textures of earlier ones.
 STEPS = {
     "skin": (skin.paint_heads, skin.paint_bodies),
     "kits": (kits.paint_kits,),
-    "models": (athlete.export_models,),
+    "models": (athlete.export_models, referee.export, mascot.export),
+    "balls": (balls.make_balls,),
+    "shirts": (studio.render_kits,),
+    "looks": (looks.write_table, looks.render_portraits),
 }
 
 scene.clear()

@@ -29,7 +29,7 @@ FINGERS = [(0.033, 0.082, 0.1), (0.011, 0.09, 0.02), (-0.011, 0.084, -0.05), (-0
 ARM_TO_V = ([ARM[0, 0], ARM[-1, 0]], [0.5, 0.96])
 LEG_TO_V = ([0.25, 0.71], [0.16, 0.46])
 FINGER_V = (0.97, 0.99)
-HEAD_SCALE, CHIN = 1.05, np.array([0, -0.002, 1.461])
+HEAD_SCALE, CHIN = 1.05, np.array([0, -0.002, 1.464])
 
 
 def on_shoulders(mesh):
@@ -70,8 +70,8 @@ def _add_digits(mesh):
 
 def _neck():
     # height, metres behind the spine; radius to the front, back and sides
-    sections = [(1.395, 0, 0.088, 0.07, 0.07), (1.438, 0.008, 0.062, 0.064, 0.074), (1.468, 0.008, 0.052, 0.055, 0.055),
-                (1.5, 0.004, 0.052, 0.054, 0.053), (1.55, 0, 0.05, 0.062, 0.056)]
+    sections = [(1.385, 0, 0.066, 0.07, 0.07), (1.43, 0.008, 0.064, 0.06, 0.07), (1.463, 0.008, 0.056, 0.056, 0.057),
+                (1.5, 0.004, 0.052, 0.056, 0.055), (1.55, 0, 0.05, 0.062, 0.056)]
     neck = Mesh()
     neck.loft([oval(np.array([0, y, z]), FORWARD, LEFT, (front, back, side, side), 12) for z, y, front, back, side in sections],
               vs=(0.01, 0.13), weigh=weights.neck)
@@ -109,7 +109,7 @@ def knee_pad():
 
 
 def arm_sleeve():
-    return _band(arm_ring, [(at, 0.0028) for at in ARM[1:7, 0]], weights.arm)
+    return _band(arm_ring, [(at, 0.0028) for at in ARM[:7, 0]], weights.arm)
 
 
 def shoes():

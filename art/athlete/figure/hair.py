@@ -5,7 +5,7 @@ from . import head
 from .mesh import FORWARD, LEFT, UP, Mesh, bump, ellipsoid, mix, ramp, refine, resample, spline, tube, unit
 
 SKULL_CENTRE = np.array([0, 0.004, 0.145])
-SKULL_RADII = np.array([0.081, 0.097, 0.091])
+SKULL_RADII = np.array([0.079, 0.096, 0.089])
 # turn, level of the hair's edge
 HAIRLINE = np.array([(0, 0.184), (16, 0.185), (33, 0.187), (46, 0.178), (57, 0.150), (66, 0.128), (69, 0.102), (79, 0.102),
                      (84, 0.127), (102, 0.124), (116, 0.082), (145, 0.042), (180, 0.036)])
@@ -27,15 +27,16 @@ def _cap(top, sides, detail):
     """The shell over the scalp, `top` thick on the crown and `sides` thick round the ears."""
     turns = refine(head.both_sides(HAIRLINE[:, 0]), detail)[:-1]
     edge = np.interp(np.abs(turns), *HAIRLINE.T)
-    shares = refine([0, 0.05, 0.3, 0.58, 0.8, 0.94, 1], detail)[:-1]
+    shares = refine([0, 0.05, 0.25, 0.48, 0.7, 0.86, 0.965, 1], detail)[:-1]
     rings = []
     for share in shares:
         level = mix(edge, head.CROWN, share)
         thickness = mix(sides * mix(0.55, 1, ramp(level, 0.1, 0.16)), top, ramp(level, 0.16, 0.215))
+        thickness += 0.004 * ramp(np.abs(turns), 100, 145) * ramp(level, 0.04, 0.1)  # the shell's facets are widest at the back
         lift = mix(ROOT_DEPTH, thickness, min(share / 0.05, 1) ** 0.5)
         rings.append(head.skin_point(turns, level) + head.skin_normal(turns, level) * lift[:, None])
     cap = Mesh()
-    cap.loft(rings + [[UP * (head.CROWN + top)]], _strand_us(len(turns) + 1), (0.02, 0.5))
+    cap.loft(rings + [[UP * (head.CROWN + top - 0.001)]], _strand_us(len(turns) + 1), (0.02, 0.5))
     return cap
 
 
@@ -47,7 +48,7 @@ def _scalp(sweep, lean, lift):
     return SKULL_CENTRE + direction * (radius + lift)
 
 
-def _lock(stops, width, detail, depth=0.5, girth=(0.7, 1, 0.95, 0.62, 0)):
+def _lock(stops, width, detail, depth=0.4, girth=(0.7, 1, 0.95, 0.62, 0)):
     """A tapering clump of hair through (sweep, lean, lift) stops."""
     count = 4 * detail + 1
     path = np.array([_scalp(*stop) for stop in resample(stops, count)])
@@ -65,9 +66,9 @@ def _style(top, sides, locks, detail):
 
 
 def _crop(detail):
-    fringe = [([(85, lean * 0.9, 0.004), (55, lean, 0.012), (23 + abs(lean) * 0.12 + i % 2 * 3, lean - 7, 0.003)], 0.019)
+    fringe = [([(78, lean * 0.9, 0.004), (42, lean, 0.012), (8 + abs(lean) * 0.12 + i % 2 * 4, lean - 7, 0.003)], 0.019)
               for i, lean in enumerate(range(-32, 45, 15))]
-    crown = [([(135, lean * 0.5, 0.004), (100, lean, 0.014), (62, lean - 4, 0.02)], 0.022) for lean in range(-36, 37, 18)]
+    crown = [([(135, lean * 0.5, 0.004), (98, lean, 0.012), (58, lean - 4, 0.013)], 0.022) for lean in range(-36, 37, 18)]
     return _style(0.011, 0.007, fringe + crown, detail)
 
 
@@ -133,7 +134,7 @@ def _jaw_hair(edge, thickness, length, detail):
     rings = []
     for row in refine(range(6), detail):
         level = np.array([np.interp(row, range(6), [-0.003, 0, 0.006, t * 0.5 + 0.003, t - 0.004, t + 0.002]) for t in top])
-        lift = mix(-0.003, mix(thickness, 0.0045, ramp(level, 0.02, 0.08)), ends * np.interp(row, [0, 1, 3, 4, 5], [0.5, 1, 1, 0.8, 0]))
+        lift = mix(-0.003, mix(thickness, 0.0055, ramp(level, 0.02, 0.08)), ends * np.interp(row, [0, 1, 3, 4, 5], [0.5, 1, 1, 0.8, 0]))
         drop = length * bump(turns, 0, 34) * ramp(level, 0.03, 0) * ends
         rings.append(head.skin_point(turns, level) + head.skin_normal(turns, level) * lift[:, None] + np.outer(drop, FORWARD * 0.25 - UP))
     beard = Mesh()
@@ -153,17 +154,17 @@ def _moustache(stops, girth, detail):
     return wing.paired()
 
 
-FULL = [(0, 0.036), (7, 0.032), (15, 0.033), (20, 0.052), (30, 0.056), (45, 0.058), (60, 0.072), (69, 0.108), (80, 0.108), (88, 0.05)]
+FULL = [(0, 0.035), (7, 0.032), (16, 0.033), (22, 0.052), (30, 0.056), (45, 0.058), (60, 0.072), (69, 0.108), (80, 0.108), (88, 0.05)]
 STRAP = [(0, 0.024), (10, 0.02), (22, 0.02), (40, 0.02), (58, 0.032), (67, 0.06), (71, 0.108), (80, 0.108), (88, 0.05)]
-CIRCLE = [(0, 0.036), (6, 0.03), (14, 0.03), (17, 0.052), (22, 0.05), (26, 0.025)]
+CIRCLE = [(0, 0.036), (6, 0.03), (15, 0.03), (19, 0.052), (24, 0.05), (28, 0.025)]
 GOATEE = [(0, 0.037), (4, 0.036), (7, 0.025), (15, 0.022), (20, 0.013)]
-TRIM = [(-1, 0.0595), (9, 0.0585), (17, 0.055), (22, 0.044)]
+TRIM = [(-1, 0.0595), (9, 0.0595), (18, 0.057), (24, 0.046)]
 HANDLEBAR = [(-1, 0.06), (10, 0.057), (20, 0.054), (29, 0.064)]
-HORSESHOE = [(-1, 0.0595), (13, 0.058), (20, 0.044), (21, 0.012)]
+HORSESHOE = [(-1, 0.0595), (14, 0.059), (22, 0.045), (23, 0.012)]
 
 # jaw hair as (edge, thickness, length), moustache as (stops, girth)
-BEARDS = {"B_01": ((FULL, 0.0055, 0), (TRIM, 0.005)), "B_02": ((FULL, 0.009, 0.01), (TRIM, 0.0062)),
-          "B_03": ((CIRCLE, 0.0058, 0.002), (TRIM, 0.005)), "B_04": ((STRAP, 0.0055, 0.001), None),
+BEARDS = {"B_01": ((FULL, 0.0062, 0), (TRIM, 0.005)), "B_02": ((FULL, 0.009, 0.01), (TRIM, 0.0062)),
+          "B_03": ((CIRCLE, 0.0058, 0.002), (TRIM, 0.005)), "B_04": ((STRAP, 0.0065, 0.001), None),
           "B_05": ((GOATEE, 0.006, 0.005), None), "B_06": ((FULL, 0.011, 0.026), (HANDLEBAR, 0.0068)),
           "M_01": (None, (TRIM, 0.0058)), "M_02": (None, (HANDLEBAR, 0.0068)), "M_03": (None, (HORSESHOE, 0.0062))}
 

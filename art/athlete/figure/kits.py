@@ -42,6 +42,11 @@ def side_panels(x, arc, z):
     return between(np.abs(arc), 0.165 + 0.12 * (z - 1), 0.315 - 0.12 * (z - 1)) * ramp(z, 1.33, 1.32)
 
 
+def sweep(x, arc, z):
+    edge = np.abs(arc - 0.48 * np.round(arc / 0.48)) - 0.075 - 0.9 * (z - 0.985) ** 2
+    return ramp(edge, 0.016, 0.02) * ramp(z, 1.33, 1.32) + between(edge, 0, 0.008)
+
+
 def yoke(x, arc, z):
     edge = z - 0.25 * np.abs(x)
     return ramp(edge, 1.338, 1.342) + between(edge, 1.318, 1.327)
@@ -120,17 +125,17 @@ class Kit(NamedTuple):
 
 
 KITS = {
-    "Kit_01": Kit(CYAN, NAVY, side_panels, CYAN, WHITE, NAVY), "Kit_02": Kit(WHITE, CYAN, sash, WHITE, NAVY, WHITE),
+    "Kit_01": Kit(CYAN, NAVY, sweep, CYAN, WHITE, NAVY), "Kit_02": Kit(WHITE, CYAN, sash, WHITE, NAVY, WHITE),
     "Kit_03": Kit(RED, WHITE, chevrons, RED, WHITE, RED), "Kit_04": Kit(GREEN, "#0d6f38", hoops, GREEN, WHITE, GREEN),
     "Kit_05": Kit(YELLOW, GREEN, yoke, YELLOW, GREEN, YELLOW), "Kit_06": Kit(BLUE, "#123c9c", stripes, BLUE, WHITE, BLUE),
     "Kit_07": Kit(BLACK, "#59606f", halftone, BLACK, RED, BLACK), "Kit_08": Kit(ORANGE, "#a81f5c", sunset, ORANGE, YELLOW, "#a81f5c"),
     "Kit_09": Kit(PURPLE, "#ffab2e", petals, PURPLE, GOLD, PURPLE), "Kit_10": Kit(DARK_BLUE, "#27b4cf", tiles, DARK_BLUE, GOLD, DARK_BLUE),
     "Kit_11": Kit(PINK, "#8e1238", halftone, "#8e1238", WHITE, "#8e1238"), "Kit_12": Kit(GOLD, BLACK, star_bands, GOLD, BLACK, BLACK),
     "Kit_PER_H": Kit(RED, "#8c0f1c", wings, RED, GOLD, RED), "Kit_PER_A": Kit(WHITE, RED, wings, WHITE, RED, WHITE),
-    "Kit_EST_H": Kit(BLUE, WHITE, waves, BLUE, WHITE, BLUE), "Kit_EST_A": Kit(WHITE, BLUE, pinstripes, BLUE, WHITE, WHITE),
+    "Kit_EST_H": Kit(BLUE, WHITE, waves, BLUE, WHITE, BLUE), "Kit_EST_A": Kit(WHITE, BLUE, pinstripes, WHITE, BLUE, WHITE),
     "Kit_IRI_H": Kit(WHITE, GREEN, star_bands, WHITE, RED, WHITE), "Kit_IRI_A": Kit(GREEN, WHITE, star_bands, GREEN, RED, GREEN),
     "Kit_BVB_H": Kit(YELLOW, BLACK, honeycomb, YELLOW, BLACK, BLACK), "Kit_BVB_A": Kit(BLACK, YELLOW, honeycomb, BLACK, YELLOW, BLACK),
-    "Kit_Portrait": Kit(NAVY, "#1f3f85", yoke, NAVY, CYAN, NAVY), "Kit_Referee": Kit(WHITE, NAVY, side_panels, WHITE, NAVY, NAVY),
+    "Kit_Portrait": Kit("#1b3574", WHITE, side_panels, "#1b3574", CYAN, NAVY), "Kit_Referee": Kit(WHITE, NAVY, side_panels, WHITE, NAVY, NAVY),
 }
 
 
@@ -148,12 +153,13 @@ def _paint_kit(kit):
     page.fill(kit.trim, ramp(v, cloth.COLLAR_V[0], cloth.COLLAR_V[0] + 0.004))
 
     sleeve, shorts = v < cloth.JERSEY_V[0] - 0.015, v < cloth.SLEEVE_V[0] - 0.015
+    from_seam = np.abs(u - 0.5)
     page.fill(kit.sleeves, sleeve)
-    page.fill(kit.trim, sleeve * np.maximum(ramp(v, 0.271, 0.267), ramp(u, 0.065, 0.06)))
+    page.fill(kit.trim, sleeve * np.maximum(ramp(v, 0.271, 0.267), ramp(from_seam, 0.028, 0.025)))
     page.fill(kit.shorts, shorts)
     piping = kit.shirt if kit.trim == kit.shorts else kit.trim
-    page.fill(piping, shorts * np.maximum(ramp(u, 0.06, 0.055), ramp(v, 0.02, 0.017)))
-    page.shade(FOLD, shorts * (0.8 * ramp(v, 0.195, 0.225) + 0.5 * ramp(u, 0.7, 1)))
+    page.fill(piping, shorts * np.maximum(ramp(from_seam, 0.03, 0.027), ramp(v, 0.02, 0.017)))
+    page.shade(FOLD, shorts * (0.8 * ramp(v, 0.195, 0.225) + 0.5 * ramp(from_seam, 0.35, 0.5)))
     return page
 
 
@@ -164,18 +170,18 @@ def _paint_gear(word, main, accent):
 
     shoe, flash = Canvas(128, WHITE), accent if main == WHITE else main
     shoe.fill(flash, ramp(shoe.u + shoe.v * 0.15, 0.27, 0.25) + ramp(shoe.u, 0.86, 0.88))
-    shoe.fill(flash, between(shoe.v + shoe.u * 0.55 - 0.07 * wave(shoe.u, 0.14), 0.68, 0.84, 0.01) * between(shoe.u, 0.2, 0.72, 0.01))
+    shoe.fill(flash, between(shoe.v + shoe.u * 0.55, 0.68, 0.86, 0.01) * between(shoe.u, 0.3, 0.75, 0.01) * ramp(wave(shoe.u + shoe.v * 0.2, 0.2), 0.1, 0.2))
     shoe.fill(BLACK, ramp(shoe.v, 0.87, 0.89) * between(shoe.u, 0.42, 0.72) * ramp(wave(shoe.u, 0.06), 0.4, 0.6))
     shoe.fill("#dfe2e8", ramp(shoe.v, 0.31, 0.29))
-    shoe.fill("#b07a3e", ramp(shoe.v, 0.16, 0.14))
+    shoe.fill("#b07a3e", ramp(shoe.v, 0.16, 0.14) * between(shoe.u, 0.04, 0.96))
     shoe.save(f"Shoes_{word}", "gear")
 
     sleeve = Canvas(64, main)
     sleeve.fill(accent, between(sleeve.v, 0.86, 0.93, 0.01))
     sleeve.save(f"HandProtect_{word}", "gear")
 
-    pad = Canvas(64, BLACK if main != WHITE else "#c9cdd6")
-    pad.fill(main if main != BLACK else rgb(BLACK) * 2, spot(pad.u, pad.v, (0.5, 0.52), (0.17, 0.36)))
+    pad = Canvas(128, BLACK if main != WHITE else "#c9cdd6")
+    pad.fill(main if main != BLACK else rgb(BLACK) * 2, spot(pad.u, pad.v, (0.5, 0.52), (0.17, 0.36), 0.04))
     pad.save(f"FootProtect_{word}", "gear")
 
     shadow = BodyCanvas(64, "#2a140c", clear=True)

@@ -5,11 +5,11 @@ from . import body, hair, head
 from .mesh import bump, mix, ramp
 from .paint import Canvas, between, rgb, spot, wave
 
-TONES = {"Asia": "#e6b88c", "Europe2": "#f2c2a4", "Iran": "#d9a078", "Iran2": "#c48a60", "Europe": "#e9b08e",
+TONES = {"Asia": "#e6b88c", "Europe2": "#ecb898", "Iran": "#d9a078", "Iran2": "#c48a60", "Europe": "#e2a884",
          "BlackL": "#ab7450", "BlackM": "#8a583a", "BlackH": "#68422e"}
 DEFAULT_TONE = "Iran"
 # shadow, light
-HAIR_COLOURS = {"Black": ("#131013", "#3a3338"), "Brown": ("#2e1a10", "#74482a"), "Yellow": ("#8a5f26", "#e6bd68"),
+HAIR_COLOURS = {"Black": ("#0c0a0c", "#352d30"), "Brown": ("#2e1a10", "#74482a"), "Yellow": ("#8a5f26", "#e6bd68"),
                 "Grey": ("#55555a", "#b9b9be")}
 IRISES = {"Eye_Brown": "#7a4420", "Eye_Dark": "#452a1a", "Eye_Hazel": "#96722c", "Eye_Green": "#4f8a55", "Eye_Blue": "#4585c0"}
 SHADOW = (0.72, 0.58, 0.55)
@@ -33,8 +33,8 @@ class FaceCanvas(Canvas):
 
 
 def _paint_mouth(face):
-    t = np.clip(face.x / 0.0245, 0, 1.3)
-    line = head.MOUTH_LEVEL - 0.0008 + 0.0036 * t ** 2.4
+    t = np.clip(face.x / 0.026, 0, 1.3)
+    line = head.MOUTH_LEVEL - 0.001 + 0.005 * t ** 2.3
     above, fullness = face.level - line, np.clip(1 - t * t, 0, 1)
     upper = between(above, 0, (0.0044 - 0.0012 * bump(t, 0, 0.14)) * fullness, 0.0008)
     lower = between(above, -0.0066 * fullness ** 0.8, 0, 0.001)
@@ -42,7 +42,7 @@ def _paint_mouth(face):
     face.shade((0.95, 0.76, 0.77), lower * ramp(t, 0.95, 0.7))
     face.shade((1.08, 1.1, 1.12), face.spot((0, 0.0422), (0.009, 0.0014)))
     face.shade((0.42, 0.27, 0.27), bump(above, 0, 0.001) * ramp(t, 1.1, 0.95))
-    face.shade(SHADOW, 0.5 * face.spot((0.026, 0.05), (0.003, 0.003)) + 0.4 * face.spot((0, 0.034), (0.014, 0.0035)))
+    face.shade(SHADOW, 0.5 * face.spot((0.0275, 0.0515), (0.003, 0.003)) + 0.4 * face.spot((0, 0.034), (0.014, 0.0035)))
 
 
 def _paint_face(tone):
@@ -106,7 +106,7 @@ def _face_overlays():
         "HairShort_02": (STUBBLE, 0.7, _scalp_mask),
         "BeardShort_01": (STUBBLE, 0.2, _jaw_mask),
         "BeardShort_02": (STUBBLE, 0.45, _jaw_mask),
-        "BeardShort_03": (STUBBLE, 0.42, lambda face: _jaw_mask(face) * ramp(face.turn, 27, 19)),
+        "BeardShort_03": (STUBBLE, 0.5, lambda face: _jaw_mask(face) * mix(0.55, 1, ramp(face.turn, 36, 16))),
         "Makeup_01": ("#8a4a28", 0.4, lambda face: sum(face.spot(at, (0.0012, 0.0012)) for at in freckles)),
         "Makeup_02": ("#f4efe6", 0.95, lambda face: between(face.level, 0.092, 0.099, 0.001) * ramp(face.x, 0.018, 0.016)),
     }
@@ -140,7 +140,7 @@ class BodyCanvas(Canvas):
 
 def _paint_body(tone):
     skin = BodyCanvas(128, tone)
-    skin.shade(SHADOW, 0.6 * ramp(skin.v, 0.05, 0.1) * (skin.v < 0.145))
+    skin.shade(SHADOW, 0.55 * ramp(skin.v, 0.05, 0.1) * (skin.v < 0.145) * ramp(skin.around, 0.2, 0.7))
     skin.shade(SHADOW, 0.5 * ramp(skin.height, 0.58, 0.64) * (skin.v < 0.48) + 0.45 * ramp(skin.reach, 0.195, 0.15) * (skin.v >= 0.48))
     skin.shade(BLUSH, 0.45 * spot(skin.around, skin.height, (0.5, 0.49), (0.12, 0.035), 1) + 0.3 * ramp(skin.reach, 0.58, 0.65))
     skin.shade(SHADOW, 0.25 * spot(skin.around, skin.height, (0.5, 0.45), (0.12, 0.012), 1))

@@ -3,18 +3,19 @@ import tempfile
 from pathlib import Path
 
 import bpy
+import numpy as np
 from mathutils import Matrix, Vector
 from PIL import Image
 
 import rig
 
-from . import body, cloth, hair, head, scene
+from . import body, cloth, hair, head, kits, scene
 from .paint import RESOURCES, write
 
-SAMPLES, THREADS = 20, 2
-AMBIENT = 0.5
+SAMPLES, THREADS = 48, 2
+AMBIENT = 0.42
 # direction towards the lamp, strength, colour, angular size
-LAMPS = [((-0.55, -1, 0.6), 2.5, (1, 0.96, 0.9), 0.35), ((1, 0.75, 0.35), 4.0, (0.7, 0.88, 1), 0.1),
+LAMPS = [((-0.75, -1, 0.7), 2.6, (1, 0.96, 0.9), 0.3), ((1, 0.75, 0.35), 4.0, (0.7, 0.88, 1), 0.1),
          ((-1, 1, 0.7), 2.2, (1, 0.9, 0.75), 0.1)]
 
 
@@ -87,13 +88,22 @@ def portrait(look):
     _smooth(scene.add("Skin", body.skin(), look["BodyColor"], armature))
     _smooth(scene.add("Cloth", cloth.outfit(), "Kit_Portrait", armature))
     add_head(look, armature, detail=2)
-    return shoot((300, 300), (0, -0.02, 1.565), 0.43, (-0.26, -1, 0.03))
+    return shoot((300, 300), (0, -0.02, 1.575), 0.41, (-0.26, -1, 0.03))
 
 
-def kit_picture(key):
-    _smooth(scene.add("Cloth", cloth.outfit(), key, _relaxed_skeleton(0)))
-    return shoot((240, 240), (0, 0, 1.05), 0.88, (-0.15, -1, 0.1))
+def render_kits():
+    for item in kits.catalogue("Kit"):
+        _smooth(scene.add("Cloth", cloth.jersey(), item["AssetId"], _relaxed_skeleton(0.35)))
+        save(shoot((240, 240), (0, 0, 1.22), 0.64, (-0.1, -1, 0.15)), f"kits/{item['ItemId']}")
+
+
+def _paletted(picture):
+    """Takes only the palette from Pillow: its dithering leaves stray specks, so pixels get their nearest colour."""
+    made = picture.quantize(method=Image.Quantize.LIBIMAGEQUANT)
+    palette = np.reshape(made.getpalette("RGBA"), (-1, 4))
+    made.putdata([int(i) for row in np.asarray(picture) for i in np.square(row[:, None] - palette).sum(axis=2).argmin(axis=1)])
+    return made
 
 
 def save(picture, key):
-    write(picture, RESOURCES / "art" / f"{key}.png")
+    write(_paletted(picture), RESOURCES / "art" / f"{key}.png")
