@@ -1,0 +1,60 @@
+/// The buttons, dialogs, pages and ornaments that every layout is made of. Text keys are those of "UiTable".
+#pragma once
+
+#include <string>
+
+#include "engine/ui/elements.h"
+#include "shell/theme/theme.h"
+
+namespace screens {
+
+/// A label, or a wrapped paragraph, showing an entry; an empty key leaves the text to the code.
+ui::Element Caption(const theme::TextStyle& style, const std::string& key);
+ui::Element Passage(const theme::TextStyle& style, const std::string& key);
+
+/// A picture in a square.
+ui::Element Icon(const std::string& sprite, float side);
+/// A number with its currency's picture; bind it to a `ui::Text*`.
+ui::Element Amount(const std::string& sprite, const theme::TextStyle& style = theme::kNumber);
+/// A short text with a picture on a dark pill, such as a countdown; bind it to a `ui::Text*`.
+ui::Element Pill(const std::string& sprite, const theme::TextStyle& style = theme::kTag);
+ui::Element Divider();
+
+/// A button around whatever is put in it, in a row. Give it `OnClick`.
+ui::Element ButtonFace(std::string name, const theme::BoxStyle& style);
+ui::Element TextButton(std::string name, const theme::BoxStyle& style, const std::string& key,
+                       const std::string& icon = "");
+ui::Element IconButton(std::string name, const theme::BoxStyle& style, const std::string& icon);
+/// Named "Close", on its parent's upper left corner.
+ui::Element CloseButton();
+/// Named "Info": a small mark with a full-sized touch area.
+ui::Element InfoButton();
+
+/// Bind it to a `ui::InputField*`.
+ui::Element TextField(std::string name, const std::string& placeholder_key, const std::string& icon);
+ui::Element PasswordField(std::string name, const std::string& placeholder_key);
+ui::Element TextArea(std::string name, const std::string& placeholder_key, float height);
+
+/// A dialog's title: `Caption(theme::kTitle, key)` on a ribbon across the upper edge.
+ui::Element TitleRibbon(const ui::Element& title);
+/// A hidden popup in the middle of the screen: a column, as high as the children it is given.
+ui::Element Dialog(std::string name, float width, const ui::Element& title);
+/// The same with a fixed title and a close button.
+ui::Element Dialog(std::string name, float width, const std::string& title_key, engine::Action close);
+
+/// A full-screen picture that keeps fingers from what is behind it.
+ui::Element Backdrop(const std::string& sprite = "backgrounds/Menu");
+/// A hidden full-screen menu. Its top bar holds the button "Back", the title, and `bar` at the far end;
+/// `content` is stretched over the rest, inside the margins.
+ui::Element Page(std::string name, const std::string& title_key, engine::Action back, const ui::Element& bar,
+                 const ui::Element& content);
+
+/// Slowly turning light behind a prize.
+ui::Element Rays(float side, engine::Color color = theme::kGold);
+/// Twinkles over its rectangle, and falling confetti over its parent, for as long as they are active.
+ui::Element Sparkles();
+ui::Element Confetti();
+/// Makes an element breathe, to draw the eye.
+ui::Element Pulsing(const ui::Element& element, float swell = 0.05f);
+
+}  // namespace screens

@@ -1,0 +1,175 @@
+#include "engine/ui/canvas.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/input_field.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/elements.h"
+#include "tests/support/test_world.h"
+
+namespace ui {
+namespace {
+
+using engine::Bounds;
+using engine::Key;
+using engine::Node;
+using engine::Vec2;
+using Type = engine::InputEvent::Type;
+
+struct Tile : engine::Component {
+  Text* caption = nullptr;
+};
+
+Element Layout(Tile& tile) { return Group("Tile", Label({}).Bind(tile.caption)).Size(100); }
+
+struct CanvasTest : testing::Test {
+  Node& Show(const Element& element) {
+    Node& shown = element.Build(canvas);
+    Run(0.02f);
+    return shown;
+  }
+
+  void Run(float seconds) {
+    for (float passed = 0.01f; passed < seconds; passed += 0.02f) {
+      world.Tick(0.02f);
+      canvases.LayOut();
+    }
+  }
+
+  void Send(engine::InputEvent event) {
+    world.input().Push(std::move(event));
+    Run(0.02f);
+  }
+
+  void Tap(Vec2 point) {
+    Send({Type::PointerDown, 0, point});
+    Send({Type::PointerUp, 0, point});
+  }
+
+  test::TestWorld world;
+  Canvases canvases{world};
+  Node& canvas = CanvasRoot("Canvas", 0).Build(world.root());
+  int clicks = 0;
+  engine::Action count = [this] { ++clicks; };
+};
+
+TEST_F(CanvasTest, ARowRunsFromTheRightAndFollowsTheScreen) {
+  Node& row = Show(Row(10, Element().Size(100), Element().Size(50).Hidden(), Element().FillWidth().Height(20),
+                       Element().Size(40))
+                       .Padding(20)
+                       .Anchor(kTop)
+                       .StretchWidth());
+  EXPECT_EQ(row.Child(0).CanvasBounds(), (Bounds{{520, 240}, {620, 340}}));
+  EXPECT_EQ(row.Child(2).CanvasBounds(), (Bounds{{-570, 280}, {510, 300}}));
+
+  world.screen().pixels = {2400, 1080};
+  Run(0.02f);
+  EXPECT_EQ(row.Child(0).CanvasBounds().max.x, 780);
+  EXPECT_EQ(row.Child(3).CanvasBounds().min.x, -780);
+}
+
+TEST_F(CanvasTest, ALayoutLeavesAMovedChildAloneUntilItsPlaceChanges) {
+  Node& grid = Show(Grid({100, 50}, {10, 10}, 2).Children(Element(), Element(), Element()));
+  EXPECT_EQ(grid.Size(), Vec2(210, 110));
+  Node& last = grid.Child(2);
+  last.SetLocalX(500);
+  Run(0.1f);
+  EXPECT_EQ(last.LocalPosition().x, 500);
+  grid.Child(0).SetActive(false);
+  Run(0.02f);
+  EXPECT_EQ(last.LocalPosition(), engine::Vec3(-55, 0, 0));
+}
+
+TEST_F(CanvasTest, TextWrapsThenShrinksThenOverflows) {
+  const std::string words = "یک دو سه چهار پنج شش هفت هشت";
+  Node& column = Show(Column(0, Paragraph({}).Says(words), Label({}).Says(words)).Width(280));
+  EXPECT_EQ(column.Child(0).Size(), Vec2(280, 72));
+  const Text& line = *column.Child(1).Get<Text>();
+  EXPECT_GT(line.NaturalLength(0), 280);
+  EXPECT_FALSE(line.Overflows());
+  column.SetWidth(100);
+  Run(0.02f);
+  EXPECT_TRUE(line.Overflows());
+}
+
+TEST_F(CanvasTest, ACloneBindsItsOwnFieldsAndNotItsOriginals) {
+  std::vector<Tile*> tiles;
+  Show(Row(0, Widget<Tile>().Bind(tiles)));
+  Resize(tiles, 3);
+  Resize(tiles, 2);
+  ASSERT_EQ(tiles.size(), 3);
+  EXPECT_TRUE(tiles[1]->caption->node().IsInside(tiles[1]->node()));
+  EXPECT_TRUE(tiles[1]->ActiveSelf());
+  EXPECT_FALSE(tiles[2]->ActiveSelf());
+}
+
+TEST_F(CanvasTest, ATapReachesOnlyWhatShowsOnTop) {
+  Node& window = Show(Group("Window", Element().Size(400).OnClick(count)).Size(200).Clip());
+  Tap({150, 0});
+  EXPECT_EQ(clicks, 0);
+  Tap({50, 0});
+  EXPECT_EQ(clicks, 1);
+
+  Send({Type::PointerDown, 0, {50, 0}});
+  Node& shade = Show(Layer("Shade").BlocksPointer());
+  Send({Type::PointerUp, 0, {50, 0}});
+  EXPECT_EQ(clicks, 1);
+
+  shade.Destroy();
+  window.Child(0).Get<Button>()->on_click = [&] { window.Destroy(); };
+  Tap({50, 0});
+  EXPECT_EQ(canvas.ChildCount(), 0);
+}
+
+TEST_F(CanvasTest, ADragScrollsWithInertiaInsteadOfClicking) {
+  Node& window =
+      Show(Group("Window", ScrollColumn(Column(0, Element().Size(200, 1000).OnClick(count)))).Size(200));
+  const ScrollView& view = *window.GetInChildren<ScrollView>();
+  Send({Type::PointerDown, 0, {0, -90}});
+  for (const float y : {-30.0f, 30.0f, 90.0f}) Send({Type::PointerMove, 0, {0, y}});
+  Send({Type::PointerUp, 0, {0, 90}});
+  const float released_at = view.Offset();
+  Run(3);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_GT(view.Offset(), released_at + 100);
+  EXPECT_LE(view.Offset(), 800);
+}
+
+TEST_F(CanvasTest, TwoFingersHoldTwoNamedButtons) {
+  const auto named = [](const char* name) {
+    return Element().Size(100).With<NamedButton>([name](NamedButton& button) { button.name = name; });
+  };
+  Show(Row(0, named("Fire1"), named("L")));
+  Send({Type::PointerDown, 1, {50, 0}});
+  Send({Type::PointerDown, 2, {-50, 0}});
+  const engine::Input& input = world.input();
+  EXPECT_TRUE(input.ButtonDown("L") && input.ButtonHeld("Fire1") && !input.ButtonDown("Fire1"));
+  Send({Type::PointerUp, 1, {500, 0}});
+  EXPECT_TRUE(input.ButtonUp("Fire1") && input.ButtonHeld("L"));
+}
+
+TEST_F(CanvasTest, AFieldEditsAtItsCaretAndMasksWhatItShows) {
+  Node& node = Show(Group("Field", Label({}).Stretch().Children(Element()), Label({})).Size(300, 60));
+  auto& field = node.Add<InputField>();
+  field.label = node.Child(0).Get<Text>();
+  field.caret = &node.Child(0).Child(0);
+  field.placeholder = node.Child(1).Get<Text>();
+  field.max_length = 5;
+
+  Send({.type = Type::Text, .text = "unfocused"});
+  Tap({0, 0});
+  Send({.type = Type::Text, .text = "سلام\n"});
+  Send({.type = Type::KeyDown, .key = Key::Right});
+  Send({.type = Type::KeyDown, .key = Key::Backspace});
+  Send({.type = Type::Text, .text = "ی😀"});
+  EXPECT_EQ(field.GetText(), "سلیم");
+
+  field.masked = true;
+  field.SetText("abc");
+  EXPECT_EQ(field.label->GetText(), "•••");
+}
+
+}  // namespace
+}  // namespace ui
