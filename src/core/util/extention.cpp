@@ -2,10 +2,9 @@
 
 #include <unicode/regex.h>
 
-#include <memory>
-
 #include "engine/scene/world.h"
 #include "engine/text/string_tables.h"
+#include "engine/ui/graphics/text.h"
 
 namespace core::Extention {
 namespace {
@@ -42,6 +41,19 @@ std::string GetLocalizedStringWithArguments(std::string_view table, std::string_
   for (const std::string& argument : arguments)
     localized.push_back(GetLocalizedStringOrText(table, argument));
   return engine::FillPlaceholders(*text, localized);
+}
+
+void SetLocalizedStringOrText(ui::Text* text, std::string_view table, std::string_view entry,
+                              const std::vector<std::string>& arguments) {
+  if (text && !entry.empty()) text->SetText(GetLocalizedStringWithArguments(table, entry, arguments));
+}
+
+void SetLocalizedStringOrDefault(ui::Text* text, std::string_view table, std::string_view entry,
+                                 std::string_view defaultValue, const std::vector<std::string>& arguments) {
+  if (!text) return;
+  if (entry.empty()) return text->SetText(std::string(defaultValue));
+  const bool known = engine::World::Current().strings().Find(table, entry) != nullptr;
+  SetLocalizedStringOrText(text, table, known ? entry : defaultValue, arguments);
 }
 
 bool ValidateUsername(std::string_view username) {

@@ -10,6 +10,10 @@
 
 #include "engine/base/color.h"
 
+namespace ui {
+class Text;
+}
+
 namespace core {
 
 enum class Colors {
@@ -43,6 +47,14 @@ std::string GetLocalizedStringOrText(std::string_view table, std::string_view en
 /// The same with its placeholders filled; an argument that is itself a key of the table is looked up first.
 std::string GetLocalizedStringWithArguments(std::string_view table, std::string_view entry,
                                             const std::vector<std::string>& arguments);
+
+/// Shows the entry, or `entry` itself when the table lacks it. An empty `entry` leaves the text as it is.
+void SetLocalizedStringOrText(ui::Text* text, std::string_view table, std::string_view entry,
+                              const std::vector<std::string>& arguments = {});
+/// Shows `defaultValue` as it is for an empty `entry`, and as a key in its place for a missing one.
+void SetLocalizedStringOrDefault(ui::Text* text, std::string_view table, std::string_view entry,
+                                 std::string_view defaultValue,
+                                 const std::vector<std::string>& arguments = {});
 
 /// A countdown of at most two units, as rich text.
 std::string ToTime(std::int64_t value);
