@@ -19,7 +19,7 @@ struct Options {
   std::filesystem::path config_dir;
   /// 0 takes any free port.
   int port = 0;
-  /// Opens the test-only paths, hashes passwords cheaply, and lets the clock move only when it is told to.
+  /// Opens the test-only paths, hashes passwords cheaply and records the requests.
   bool test_mode = false;
   /// Fixes the draws of packs, offers and opponents. Secrets never depend on it.
   std::optional<std::uint64_t> seed{};
@@ -112,6 +112,7 @@ class LocalServer {
 
   /// Unix seconds.
   [[nodiscard]] std::int64_t Now() const;
+  /// Stops the clock at that time; until then it follows the machine's.
   void SetClock(std::int64_t unix_seconds);
   void AdvanceClock(std::chrono::seconds by);
 
@@ -124,7 +125,7 @@ class LocalServer {
   void ExpireRefreshTokens();
   void Ban(const std::string& username = {});
 
-  /// Serves `json_text` under a configuration key, and plays by it; "null" withholds the key.
+  /// Serves `json_text` under a configuration key, and plays by it; the empty text withholds the key.
   void OverrideConfig(const std::string& key, const std::string& json_text);
   [[nodiscard]] std::vector<Mail> Outbox() const;
 
