@@ -1,7 +1,7 @@
 // Colours are premultiplied by alpha. Variants: TEXTURED, OVERLAYS (their count), NUMBER, CUTOUT, BLENDED, SHEEN.
 precision highp float;
 
-in vec2 v_uv;
+centroid in vec2 v_uv;
 in vec4 v_color;
 out vec4 o_color;
 
@@ -15,7 +15,7 @@ uniform sampler2D u_overlays[OVERLAYS];
 
 #ifdef NUMBER
 uniform sampler2D u_number;
-in vec2 v_number_uv;
+centroid in vec2 v_number_uv;
 #endif
 
 #ifdef SHEEN

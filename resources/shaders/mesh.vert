@@ -8,7 +8,7 @@ uniform mat4 u_view_projection;
 uniform vec4 u_color;
 uniform vec4 u_tiling_offset;
 
-out vec2 v_uv;
+centroid out vec2 v_uv;
 out vec4 v_color;
 
 #ifdef SKINNED
@@ -26,7 +26,7 @@ out vec3 v_normal;
 #endif
 
 #ifdef NUMBER
-out vec2 v_number_uv;
+centroid out vec2 v_number_uv;
 #endif
 
 // The hall's lamps: a floor shows its own colour, walls and undersides fall off towards blue.

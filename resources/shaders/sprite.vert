@@ -6,7 +6,7 @@ layout(location = 6) in vec4 a_top_color;
 
 uniform mat4 u_view_projection;
 
-out vec2 v_uv;
+centroid out vec2 v_uv;
 out vec4 v_color;
 
 void main() {

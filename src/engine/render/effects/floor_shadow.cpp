@@ -19,11 +19,11 @@ constexpr float kRoundPalingPerMetre = 0.05f;
 constexpr float kRoundSpreadPerMetre = 0.08f;
 
 /// How far along the floor a shadow moves for each metre of height, away from the key light.
-constexpr Vec2 kSlant(0.30f, 0.42f);
-constexpr float kLimbOpacity = 0.42f;
-constexpr float kLimbPalingPerMetre = 0.75f;
-constexpr float kLimbSpread = 1.45f;
-constexpr float kBlur = 0.035f;
+constexpr Vec2 kSlant(0.16f, 0.22f);
+constexpr float kLimbOpacity = 0.3f;
+constexpr float kLimbPalingPerMetre = 0.9f;
+constexpr float kLimbSpread = 1.7f;
+constexpr float kBlur = 0.05f;
 constexpr float kBlurPerMetre = 0.035f;
 constexpr float kSmallestLimb = 0.06f;
 
