@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/color.h"
+#include "engine/json/enum_names.h"
 
 namespace ui {
 class Text;
@@ -39,6 +40,8 @@ enum class Colors {
   Silver,
   Bronze
 };
+BOOST_DESCRIBE_ENUM(Colors, Red, Green, Blue, White, Black, Yellow, Magenta, Cyan, Orange, DarkGreen,
+                    DarkBlue, Brown, Purple, Pink, LightPink, LightGreen, SkyBlue, Grey, Gold, Silver, Bronze)
 
 namespace Extention {
 
