@@ -62,12 +62,14 @@ struct AccountState {
   std::optional<std::string> team_name{};
   /// Joins the running leagues and sets the points in them and on the leaderboards.
   std::optional<int> league_points{};
-  /// Points in every running challenge.
+  /// Points in every running carnival.
   std::optional<int> challenge_points{};
-  /// Every counter of every running quest.
+  /// Every counter of today's quests; needs the tutorial to be over.
   std::optional<int> quest_progress{};
   /// Duplicate cards by player id ("P51"); a player the account lacks joins its bench.
   std::map<std::string, int> cards{};
+  /// Player id by lineup slot ("OH1").
+  std::map<std::string, std::string> lineup{};
   /// Prizes put into the queue that the game hands over at start-up.
   int queued_prizes = 0;
 

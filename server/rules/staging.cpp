@@ -93,13 +93,17 @@ AccountState AccountState::Veteran() {
                     {"P34", 1},
                     {"P39", 3},
                     {"P52", 2},
-                    {"P54", 1}}};
+                    {"P54", 1}},
+          .lineup = {{"S", "P29"}, {"OH1", "P52"}, {"OH2", "P30"}, {"MB", "P31"}}};
 }
 
 void Stage(Session& session, const AccountState& state) {
   CatchUp(session);
   StageCounters(session.account, state);
   for (const auto& [player_id, count] : state.cards) CardOf(session, player_id).card = count;
+  for (const auto& [slot, player_id] : state.lineup) {
+    session.account.team.arrange.at(slot) = CardOf(session, player_id).id;
+  }
   if (state.league_points) StageLeagues(session, *state.league_points);
   if (state.challenge_points || state.quest_progress) StageCarnivals(session, state);
   for (int i = 0; i < state.queued_prizes; ++i) QueueChallengeWin(session);
