@@ -22,6 +22,7 @@ TROUSERS = [(0.085, 0.017), (0.25, 0.014), (0.39, 0.008), (0.445, 0.013), (0.49,
 
 # The kit texture, bottom to top: shorts, sleeves, jersey. On the first two, the outer seam is at u = 0.5.
 SHORTS_V, SLEEVE_V, JERSEY_V = (0.01, 0.22), (0.25, 0.36), (0.39, 0.92)
+LIMB_U_SPAN = 0.33  # keeps the texels of sleeves and shorts square, or mipmapping blurs the hems
 COLLAR_V = (0.95, 0.985, 0.995)
 JERSEY_HEIGHTS = (JERSEY[0][0], JERSEY[COLLAR_ROW - 1][0])
 # centre (x, height) and side of the square that a number fills
@@ -49,7 +50,7 @@ def _sleeve(mesh, rows):
     rings = [top, body.arm_ring(0.135, 0.008), body.arm_ring(0.16, 0.006), body.arm_ring(0.156, -0.006)]
     sleeve = [hole, mesh.add_points(between, weights.deltoid), *(mesh.add_points(ring, weights.arm) for ring in rings)]
     around = 1 - np.abs(0.75 - np.linspace(0, 1, body.LIMB_SIDES + 1))
-    mesh.stitch(sleeve, around, mix(*SLEEVE_V, np.array([1, 0.8, 0.58, 0.18, 0.03, 0])))
+    mesh.stitch(sleeve, mix(0.5, around, LIMB_U_SPAN), mix(*SLEEVE_V, np.array([1, 0.8, 0.58, 0.18, 0.03, 0])))
 
 
 def _shorts_uvs(points, hem):
@@ -57,7 +58,7 @@ def _shorts_uvs(points, hem):
     around = np.arctan2(y, x - 0.09) / (2 * np.pi)
     if x.mean() < 0.09:  # folded on the inside of the leg, where the angle would wrap
         around = np.abs(around)
-    return list(zip(0.5 + around, np.interp(z, (hem, JERSEY_HEIGHTS[0]), SHORTS_V)))
+    return list(zip(0.5 + around * LIMB_U_SPAN, np.interp(z, (hem, JERSEY_HEIGHTS[0]), SHORTS_V)))
 
 
 def _left_half(legs):

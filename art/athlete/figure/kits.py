@@ -57,7 +57,7 @@ def sash(x, arc, z):
 
 
 def hoops(x, arc, z):
-    return ramp(wave(z - 1.0, 0.11), 0.62, 0.68) * (z < 1.37)
+    return ramp(wave(z - 1.0, 0.11), 0.62, 0.68) * (z < 1.34)
 
 
 def chevrons(x, arc, z):
@@ -153,7 +153,7 @@ def _paint_kit(kit):
     page.fill(kit.trim, ramp(v, cloth.COLLAR_V[0], cloth.COLLAR_V[0] + 0.004))
 
     sleeve, shorts = v < cloth.JERSEY_V[0] - 0.015, v < cloth.SLEEVE_V[0] - 0.015
-    from_seam = np.abs(u - 0.5)
+    from_seam = np.abs(u - 0.5) / cloth.LIMB_U_SPAN
     page.fill(kit.sleeves, sleeve)
     page.fill(kit.trim, sleeve * np.maximum(ramp(v, 0.271, 0.267), ramp(from_seam, 0.028, 0.025)))
     page.fill(kit.shorts, shorts)

@@ -97,11 +97,16 @@ def render_kits():
         save(shoot((240, 240), (0, 0, 1.22), 0.64, (-0.1, -1, 0.15)), f"kits/{item['ItemId']}")
 
 
+def _premultiplied(pixels):
+    return np.concatenate([pixels[..., :3] * (pixels[..., 3:] / 255), pixels[..., 3:]], axis=-1)
+
+
 def _paletted(picture):
     """Takes only the palette from Pillow: its dithering leaves stray specks, so pixels get their nearest colour."""
     made = picture.quantize(method=Image.Quantize.LIBIMAGEQUANT)
-    palette = np.reshape(made.getpalette("RGBA"), (-1, 4))
-    made.putdata([int(i) for row in np.asarray(picture) for i in np.square(row[:, None] - palette).sum(axis=2).argmin(axis=1)])
+    palette = _premultiplied(np.reshape(made.getpalette("RGBA"), (-1, 4)))
+    rows = _premultiplied(np.asarray(picture))
+    made.putdata([int(i) for row in rows for i in np.square(row[:, None] - palette).sum(axis=2).argmin(axis=1)])
     return made
 
 
