@@ -5,6 +5,9 @@
 
 namespace core {
 
+/// What the server holds against one field. An empty list still names the field as the one at fault.
+using FieldErrors = std::optional<std::vector<std::string>>;
+
 enum class LinkType { None, email, gmail, facebook };
 BOOST_DESCRIBE_ENUM(LinkType, None, email, gmail, facebook)
 
@@ -78,9 +81,9 @@ struct RegisterResponse {
 BOOST_DESCRIBE_STRUCT(RegisterResponse, (), (username, password))
 
 struct RegisterErrorResponse {
-  std::vector<std::string> username;
-  std::vector<std::string> password;
-  std::vector<std::string> confirm_password;
+  FieldErrors username;
+  FieldErrors password;
+  FieldErrors confirm_password;
 };
 BOOST_DESCRIBE_STRUCT(RegisterErrorResponse, (), (username, password, confirm_password))
 
@@ -97,10 +100,10 @@ struct ChangePasswordResponse {
 BOOST_DESCRIBE_STRUCT(ChangePasswordResponse, (), (password))
 
 struct ChangePasswordErrorResponse {
-  std::vector<std::string> old_password;
-  std::vector<std::string> password;
-  std::vector<std::string> confirm_password;
-  std::string error;
+  FieldErrors old_password;
+  FieldErrors password;
+  FieldErrors confirm_password;
+  std::optional<std::string> error;
 };
 BOOST_DESCRIBE_STRUCT(ChangePasswordErrorResponse, (), (old_password, password, confirm_password, error))
 
@@ -121,10 +124,10 @@ struct ResetPasswordResponse {
 BOOST_DESCRIBE_STRUCT(ResetPasswordResponse, (), (username, password))
 
 struct ResetPasswordErrorResponse {
-  std::vector<std::string> username;
-  std::vector<std::string> password;
-  std::vector<std::string> confirm_password;
-  std::string error;
+  FieldErrors username;
+  FieldErrors password;
+  FieldErrors confirm_password;
+  std::optional<std::string> error;
 };
 BOOST_DESCRIBE_STRUCT(ResetPasswordErrorResponse, (), (username, password, confirm_password, error))
 
