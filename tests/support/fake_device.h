@@ -166,7 +166,7 @@ struct FakePrompt : platform::Prompt {
 
 /// A voice plays until it is stopped, and stands at its `start_seconds`.
 struct FakeAudio : engine::AudioOutput {
-  struct Sound : engine::Playback {
+  struct Sound : engine::SoundRequest {
     std::string key;
     bool playing = true;
   };
@@ -176,9 +176,9 @@ struct FakeAudio : engine::AudioOutput {
     return static_cast<int>(std::ranges::count(sounds, key, &Sound::key));
   }
 
-  Voice Play(const engine::Playback& playback) override {
-    const std::string file = playback.path.substr(playback.path.rfind('/') + 1);
-    sounds.push_back({playback, file.substr(0, file.rfind('.'))});
+  Voice Play(const engine::SoundRequest& request) override {
+    const std::string file = request.path.substr(request.path.rfind('/') + 1);
+    sounds.push_back({request, file.substr(0, file.rfind('.'))});
     return static_cast<Voice>(sounds.size());
   }
   void Stop(Voice voice) override { sounds.at(voice - 1).playing = false; }

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-struct Playback {
+struct SoundRequest {
   std::string path;
   float volume = 1;
   bool loop = false;
@@ -22,7 +22,7 @@ class AudioOutput {
 
   virtual ~AudioOutput() = default;
 
-  virtual Voice Play(const Playback& playback) = 0;
+  virtual Voice Play(const SoundRequest& request) = 0;
   virtual void Stop(Voice voice) = 0;
   virtual void SetVolume(Voice voice, float volume) = 0;
   virtual bool IsPlaying(Voice voice) const = 0;

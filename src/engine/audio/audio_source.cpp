@@ -50,11 +50,11 @@ void AudioSource::OnDisable() {
 
 AudioOutput* AudioSource::Output() const { return world().Service<AudioOutput>(); }
 
-AudioOutput::Voice AudioSource::StartVoice(std::string_view key, Playback playback) const {
+AudioOutput::Voice AudioSource::StartVoice(std::string_view key, SoundRequest request) const {
   const auto path = world().assets().Locate(AssetKind::Sound, key);
   if (!path || !Output() || !Enabled() || !ActiveInHierarchy()) return AudioOutput::kNoVoice;
-  playback.path = *path;
-  return Output()->Play(playback);
+  request.path = *path;
+  return Output()->Play(request);
 }
 
 }  // namespace engine

@@ -38,7 +38,7 @@ class AudioSource : public Component {
 
  private:
   AudioOutput* Output() const;
-  AudioOutput::Voice StartVoice(std::string_view key, Playback playback) const;
+  AudioOutput::Voice StartVoice(std::string_view key, SoundRequest request) const;
 
   std::string clip_;
   float volume_ = 1;

@@ -32,8 +32,8 @@ class MixerOutput : public engine::AudioOutput {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
-  Voice Play(const engine::Playback& playback) override {
-    return playback.streamed ? PlayStream(playback) : PlayChunk(playback);
+  Voice Play(const engine::SoundRequest& request) override {
+    return request.streamed ? PlayStream(request) : PlayChunk(request);
   }
 
   void Stop(Voice voice) override {
@@ -66,25 +66,25 @@ class MixerOutput : public engine::AudioOutput {
     return voice == kNoVoice || found == voices_.end() ? -1 : static_cast<int>(found - voices_.begin());
   }
 
-  Voice PlayStream(const engine::Playback& playback) {
+  Voice PlayStream(const engine::SoundRequest& request) {
     stream_ = kNoVoice;
-    music_.reset(Mix_LoadMUS(playback.path.c_str()));
-    if (!music_) return Failed(playback.path);
-    Mix_VolumeMusic(MixerVolume(playback.volume));
+    music_.reset(Mix_LoadMUS(request.path.c_str()));
+    if (!music_) return Failed(request.path);
+    Mix_VolumeMusic(MixerVolume(request.volume));
     // A position kept from a longer track may lie past the end of this one.
     const double length = Mix_MusicDuration(music_.get());
-    const double start = length > 0 ? std::fmod(playback.start_seconds, length) : 0;
-    if (Mix_FadeInMusicPos(music_.get(), playback.loop ? kForever : 1, 0, start) != 0)
-      return Failed(playback.path);
+    const double start = length > 0 ? std::fmod(request.start_seconds, length) : 0;
+    if (Mix_FadeInMusicPos(music_.get(), request.loop ? kForever : 1, 0, start) != 0)
+      return Failed(request.path);
     return stream_ = ++last_voice_;
   }
 
-  Voice PlayChunk(const engine::Playback& playback) {
-    Mix_Chunk* chunk = Load(playback.path);
+  Voice PlayChunk(const engine::SoundRequest& request) {
+    Mix_Chunk* chunk = Load(request.path);
     const int channel = Mix_GroupAvailable(-1);
     if (!chunk || channel < 0) return kNoVoice;
-    Mix_Volume(channel, MixerVolume(playback.volume));
-    if (Mix_PlayChannel(channel, chunk, playback.loop ? kForever : 0) < 0) return Failed(playback.path);
+    Mix_Volume(channel, MixerVolume(request.volume));
+    if (Mix_PlayChannel(channel, chunk, request.loop ? kForever : 0) < 0) return Failed(request.path);
     return voices_.at(static_cast<std::size_t>(channel)) = ++last_voice_;
   }
 

@@ -1,5 +1,6 @@
 #include "engine/render/passes/sprite_pass.h"
 
+#include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
 
 namespace engine {
@@ -38,7 +39,10 @@ void SpritePass::Draw(std::span<const SpriteDraw> draws, const DrawList& list, D
 }
 
 void SpritePass::DrawRun(const SpriteDraw& look, const DrawList& list) {
-  gpu_.BindTexture(SurfaceShader::kMainUnit, *look.image, GL_CLAMP_TO_EDGE);
+  const bool tiled = std::any_of(run_.begin(), run_.end(), [](const SpriteQuad& quad) {
+    return quad.tiling_offset.x > 1 || quad.tiling_offset.y > 1;
+  });
+  gpu_.BindTexture(SurfaceShader::kMainUnit, *look.image, tiled ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   const SurfaceShader& shader = gpu_.Use({.sprite = true, .textured = true}, look.blend);
   glUniformMatrix4fv(shader.view_projection, 1, GL_FALSE, glm::value_ptr(list.view_projection));
   glDisable(GL_CULL_FACE);
