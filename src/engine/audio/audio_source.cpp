@@ -1,6 +1,7 @@
 #include "engine/audio/audio_source.h"
 
 #include "engine/assets/assets.h"
+#include "engine/audio/audio_listener.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -53,6 +54,8 @@ AudioOutput* AudioSource::Output() const { return world().Service<AudioOutput>()
 AudioOutput::Voice AudioSource::StartVoice(std::string_view key, SoundRequest request) const {
   const auto path = world().assets().Locate(AssetKind::Sound, key);
   if (!path || !Output() || !Enabled() || !ActiveInHierarchy()) return AudioOutput::kNoVoice;
+  const auto* listener = node().GetInParent<AudioListener>();
+  if (listener && !listener->Enabled()) return AudioOutput::kNoVoice;
   request.path = *path;
   return Output()->Play(request);
 }

@@ -1,0 +1,33 @@
+#include "match/ball/ball_sound_ctrl.h"
+
+#include <algorithm>
+
+#include "engine/assets/assets.h"
+#include "engine/audio/audio_source.h"
+#include "engine/json/enum_names.h"
+#include "match/game/game_handler.h"
+
+namespace match {
+
+void BallSoundCtrl::Awake() {
+  Publish(ins);
+  source_ = &node().Add<engine::AudioSource>();
+  for (const auto& type : engine::kEnumMembers<BallSoundType>) {
+    clips_[type.value] = world().assets().Keys(engine::AssetKind::Sound, std::string(type.name) + "_");
+  }
+}
+
+void BallSoundCtrl::PlayRandom(BallSoundType type, float volume) {
+  const std::vector<std::string>& clips = clips_[type];
+  if (clips.empty()) return;
+  const std::string& clip = world().cosmetic_random().Pick(clips);
+  source_->PlayOneShot(clip, std::clamp(volume, 0.0f, 1.0f));
+  GameHandler::ins->View.HUDControl->LogLine(clip);
+}
+
+void BallSoundCtrl::PlayImpact(BallSoundType type, float speed) {
+  constexpr float kLoudestSpeed = 30;
+  PlayRandom(type, speed / kLoudestSpeed);
+}
+
+}  // namespace match

@@ -1,0 +1,34 @@
+#include "match/court/aim_marker.h"
+
+#include "match/ball/ball.h"
+#include "match/court/floor_mark.h"
+#include "match/game/game_handler.h"
+#include "match/team/team_handler.h"
+
+namespace match {
+namespace {
+
+constexpr engine::Color kRim = engine::Color::Hex(0xFFFFFF, 0.95f);
+constexpr engine::Color kBullseye = engine::Color::Hex(0xE81E3C);
+
+bool IsUserAiming(const GameHandler& game) {
+  using enum TeamHandler::AttakEnum;
+  const TeamHandler* side = game.PlayerTeam;
+  if (!side || side->AutoPlay || game.JoysticPressAmount <= 0 || side->BtnIndex == button::kRisky)
+    return false;
+  return game.Ball->IsInGame() ? side->LastAttakEnum == SPK : side->LastAttakEnum == PSRV;
+}
+
+}  // namespace
+
+AimMarker& AimMarker::Create(engine::Node& parent) {
+  auto& marker = parent.AddChild("Cube").Add<AimMarker>();
+  marker.target_ = &AddFloorMark(marker.node(), "Rim", "controls/Ring", 1.2f, kRim);
+  AddFloorMark(*marker.target_, "Bullseye", "controls/Disc", 0.55f, kBullseye);
+  marker.target_->SetActive(false);
+  return marker;
+}
+
+void AimMarker::LateUpdate() { target_->SetActive(IsUserAiming(*GameHandler::ins)); }
+
+}  // namespace match
