@@ -62,6 +62,7 @@ match::Body& Studio::AddAthlete(int index, Vec3 position, float heading) {
   model::PlayerAppearanceClass& look = looks.at(index * kLookStride % looks.size());
   match::Body& body = *match::Body::Create(world_.root(), look.Body);
   const Kit kit = engine::json::Read<Catalogue>(assets.ReadText("data/GameItemData.json")).Kit.at(index);
+  world_.cosmetic_random() = engine::Random(index);
   match::DressForMatch(body, look, assets.FindTexture(kit.AssetId), kit.ColorId,
                        index * kNumberStride % kShirtNumbers + 1);
   body.node().SetLocalPosition(position);

@@ -15,7 +15,7 @@ class Studio {
  public:
   Studio(engine::Assets& assets, int width, int height);
 
-  /// `index` chooses the look, the kit and the number.
+  /// `index` chooses the look, the kit, the protectors and the number.
   match::Body& AddAthlete(int index, engine::Vec3 position, float heading);
   void Aim(engine::Vec3 from, engine::Vec3 at, float focal_length);
 

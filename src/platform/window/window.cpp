@@ -1,6 +1,7 @@
 #include "platform/window/window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -51,6 +52,16 @@ void TranslateKey(const SDL_KeyboardEvent& event, engine::Input& input) {
     if (code == bound)
       input.Push({.type = !down ? Type::KeyUp : event.repeat ? Type::KeyRepeat : Type::KeyDown, .key = key});
   }
+}
+
+/// A software renderer allocates and frees megabytes each frame; handing them back to the system every time
+/// doubles the slowest frames.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+  constexpr int kMebibyte = 1 << 20;
+  mallopt(M_TRIM_THRESHOLD, 64 * kMebibyte);
+  mallopt(M_MMAP_THRESHOLD, 16 * kMebibyte);
+#endif
 }
 
 /// A subsystem of SDL that is shut down again.
@@ -110,6 +121,7 @@ void Window::State::Translate(const SDL_Event& event, engine::World& world) cons
 }
 
 Window::Window(const Options& options) {
+  KeepFreedMemory();
   // Left to itself SDL falls back to drawing off screen, and the game would run unseen.
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, options.offscreen ? "offscreen" : "x11,wayland,kmsdrm",
                           options.offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
+#include "engine/render/effects/floor_shadow.h"
 #include "engine/scene/world.h"
 #include "match/athlete/dressing.h"
 #include "model/items/game_item.h"
@@ -47,6 +48,7 @@ void UIPlayer::init(const model::PlayerPtr& card, Kit home_kit, Kit away_kit, bo
 void UIPlayer::BuildFigure() {
   body = match::Body::Create(*stand_, appearance->Body);
   if (!body) return;
+  body->node().Get<engine::FloorShadow>()->by_limb = false;
   match::DressSkin(*body, *appearance);
   Wear(KitHTextureModel, HomeKitId);
   if (!appearance->Head.empty() && !body->AttachHead(appearance->Head)) return Deactive();

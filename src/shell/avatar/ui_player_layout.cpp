@@ -7,7 +7,7 @@ namespace {
 
 constexpr engine::Vec3 kLens{0, 1.3f, -4.6f};
 constexpr engine::Vec3 kAim{0, 0.98f, 0};
-constexpr float kFocalLength = 48;
+constexpr float kFocalLength = 51;
 /// Towards the camera, and a little to one side.
 constexpr float kHeading = 192;
 

@@ -54,7 +54,7 @@ FloorShadow::FloorShadow(float radius) : radius_(radius) {
 
 void FloorShadow::Collect(DrawList& list, const Mat4& world) {
   const Skeleton* skeleton = node().Get<Skeleton>();
-  if (skeleton && list.high_quality) {
+  if (skeleton && by_limb && list.high_quality) {
     for (const Skeleton::Limb& limb : skeleton->Limbs()) {
       if (glm::length(limb.axes * Vec3(1)) < kSmallestLimb) continue;
       const float height = std::max(limb.center.y, 0.0f);

@@ -12,6 +12,9 @@ class FloorShadow final : public Drawable {
   /// Of the round shadow, before the node's scale.
   explicit FloorShadow(float radius);
 
+  /// Off where long shadows would be cut off, as in a narrow view.
+  bool by_limb = true;
+
   void Collect(DrawList& list, const Mat4& world) override;
 
  private:

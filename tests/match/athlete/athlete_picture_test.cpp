@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "engine/animation/animator.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_merger.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/scene_renderer.h"
+#include "match/athlete/dressing.h"
+#include "model/player/player_appearance.h"
+#include "platform/window/window.h"
+#include "tests/support/test_world.h"
+
+namespace match {
+namespace {
+
+constexpr int kSide = 400;
+
+int DifferingPixels(const engine::Image& one, const engine::Image& other) {
+  constexpr int kVisible = 48;
+  int count = 0;
+  for (size_t at = 0; at < one.Pixels().size(); at += 4) {
+    int difference = 0;
+    for (size_t c = at; c < at + 3; ++c) difference += std::abs(one.Pixels()[c] - other.Pixels()[c]);
+    count += difference > kVisible;
+  }
+  return count;
+}
+
+TEST(AthletePicture, OneMergedDrawLooksLikeItsSeparateParts) {
+  const platform::Window window({.width = kSide, .height = kSide, .offscreen = true});
+  const auto renderer = engine::MakeSceneRenderer(test::SharedAssets());
+  test::TestWorld world;
+  world.display().quality_level = 1;
+  world.Spawn<engine::Camera>().node().SetLocalPosition({0, 1.2f, -1.3f});
+  engine::DrawStatistics statistics;
+  const auto shoot = [&] {
+    renderer->DrawMainCamera(world, kSide, kSide, statistics = {});
+    return window.Capture();
+  };
+  const engine::Image empty = shoot();
+
+  Body& body = *Body::Create(world.root(), kBaseBody);
+  model::PlayerAppearanceClass look{.BodyColor = "BlackM", .BodyTattoo = "Tattoo_01", .Hair = "H_01", .HairColor = "Yellow"};
+  DressForMatch(body, look, world.assets().FindTexture("Kit_03"), "Red", 88);
+  body.node().SetLocalEulerAngles({0, 170, 0});
+  body.animator().Play("BLK");
+  world.Run(0.2f);
+  for (auto* part : body.node().GetAllInChildren<engine::MeshRenderer>()) part->material.sheen = true;
+  const engine::Image merged = shoot();
+  EXPECT_LE(statistics.draw_calls, 2);
+  body.node().Get<engine::MeshMerger>()->SetEnabled(false);
+  const engine::Image separate = shoot();
+
+  const int covered = DifferingPixels(separate, empty);
+  EXPECT_GT(covered, kSide * kSide / 10);
+  EXPECT_LT(DifferingPixels(merged, separate), covered / 100);
+}
+
+}  // namespace
+}  // namespace match
