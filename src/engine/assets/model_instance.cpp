@@ -1,8 +1,8 @@
 #include "engine/assets/model_instance.h"
 
 #include "engine/animation/animator.h"
+#include "engine/render/figure/skeleton.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/skeleton.h"
 #include "engine/scene/world.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/render/mesh_renderer.h"
 
-#include "engine/render/skeleton.h"
+#include "engine/render/figure/skeleton.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/assets/model_instance.h"
 #include "engine/render/effects/floor_shadow.h"
-#include "engine/render/mesh_merger.h"
+#include "engine/render/figure/mesh_merger.h"
 
 namespace match {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/render/effects/particle_emitter.h"
 #include "engine/render/effects/sprite_renderer.h"
 #include "engine/render/effects/trail_renderer.h"
-#include "engine/render/mesh_merger.h"
+#include "engine/render/figure/mesh_merger.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/passes/draw_order.h"
 #include "tests/support/test_world.h"

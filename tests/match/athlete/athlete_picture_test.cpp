@@ -2,7 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
-#include "engine/render/mesh_merger.h"
+#include "engine/render/figure/mesh_merger.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/scene_renderer.h"
 #include "match/athlete/dressing.h"
@@ -40,7 +40,8 @@ TEST(AthletePicture, OneMergedDrawLooksLikeItsSeparateParts) {
   const engine::Image empty = shoot();
 
   Body& body = *Body::Create(world.root(), kBaseBody);
-  model::PlayerAppearanceClass look{.BodyColor = "BlackM", .BodyTattoo = "Tattoo_01", .Hair = "H_01", .HairColor = "Yellow"};
+  model::PlayerAppearanceClass look{
+      .BodyColor = "BlackM", .BodyTattoo = "Tattoo_01", .Hair = "H_01", .HairColor = "Yellow"};
   DressForMatch(body, look, world.assets().FindTexture("Kit_03"), "Red", 88);
   body.node().SetLocalEulerAngles({0, 170, 0});
   body.animator().Play("BLK");

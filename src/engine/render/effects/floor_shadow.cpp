@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/render/effects/sprite_renderer.h"
-#include "engine/render/skeleton.h"
+#include "engine/render/figure/skeleton.h"
 #include "engine/scene/node.h"
 
 namespace engine {

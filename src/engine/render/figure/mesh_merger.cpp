@@ -1,4 +1,4 @@
-#include "engine/render/mesh_merger.h"
+#include "engine/render/figure/mesh_merger.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/render/skeleton.h"
+#include "engine/render/figure/skeleton.h"
 
 #include "engine/animation/animator.h"
 
