@@ -83,12 +83,12 @@ TEST(BuildSettingsFile, AMistakeIsNamed) {
   struct Case {
     std::string from, to, message;
   };
-  for (const Case& c :
-       std::vector<Case>{{"\"LocalServerWindows\"", "\"Moon\"", "Server: expected a known name"},
-                         {"\"DEBUG\"", "\"DEBUGG\"", "unknown key \"DEBUGG\""},
-                         {"http://127", "127", "must begin with http://"},
-                         {"\"DoublePoint\"", "\"DoubleCoin\"", "DoublePoint is missing"},
-                         {"}", "", "not JSON"}}) {
+  for (const Case& c : std::vector<Case>{
+           {"\"RemoteServer1\"", "\"Moon\"", "Server: expected a known name"},
+           {"\"DEBUG\"", "\"DEBUGG\"", "unknown key \"DEBUGG\""},
+           {R"("RemoteServerAddress": "")", R"("RemoteServerAddress": "127")", "must begin with http://"},
+           {"\"DoublePoint\"", "\"DoubleCoin\"", "DoublePoint is missing"},
+           {"}", "", "not JSON"}}) {
     std::string text = shipped;
     text.replace(text.find(c.from), c.from.size(), c.to);
     EXPECT_THAT([&] { BuildSettings::Parse(text); },

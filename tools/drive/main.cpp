@@ -3,12 +3,30 @@
 #include <iostream>
 
 #include "tools/drive/soak.h"
+#include "tools/drive/tour/tour.h"
+
+namespace {
+
+void AddTour(CLI::App& program, int& exit_code) {
+  CLI::App* command =
+      program.add_subcommand("tour", "Photographs every screen and checks its texts and pictures");
+  const auto* out = command->add_option("--out", "The folder for the pictures")->required();
+  const auto* size = command->add_option("--size", "WxH")->default_val("1280x720");
+  const auto* only = command->add_option("--only", "Only the routes whose name contains this");
+  command->callback([=, &exit_code] {
+    const drive::Driver::Options options{.size = app::WindowSize::Parse(size->as<std::string>())};
+    exit_code = drive::RunTour(options, out->as<std::string>(), only->as<std::string>()) ? 0 : 1;
+  });
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   CLI::App program("Plays Velmora without a person.");
   program.require_subcommand(1);
   int exit_code = 0;
   drive::AddSoakCommand(program, exit_code);
+  AddTour(program, exit_code);
 
   try {
     program.parse(argc, argv);

@@ -28,7 +28,8 @@ BuildSettings BuildSettings::Load(const std::string& path) {
 
 BuildSettings BuildSettings::Parse(std::string_view text) {
   auto settings = engine::json::Read<BuildSettings>(text, {.refuse_unknown = true});
-  if (settings.Server != Server::FileServer) CheckAddress(settings.ServerAddress());
+  if (settings.Server != Server::FileServer && !settings.NeedsStandIn())
+    CheckAddress(settings.ServerAddress());
   for (const auto& offer : engine::kEnumMembers<AdsType>) {
     if (settings.Ads.Placements.contains(offer.value)) continue;
     throw std::runtime_error(fmt::format("Ads: Placements: {} is missing", offer.name));
@@ -49,8 +50,8 @@ std::string BuildSettings::ServerAddress() const {
 void BuildSettings::UseServer(std::string address) {
   while (address.ends_with('/')) address.pop_back();
   CheckAddress(address);
-  Server = Server::LocalServerWindows;
-  WindowsLocalServerAddress = std::move(address);
+  Server = Server::RemoteServer1;
+  RemoteServerAddress = std::move(address);
 }
 
 const BuildSettings& Settings() {

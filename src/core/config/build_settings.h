@@ -60,6 +60,8 @@ struct BuildSettings {
 
   /// The address that `Server` chooses; empty for `FileServer`.
   std::string ServerAddress() const;
+  /// The production backend is chosen but has no address: the game starts its own.
+  bool NeedsStandIn() const { return Server == core::Server::RemoteServer1 && RemoteServerAddress.empty(); }
   /// Overrides the file's choice; throws unless `address` is an http or https address.
   void UseServer(std::string address);
 };

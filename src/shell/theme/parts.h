@@ -8,6 +8,9 @@
 
 namespace screens {
 
+/// Marks a node whose texts are identifiers meant for developers, and so are not Persian.
+inline constexpr const char* kTechnicalTag = "Technical";
+
 /// A label, or a wrapped paragraph, showing an entry; an empty key leaves the text to the code.
 ui::Element Caption(const theme::TextStyle& style, const std::string& key);
 ui::Element Passage(const theme::TextStyle& style, const std::string& key);

@@ -1,0 +1,32 @@
+#include "app/scenes.h"
+
+#include "core/core_services.h"
+#include "core/services/scenes_manager.h"
+#include "engine/scene/world.h"
+#include "match/manager/match_handler.h"
+#include "model/model_services.h"
+#include "shell/controller/menu_canvas.h"
+
+namespace app {
+namespace {
+
+// Roots wake in order, so each finds what it leans on above it.
+void BuildMenuScene(engine::Node& scene) {
+  core::AddCoreServices(scene);
+  engine::Node& services = scene.AddChild("GameServices");
+  services.SetTag(core::kPublicTag);
+  model::AddModelServices(services);
+  match::AddMatchManager(services);
+  screens::BuildMenus(scene);
+}
+
+void BuildGameplayScene([[maybe_unused]] engine::Node& scene) {}
+
+}  // namespace
+
+void RegisterScenes(engine::World& world) {
+  world.RegisterScene(core::kMenuScene, BuildMenuScene);
+  world.RegisterScene(core::kMatchScene, BuildGameplayScene);
+}
+
+}  // namespace app

@@ -1,0 +1,102 @@
+#include "shell/controller/menu_canvas.h"
+
+#include "core/services/scenes_manager.h"
+#include "shell/controller/popup_handler.h"
+#include "shell/controller/ui_handler.h"
+#include "shell/popups/dialog_box.h"
+#include "shell/popups/loading_ui.h"
+#include "shell/popups/msg_box.h"
+#include "shell/popups/tooltips.h"
+#include "shell/theme/parts.h"
+
+namespace screens {
+using namespace ui;
+
+namespace {
+
+using Elements = std::vector<Element>;
+
+/// Every screen of the menu scene, layer by layer from the back.
+struct Layers {
+  UiHandler& menus;
+  PopupHandler& popups;
+
+  // clang-format off
+  /// One at a time, by `ChangeMenu`.
+  Elements MainMenus() const {
+    return {
+    };
+  }
+
+  /// Full screens over a main menu; the one opened last is in front.
+  Elements Views() const {
+    return {
+    };
+  }
+
+  /// The splash, which hides the home menu while that is made ready.
+  Elements Curtain() const {
+    return {
+    };
+  }
+
+  /// Dialogs of the popup stack.
+  Elements Popups() const {
+    return {
+        Panel(theme::kShade).Named("Dim").Stretch().BlocksPointer().Hidden().Bind(menus.Dim),
+        Widget<DialogBox>().Bind(popups.DialogBox),
+    };
+  }
+
+  /// Full screens that any popup may open: packs and the level-up.
+  Elements Showcases() const {
+    return {
+    };
+  }
+
+  /// The onboarding coach and his mask, then the reward icons in flight.
+  Elements Guides() const {
+    return {
+    };
+  }
+
+  /// What must be answered before anything else.
+  Elements Alerts() const {
+    return {
+        Widget<MsgBox>().Bind(popups.MsgBox),
+    };
+  }
+
+  Elements Overlays() const {
+    return {
+        Widget<InfoTooltipUI>().Bind(popups.InfoTooltip),
+        Widget<UiTooltipUI>().Bind(popups.UiTooltip),
+        Widget<LoadingUI>(LoadingUI::Form::Match),
+        Widget<LoadingUI>(LoadingUI::Form::Request).Bind(popups.Loading),
+        Label(theme::kCaption).Named("AlarmServer").Tagged(kTechnicalTag).Anchor(kBottom).Bind(menus.AlarmServer),
+    };
+  }
+  // clang-format on
+};
+
+}  // namespace
+
+void BuildMenus(engine::Node& scene) {
+  engine::Node& handlers = scene.AddChild("UiHandlers");
+  handlers.SetTag(core::kPublicTag);
+  const Layers layers{handlers.Add<UiHandler>(), handlers.Add<PopupHandler>()};
+
+  CanvasRoot("MenuCanvas", kMenuCanvasOrder)
+      .Children(Layer("MainMenus", layers.MainMenus()), Layer("Views", layers.Views()),
+                Layer("Curtain", layers.Curtain()))
+      .Bind(layers.menus.MenuCanvas)
+      .Build(scene);
+  CanvasRoot("PopupCanvas", kPopupCanvasOrder)
+      .Tagged(core::kPublicTag)
+      .Children(Layer("Popups", layers.Popups()).Bind(layers.menus.PopupLayer),
+                Layer("Showcases", layers.Showcases()), Layer("Guides", layers.Guides()),
+                Layer("Alerts", layers.Alerts()), Layer("Overlays", layers.Overlays()))
+      .Build(scene);
+}
+
+}  // namespace screens

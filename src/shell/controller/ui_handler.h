@@ -1,0 +1,100 @@
+/// The menu scene's controller: it switches the main menus, stacks the popups over one dim layer, and runs
+/// the start-up.
+#pragma once
+
+#include <vector>
+
+#include "core/upward.h"
+#include "engine/scene/node.h"
+#include "shell/catalogue/ui_option.h"
+
+namespace ui {
+class Text;
+}
+
+namespace screens {
+
+using core::AnimationMode;
+
+class CareerMenu;
+class ChallengeMenu;
+class ClubMenu;
+class CollectionController;
+class FailedPurchasePopupUI;
+class HeaderUI;
+class HomeMenu;
+class LeagueMenu;
+class LeftSidebarUI;
+class LineupMenu;
+class PackInfoPopupUI;
+class PackPopupUI;
+class PlayerInfoUI;
+class PreMatchPopupUI;
+class ProfilePopupUI;
+class SettingMenu;
+class ShopMenu;
+class SplashMenu;
+class StoryPopupUI;
+class TakePrizePopupUI;
+
+enum class MenuNameEnum { Splash, Login, Home, Shop, Lineup, Club, Profile, Setting, Loading, None };
+
+/// The remote flags, the game-speed factor and the user's settings are in `core::LiveOptions`.
+class UiHandler : public engine::Component {
+ public:
+  static inline UiHandler* Instance = nullptr;
+
+  void ChangeMenu(MenuNameEnum menu);
+  /// Opens the settings or the profile over the current menu.
+  void ShowMenu(MenuNameEnum menu);
+
+  /// A popup that joins the stack comes to the front of its layer. It is animated on real time.
+  void ShowPopup(engine::Node& popup, AnimationMode mode = AnimationMode::ScaleMoveUp, bool withDim = true,
+                 const engine::Action& start = {});
+  void HidePopup(engine::Node& popup, AnimationMode mode = AnimationMode::Simple, engine::Action end = {});
+  /// A full-screen view, without stack or dim. It comes to the front of its layer.
+  void ShowMenu(engine::Node& view, AnimationMode mode = AnimationMode::Simple,
+                const engine::Action& start = {});
+  void HideMenu(engine::Node& view, AnimationMode mode = AnimationMode::Simple, engine::Action end = {});
+
+  screens::HeaderUI* Header = nullptr;
+  screens::LeftSidebarUI* LeftSidebar = nullptr;
+  screens::SplashMenu* SplashMenu = nullptr;
+  screens::HomeMenu* HomeMenu = nullptr;
+  screens::ShopMenu* ShopMenu = nullptr;
+  screens::ClubMenu* ClubMenu = nullptr;
+  screens::LineupMenu* LineupMenu = nullptr;
+  screens::SettingMenu* SettingMenu = nullptr;
+  screens::LeagueMenu* LeagueMenu = nullptr;
+  screens::ChallengeMenu* ChallengeMenu = nullptr;
+  screens::CareerMenu* CareerMenu = nullptr;
+  screens::ProfilePopupUI* ProfilePopup = nullptr;
+  screens::PreMatchPopupUI* PreMatchPopup = nullptr;
+  screens::PackInfoPopupUI* PackInfoPopup = nullptr;
+  screens::PackPopupUI* PackPopup = nullptr;
+  screens::TakePrizePopupUI* TakePrizePopup = nullptr;
+  screens::FailedPurchasePopupUI* FailedPurchasePopup = nullptr;
+  screens::PlayerInfoUI* PlayerInfo = nullptr;
+  screens::StoryPopupUI* StoryPopup = nullptr;
+  screens::CollectionController* CollectionController = nullptr;
+
+  UIOption Option;
+  /// Names the backend unless it is the production one.
+  ui::Text* AlarmServer = nullptr;
+  engine::Node* MenuCanvas = nullptr;
+  engine::Node* PopupLayer = nullptr;
+  engine::Node* Dim = nullptr;
+  MenuNameEnum CurrentMenu = MenuNameEnum::Splash;
+
+ private:
+  void Awake() override { Publish(Instance); }
+  void PlaceDim(engine::Node* behind) const;
+
+  /// Bottom first.
+  std::vector<engine::Node*> popupList;
+};
+
+/// The pictures of the running game's `UiHandler`.
+const UIOption& Catalogue();
+
+}  // namespace screens

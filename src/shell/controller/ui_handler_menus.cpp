@@ -1,0 +1,32 @@
+#include "shell/controller/ui_handler.h"
+
+namespace screens {
+
+void UiHandler::ChangeMenu(MenuNameEnum menu) {
+  switch (menu) {
+    case MenuNameEnum::Splash: break;
+
+    case MenuNameEnum::Home: break;
+
+    case MenuNameEnum::Shop: break;
+
+    case MenuNameEnum::Lineup: break;
+
+    case MenuNameEnum::Club: break;
+
+    default: return;
+  }
+  CurrentMenu = menu;
+}
+
+void UiHandler::ShowMenu(MenuNameEnum menu) {
+  switch (menu) {
+    case MenuNameEnum::Setting: break;
+
+    case MenuNameEnum::Profile: break;
+
+    default: break;
+  }
+}
+
+}  // namespace screens

@@ -1,0 +1,150 @@
+#include "shell/popups/tooltips.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/util/extention.h"
+#include "engine/input/input.h"
+#include "engine/scene/world.h"
+#include "shell/theme/parts.h"
+
+namespace screens {
+using namespace ui;
+using namespace theme;
+using core::Extention::SetLocalizedStringOrText;
+using engine::Vec2;
+namespace tween = engine::tween;
+
+namespace {
+
+constexpr int kSplashTips = 15;
+constexpr std::array kOtherTips{"FieldsMayNotBlank", "NoActiveAccount", "PasswordNotMatch"};
+
+constexpr float kBubbleSeconds = 0.2f;
+constexpr float kHintFadeSeconds = 0.5f;
+constexpr float kHintOpacity = 0.95f;
+
+/// In the order of `InfoTooltipArrowPosition`, after `None`.
+constexpr std::array<Vec2, 12> kArrowPoints{{{0.5f, 0},
+                                             {0.2f, 0},
+                                             {0.8f, 0},
+                                             {0.5f, 1},
+                                             {0.2f, 1},
+                                             {0.8f, 1},
+                                             {0, 0.5f},
+                                             {0, 0.8f},
+                                             {0, 0.2f},
+                                             {1, 0.5f},
+                                             {1, 0.8f},
+                                             {1, 0.2f}}};
+
+InfoTooltipArrowPosition ArrowFor(Vec2 screen_fraction) {
+  using enum InfoTooltipArrowPosition;
+  const bool up = screen_fraction.y > 0.55f;
+  if (screen_fraction.x > 0.55f) return up ? UpRight : DownRight;
+  if (screen_fraction.x < 0.45f) return up ? UpLeft : DownLeft;
+  return up ? UpCenter : DownCenter;
+}
+
+}  // namespace
+
+void TooltipUI::ShowRandomTooltip(TooltipCategory category) const {
+  engine::Random& random = world().cosmetic_random();
+  const bool splash = category == TooltipCategory::Splash;
+  SetLocalizedStringOrText(
+      Text, "Tips", splash ? "Tip" + std::to_string(random.Range(0, kSplashTips)) : random.Pick(kOtherTips));
+}
+
+void InfoTooltipUI::Show(const std::string& title, const std::string& text, Vec2 position,
+                         InfoTooltipArrowPosition arrow) {
+  if (ActiveSelf()) return Hide();
+  Position = position;
+  SetLocalizedStringOrText(Title, "InfoTable", title);
+  SetLocalizedStringOrText(Text, "InfoTable", text);
+  SetArrowPosition(arrow);
+  SetActive(true);
+  node().SetLocalScale(1);
+  Rebuild(node());
+  node().SetPosition({position, 0});
+  KeepOnScreen();
+  node().SetLocalScale(0);
+  tween::Scale(node(), 1, kBubbleSeconds);
+  shown_in_frame_ = world().FrameCount();
+}
+
+void InfoTooltipUI::Hide() {
+  tween::KillAll(node());
+  tween::Scale(node(), 0, kBubbleSeconds).OnComplete([this] {
+    Position = Vec2(0);
+    SetActive(false);
+  });
+}
+
+void InfoTooltipUI::Update() {
+  const auto& touches = world().input().Touches();
+  const bool pressed = std::ranges::count(touches, engine::TouchPhase::Began, &engine::Touch::phase) > 0;
+  if (pressed && world().FrameCount() > shown_in_frame_) Hide();
+}
+
+void InfoTooltipUI::SetArrowPosition(InfoTooltipArrowPosition arrow) const {
+  if (arrow == InfoTooltipArrowPosition::None)
+    arrow = ArrowFor(Position / world().screen().CanvasSize() + 0.5f);
+  const Vec2 point = kArrowPoints.at(static_cast<std::size_t>(arrow) - 1);
+  node().frame().pivot = Arrow->frame().anchor_min = Arrow->frame().anchor_max = point;
+  Arrow->SetAnchoredPosition(Vec2(0));
+}
+
+// The bubble slides sideways along its arrow, which goes on pointing at the subject.
+void InfoTooltipUI::KeepOnScreen() const {
+  const engine::Bounds bubble = node().CanvasBounds();
+  const float edge = world().screen().CanvasSize().x / 2 - kSmallGap;
+  const float shift = std::max(0.0f, -edge - bubble.min.x) + std::min(0.0f, edge - bubble.max.x);
+  node().SetPosition({Position.x + shift, Position.y, 0});
+  Arrow->SetAnchoredPosition({-shift, 0});
+}
+
+void UiTooltipUI::Show(const std::string& text, Vec2 position) {
+  if (ActiveSelf()) return;
+  node().SetPosition({position, 0});
+  SetLocalizedStringOrText(Text, "MessageBoxTable", text);
+  Background->color.a = Text->color.a = 0;
+  SetActive(true);
+  const float fade_out = Duration - kHintFadeSeconds;
+  tween::Sequence(*this)
+      .Unscaled()
+      .Join(tween::Fade(*Background, kHintOpacity, kHintFadeSeconds))
+      .Join(tween::Fade(*Text, 1, kHintFadeSeconds))
+      .Join(tween::Move(node(), {position.x, position.y + static_cast<float>(Distance), 0}, Duration))
+      .Insert(fade_out, tween::Fade(*Background, 0, kHintFadeSeconds))
+      .Insert(fade_out, tween::Fade(*Text, 0, kHintFadeSeconds))
+      .OnComplete([this] { SetActive(false); });
+}
+
+Element Layout(TooltipUI& tip) {
+  return Row(kGap, Icon("emoji/light-bulb", 52), Paragraph(kBody).Bind(tip.Text))
+      .Named("TooltipUI")
+      .Padding({kWideGap, 14})
+      .Width(880)
+      .Background(kGlass);
+}
+
+Element Layout(InfoTooltipUI& bubble) {
+  return Column(4, Panel(kFlat).Named("Arrow").Size(22).Rotated(45).CenterAt(kBottom).Bind(bubble.Arrow),
+                Label(kPaperTitle).Bind(bubble.Title), Paragraph(kPaperBody).Bind(bubble.Text))
+      .Named("InfoTooltipUI")
+      .Padding({kWideGap, 18})
+      .Width(440)
+      .Background(kPaper)
+      .Hidden();
+}
+
+Element Layout(UiTooltipUI& hint) {
+  return Row(0, Label(kPaperTitle).Bind(hint.Text))
+      .Named("UiTooltipUI")
+      .Padding({36, 18})
+      .Background(kPaper)
+      .Bind(hint.Background)
+      .Hidden();
+}
+
+}  // namespace screens

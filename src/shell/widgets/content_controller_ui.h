@@ -1,0 +1,27 @@
+/// Sizes the row or column of a scroll view, and scrolls it to a child.
+#pragma once
+
+#include "engine/ui/element.h"
+
+namespace screens {
+
+/// Put it on the content: `ScrollColumn(Column(kGap).With<ContentControllerUI>().Bind(screen.List))`.
+class ContentControllerUI : public engine::Component {
+ public:
+  /// Fixes the length: its active children, the padding, and one spacing for each child.
+  void FitContentSize() const;
+
+  /// Brings the child of that index to the middle of the view, moved by the offsets, as far as the ends
+  /// allow. An index that names no child does nothing.
+  void Scroll(int index, float offsetX = 0, float offsetY = 0) const;
+  engine::Tween DOScroll(int to, float duration, float offsetX = 0, float offsetY = 0) const;
+  engine::Tween DOScroll(int from, int to, float duration, float offsetX, float offsetY) const;
+};
+
+/// Static tween functions.
+struct AnimationUI {
+  /// Grows an active node from nothing; an inactive one gives an empty sequence.
+  static engine::Tween ScaleUp(engine::Node& object, float duration, float delay);
+};
+
+}  // namespace screens

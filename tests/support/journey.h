@@ -1,0 +1,20 @@
+/// The fixture of tests that play the whole game. A logged error fails the test unless it clears it.
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tools/drive/driver.h"
+
+namespace test {
+
+struct Journey : testing::Test {
+  void TearDown() override {
+    game.Quit();
+    EXPECT_THAT(game.errors, testing::IsEmpty());
+  }
+
+  drive::Driver game;
+};
+
+}  // namespace test

@@ -1,0 +1,8 @@
+/// The routes of the tour, each a function `void Tour<Name>(Tour&)` in one of the *_stops.cpp files.
+#pragma once
+
+// clang-format off
+#define VELMORA_TOUR_ROUTES(ROUTE) \
+  ROUTE(Overlays) \
+  /* One route a line. */
+// clang-format on
