@@ -1,7 +1,5 @@
 // The desktop program: it reads the flags, makes the device, and starts the stand-in backend if there is no
 // other.
-#include <malloc.h>
-
 #include <CLI/CLI.hpp>
 #include <iostream>
 #include <random>
@@ -24,13 +22,6 @@ struct Flags {
   std::string size = "1280x720";
   std::optional<std::uint64_t> seed;
 };
-
-// A software renderer allocates and frees megabytes every frame; handing them back to the system is slow.
-void KeepFreedMemory() {
-  constexpr int kBytes = 32 << 20;
-  mallopt(M_TRIM_THRESHOLD, kBytes);
-  mallopt(M_MMAP_THRESHOLD, kBytes);
-}
 
 void Play(const Flags& flags) {
   const app::WindowSize size = app::WindowSize::Parse(flags.size);
@@ -74,7 +65,6 @@ int main(int argc, char** argv) {
   program.add_option("--seed", flags.seed, "Fixes every random draw")->type_name("N");
   try {
     program.parse(argc, argv);
-    KeepFreedMemory();
     Play(flags);
     return 0;
   } catch (const CLI::Success& help_or_version) {

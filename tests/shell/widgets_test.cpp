@@ -1,0 +1,98 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/ui/controls/scroll_view.h"
+#include "shell/catalogue/ui_option.h"
+#include "shell/theme/parts.h"
+#include "shell/widgets/content_controller_ui.h"
+#include "shell/widgets/dropdown_ui.h"
+#include "shell/widgets/progress_bar_ui.h"
+#include "shell/widgets/switches.h"
+#include "shell/widgets/tabs.h"
+#include "tests/support/core_world.h"
+
+namespace screens {
+namespace {
+
+using namespace ui;
+
+struct Widgets : testing::Test {
+  test::CoreWorld world;
+  engine::Node& canvas = CanvasRoot("Canvas", 0).Build(world.root());
+};
+
+TEST_F(Widgets, OnlyAClickRaisesATabsOrSwitchsCallback) {
+  std::vector<int> raised;
+  auto& tabs = Spawn<TabGroupUI>(canvas, Row(0, Tab("A", ""), Tab("B", ""), Tab("C", "")));
+  auto& toggle = Spawn<ToggleUI>(canvas);
+  tabs.Action = [&](int index) { raised.push_back(index); };
+  toggle.Action = [&] { raised.push_back(toggle.Active ? 100 : -100); };
+
+  tabs.Select(1);
+  toggle.Init(true);
+  tabs.ReOrder({"C", "Unknown"});
+  tabs.TabCollection[2]->Click();
+  toggle.Click();
+  EXPECT_THAT(raised, testing::ElementsAre(2, -100));
+  EXPECT_EQ(tabs.node().Child(0).Name(), "C");
+  EXPECT_EQ(world.fakes.audio.Count("Tab") + world.fakes.audio.Count("Toggle"), 2);
+}
+
+TEST_F(Widgets, ADropdownShowsExactlyItsOptions) {
+  auto& dropdown = Spawn<DropdownUI>(canvas);
+  dropdown.Init({"a", "b", "c", "d", "e"});
+  dropdown.Init({"x", "y", "z"});
+  dropdown.ClickArrow();
+  EXPECT_EQ(std::ranges::count_if(dropdown.Rows, &DropdownOptionUI::ActiveInHierarchy), 3);
+  dropdown.Rows[1]->Click();
+  EXPECT_EQ(dropdown.Option, "y");
+  EXPECT_TRUE(dropdown.Rows[1]->Tick->ActiveSelf() && !dropdown.Rows[0]->Tick->ActiveSelf());
+  EXPECT_FALSE(dropdown.Options->ActiveSelf());
+}
+
+TEST_F(Widgets, AProgressBarClampsAndSurvivesAnEmptyRange) {
+  auto& bar = Spawn<ProgressBarUI>(canvas, ProgressBarUI::Look{.upgrade_bar = true});
+  bar.SetAmount(0, 10, 15);
+  EXPECT_EQ(bar.FillAmount->fill, 1);
+  bar.SetAmount(0, 0, 3);
+  EXPECT_EQ(bar.FillAmount->fill, 0);
+
+  world.SetTimeScale(0);
+  bar.SetAmount(0, 10, 4, true, 0.2f);
+  EXPECT_EQ(bar.AmountText->GetText(), "4/10");
+  EXPECT_EQ(bar.FillAmount->fill, 0);
+  world.Run(0.8f);
+  EXPECT_FLOAT_EQ(bar.FillAmount->fill, 0.4f);
+
+  bar.SetAmount(0, 10, 5, 8, ActiveBar::Both, true);
+  EXPECT_FLOAT_EQ(bar.UpgradeAmount->fill, 0.8f);
+}
+
+TEST_F(Widgets, AListFitsItsActiveChildrenAndCentresOne) {
+  const Element row = Element().Size(100);
+  const Element rows =
+      Column(5, row, row, row.Hidden(), row).Padding({0, 10, 0, 20}).Justify(Alignment::Start);
+  engine::Node& window =
+      Group("Window", ScrollColumn(rows.With<ContentControllerUI>())).Size(150).Build(canvas);
+  const auto& list = *window.GetInChildren<ContentControllerUI>();
+  list.FitContentSize();
+  EXPECT_EQ(list.node().Size().y, 345);
+  list.Scroll(1);
+  list.Scroll(4);
+  EXPECT_EQ(list.node().Child(1).Position().y, 0);
+}
+
+TEST_F(Widgets, TheCatalogueFallsBackOnlyWhereItHasADefault) {
+  const UIOption option;
+  EXPECT_EQ(option.GetTeamLogo(7), world.assets().Sprite("logos/7"));
+  EXPECT_EQ(option.GetTeamLogo("../shop/Default"), world.assets().Sprite("logos/Default"));
+  EXPECT_EQ(option.GetKit("unknown"), nullptr);
+  for (const auto& sku : engine::kEnumMembers<model::ShopSku>) {
+    if (sku.value != model::ShopSku::None) {
+      EXPECT_NE(option.GetShopItemPicture(sku.value), option.GetShopItemPicture("unknown")) << sku.name;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace screens
