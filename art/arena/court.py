@@ -7,8 +7,9 @@ from shapes import Model, Surface, lying, mix, rgba, upright, vec
 HALF_LENGTH, HALF_WIDTH, ATTACK_LINE = 9, 4.5, 3
 LINE = 0.07
 NET_TOP, NET_BOTTOM, NET_HALF_WIDTH, NET_CELL = 2.43, 1.43, 4.75, 0.125
-POST = 5.3
-FLOOR_X, FLOOR_Z = 15, 10.5
+POST, BENCH_Z = 5.3, 7.9
+# Half sizes. The floor is deeper on the cameras' side, so that the stand there stays out of the picture.
+FLOOR_X, FLOOR_Z, FLOOR_MIDDLE_Z = 13.5, 10.5, -1.5
 REFEREE_SPOT = (0, 1.15, 6.0)
 MASCOT_WALK = ((3, 0, 6.3), (10.2, 0, 5.6))
 
@@ -20,7 +21,7 @@ def _under_lamps(colour, point):
     """The floor's light: pools with a pale sheen under the lamps, falling off towards the boards."""
     x, _, z = point
     pools = sum(math.exp(-((x - px) ** 2 / 5 + (z - pz) ** 2 / 3)) for px, pz in _LAMP_POOLS)
-    falloff = math.exp(-(((x / 14.5) ** 2 + (z / 9.3) ** 2) ** 2))
+    falloff = math.exp(-(((x / 14.5) ** 2 + ((z + 0.8) / 10) ** 2) ** 2))
     return mix(mix(rgba("#0A2466"), rgba(colour), 0.3 + 0.7 * falloff**0.7), rgba("#FFF0D2"), 0.13 * pools)
 
 
@@ -65,7 +66,7 @@ def _emblem(floor):
 def floor_surface():
     floor, step = Surface("Floor"), 1.5
     for x in np.arange(-FLOOR_X, FLOOR_X, step):
-        for z in np.arange(-FLOOR_Z, FLOOR_Z, step):
+        for z in np.arange(-FLOOR_Z, FLOOR_Z, step) + FLOOR_MIDDLE_Z:
             _paint(floor, lying(x, z, x + step, z + step), _zone_colour(x + step / 2, z + step / 2))
     return floor
 
@@ -80,14 +81,14 @@ def markings_surface():
 def paint_floor(sheen, regions):
     """Lettering, and the shadows of what stands on the floor."""
     white = rgba(WHITE, alpha=0.3)
-    for x in (-6.2, 6.2):
+    for x in (-5.9, 5.9):
         sheen.picture(lying(x - 2.4, -7.0, x + 2.4, -5.5, 0.005), regions["wordmark"], white)
     far_end = lying(10.2, -2.8, 12.2, 2.8, 0.005)
     sheen.picture([far_end[3], *far_end[:3]], regions["wordmark"], white)
-    shadows = [(0, -POST, 0.7, 0.7), (0, POST + 0.45, 1, 1.3), (-6, 7.6, 3.2, 0.8), (6, 7.6, 3.2, 0.8), (0, 0, 0.35, 6.5)]
+    shadows = [(0, -POST, 0.7, 0.7), (0, POST + 0.45, 1, 1.3), (-6, BENCH_Z, 3.2, 0.8), (6, BENCH_Z, 3.2, 0.8)]
     for x, z, half_x, half_z in shadows:
         corners = lying(x - half_x, z - half_z, x + half_x, z + half_z, 0.006)
-        sheen.picture(corners, regions["halo"], rgba("#000000", alpha=0.6 if z else 0.25))
+        sheen.picture(corners, regions["halo"], rgba("#000000", alpha=0.6))
 
 
 def _post(props, signs, regions, z):
@@ -118,7 +119,7 @@ def _referee_stand(props):
 
 
 def _bench(props, middle, colour):
-    z = 7.6
+    z = BENCH_Z
     props.box((middle, 0.36, z), (4.2, 0.05, 0.1), STEEL)
     for x in (-1.9, 0, 1.9):
         props.box((middle + x, 0.18, z), (0.06, 0.36, 0.44), STEEL)
@@ -134,8 +135,8 @@ def furnish(props, signs, regions):
     for z in (-POST, POST):
         _post(props, signs, regions, z)
     _referee_stand(props)
-    _bench(props, -6, "#F2F6FF")
-    _bench(props, 6, "#F2F6FF")
+    _bench(props, -6, GOLD)
+    _bench(props, 6, GOLD)
 
 
 _SHAKES = {"Left": 3.0, "Center": 0.0, "Right": -3.0}

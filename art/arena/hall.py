@@ -7,19 +7,20 @@ import numpy as np
 from shapes import UP, Model, Surface, mix, rgba, unit, upright, vec
 from signs import BANNERS, SPONSORS
 
-BOARDS_X, BOARDS_Z, CORNER, BOARD_HEIGHT = 13, 8.5, 3, 0.85
+CORNER, BOARD_HEIGHT = 2.6, 0.85
 ROWS, ROW_DEPTH, ROW_RISE, SEAT_PITCH, AISLE = 8, 0.9, 0.52, 0.75, 0.8
-FRONT, FRONT_HEIGHT = 1.3, 0.75
+FRONT, FRONT_HEIGHT = 0.9, 0.8
 BACK, BACK_HEIGHT = FRONT + ROWS * ROW_DEPTH, FRONT_HEIGHT + (ROWS - 1) * ROW_RISE
 RIBBON, ARCADE, ROOF = BACK_HEIGHT + 1.25, BACK_HEIGHT + 2.15, BACK_HEIGHT + 7.2
+MIDDLE = vec(0, 0, court.FLOOR_MIDDLE_Z)
 WHITE = rgba("#FFFFFF")
 
 
 def sides(out):
     """The (left, right) ends of the eight sides as seen from the court, `out` metres behind the boards."""
-    x, z, cut = BOARDS_X + out, BOARDS_Z + out, CORNER + out * (2 - math.sqrt(2))
+    x, z, cut = court.FLOOR_X + out, court.FLOOR_Z + out, CORNER + out * (2 - math.sqrt(2))
     half = [vec(cut - x, 0, z), vec(x - cut, 0, z), vec(x, 0, z - cut), vec(x, 0, cut - z)]
-    corners = half + [-corner for corner in half]
+    corners = [MIDDLE + sign * corner for sign in (1, -1) for corner in half]
     return list(zip(corners, corners[1:] + corners[:1]))
 
 
@@ -47,9 +48,9 @@ def _boards(shell, signs, sheen, regions):
         signs.picture(upright(left, right, 0, BOARD_HEIGHT), region)
         foot, reach = UP * 0.005, _inwards(left, right) * 1.5
         mirrored = [left + foot, right + foot, right + foot + reach, left + foot + reach]
-        sheen.picture(mirrored, region, [WHITE * (1, 1, 1, alpha) for alpha in (0.3, 0.3, 0, 0)])
+        sheen.picture(mirrored, region, [WHITE * (1, 1, 1, alpha) for alpha in (0.26, 0.26, 0, 0)])
     _band(shell, (0, BOARD_HEIGHT), (0.15, BOARD_HEIGHT), rgba("#27407F"), rgba("#27407F"))
-    _band(shell, (0.15, BOARD_HEIGHT), (0.4, 0), rgba("#14224F"), rgba("#0A1233"))
+    _band(shell, (0.15, BOARD_HEIGHT), (FRONT, FRONT_HEIGHT), rgba("#0E1C4E"), rgba("#16307A"))
 
 
 def _row_light(row):
@@ -57,7 +58,6 @@ def _row_light(row):
 
 
 def _terraces(shell):
-    _band(shell, (FRONT, 0), (FRONT, FRONT_HEIGHT), rgba("#0A1438"), rgba("#1B3C8F"))
     for row in range(ROWS):
         out, height, light = FRONT + row * ROW_DEPTH, FRONT_HEIGHT + row * ROW_RISE, _row_light(row)
         back = out + ROW_DEPTH
@@ -92,7 +92,7 @@ def _stands(model, shell):
                 for step, height in ((0.78, 0), (0.33, ROW_RISE / 2)):
                     edge = aisle + floor + inwards * step
                     corners = upright(edge - along * 0.35, edge + along * 0.35, height, height + 0.06)
-                    shell.face(corners, rgba("#5FE6F0", _row_light(row)))
+                    shell.face(corners, rgba("#3FA6D8", _row_light(row)))
 
 
 def _banner(signs, region, top, along):
@@ -123,7 +123,7 @@ def _roof(shell, signs, halos, regions):
     out, height = 3.5, ROOF - 0.5
     for (left, right), (wall, _) in zip(sides(out), sides(BACK)):
         along, inwards = unit(right - left), _inwards(left, right)
-        shell.tube(wall + UP * ROOF, UP * (ROOF + 2), 0.12, "#24418F", 4)
+        shell.tube(wall + UP * ROOF, MIDDLE + UP * (ROOF + 2), 0.12, "#24418F", 4)
         for y in (height, height + 0.7):
             shell.tube(left + UP * y, right + UP * y, 0.06, "#3556AD", 4)
         for at, (a, b) in enumerate(_panels(left, right, 0.9)):

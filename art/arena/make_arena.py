@@ -10,7 +10,7 @@ from court import net_model
 from fans import crowd_sheet
 from hall import hall_model
 from markers import marker_sprites
-from pictures import ROOT, encoded, pack, paint
+from pictures import ROOT, encoded, hazy, pack, paint
 
 MODELS = ROOT / "resources/models/arena"
 TEXTURES = ROOT / "resources/textures/arena"
@@ -27,7 +27,7 @@ def main():
     net.write(MODELS / "Net.glb")
     (MODELS / "Net.states.json").write_text(json.dumps(states, indent=2) + "\n")
     for name, picture in pictures.items():
-        (TEXTURES / f"{name}.png").write_bytes(encoded(picture, palette=name == "Crowd"))
+        (TEXTURES / f"{name}.png").write_bytes(encoded(hazy(picture), palette=name == "Crowd"))
     for name, sprite in marker_sprites().items():
         (MARKERS / f"{name}.svg").write_text(sprite)
 

@@ -28,6 +28,13 @@ def paint(drawings):
         }
 
 
+def hazy(picture):
+    """Seen through the hall's blue air, which keeps the stands behind the ball and the players."""
+    veiled = Image.blend(picture, Image.new("RGBA", picture.size, "#2A4CB0"), 0.14)
+    veiled.putalpha(picture.getchannel("A"))
+    return veiled
+
+
 def encoded(picture, palette=False):
     file = io.BytesIO()
     (picture.quantize(256, Image.FASTOCTREE) if palette else picture).save(file, "PNG", optimize=True)

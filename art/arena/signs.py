@@ -19,9 +19,9 @@ SPONSORS = [
 BANNERS = [("lion", RED), ("eagle", BLUE), ("sun", FOREST), ("crown", PURPLE), ("fire", TURQUOISE), ("trophy", WINE)]
 HAND_FLAGS = [
     (FOREST.light, "#fff", RED.base),
-    (GOLD.base, BLUE.dark, GOLD.base),
+    (PURPLE.base, "#fff", PURPLE.base),
     (TURQUOISE.base, "#fff", TURQUOISE.base),
-    (RED.base, GOLD.light, RED.base),
+    (RED.base, "#fff", RED.base),
 ]
 
 
@@ -127,7 +127,7 @@ def seat():
 
 
 def net_cell():
-    return 32, 32, line(path("M-16 0H16M0-16V16"), "#101828", 3.4, 0.9)
+    return 32, 32, line(path("M-16 0H16M0-16V16"), "#101828", 3.2, 0.75)
 
 
 def hand_flags():

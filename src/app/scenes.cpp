@@ -4,6 +4,8 @@
 #include "core/services/scenes_manager.h"
 #include "engine/scene/world.h"
 #include "match/manager/match_handler.h"
+#include "match/match_scene.h"
+#include "match_view/arena/arena.h"
 #include "model/model_services.h"
 #include "shell/controller/menu_canvas.h"
 
@@ -20,7 +22,10 @@ void BuildMenuScene(engine::Node& scene) {
   screens::BuildMenus(scene);
 }
 
-void BuildGameplayScene([[maybe_unused]] engine::Node& scene) {}
+void BuildGameplayScene(engine::Node& scene) {
+  match::BuildMatchScene(scene);
+  screens::BuildArena(scene);
+}
 
 }  // namespace
 

@@ -25,8 +25,7 @@ namespace {
 /// The floor that takes a ball's mark reaches well past the lines, or no close call could be replayed.
 constexpr engine::Vec2 kMarkedFloor{13, 7.5f};
 constexpr float kNetThickness = 0.04f;
-constexpr engine::Color kSelectionColor = engine::Color::Hex(0x4DFFB8);
-constexpr float kSelectionSize = 1.1f;
+constexpr float kSelectionSize = 1.3f;
 
 /// A stretch of the net's plane between two heights.
 engine::BoxCollider& AddNetPart(Node& court, std::string_view tag, float bottom, float top) {
@@ -46,8 +45,7 @@ void AddColliders(Node& court) {
 }
 
 void AddMarkers(Node& court, GameHandler& game) {
-  game.selectedPlayerVFX =
-      &AddFloorMark(court, "SelectedPlayer", "controls/Ring", kSelectionSize, kSelectionColor);
+  game.selectedPlayerVFX = &AddFloorMark(court, "SelectedPlayer", "markers/Selection", kSelectionSize);
   game.selectedPlayerVFX->SetActive(false);
   game.Cube = &AimMarker::Create(court).node();
   game.CubeT = &court.AddChild("CubeT");

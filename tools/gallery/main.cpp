@@ -8,6 +8,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/assets/assets.h"
+#include "tools/gallery/arena_pictures.h"
 #include "tools/gallery/studio.h"
 
 namespace {
@@ -97,7 +98,7 @@ int main(int argc, char** argv) {
   CLI::App program("Draws Velmora's athletes and their techniques.");
   std::string folder;
   bool timed = false;
-  program.add_option("--out", folder, "Write the line-up and the frame strips into this folder");
+  program.add_option("--out", folder, "Write the line-up, the frame strips and the arena into this folder");
   program.add_flag("--time", timed, "Print the frame time of fourteen running athletes");
   program.require_option(1, 2);
   CLI11_PARSE(program, argc, argv);
@@ -107,6 +108,8 @@ int main(int argc, char** argv) {
       std::filesystem::create_directories(folder);
       DrawLineUp(assets, folder);
       for (const Strip& strip : kStrips) DrawStrip(assets, strip, folder);
+      Studio studio(assets, kWidth, kHeight);
+      gallery::DrawArena(studio, folder + "/arena.jpg");
     }
     for (int quality = 1; timed && quality <= 2; ++quality) TimeFullCourt(assets, quality);
   } catch (const std::exception& failure) {

@@ -55,14 +55,22 @@ Studio::Studio(engine::Assets& assets, int width, int height)
   AddFloor(world_.root(), kSurround, {60, 24}, -0.01f);
 }
 
+void Studio::ClearSet() {
+  for (engine::Node* part : world_.root().Children()) part->SetActive(false);
+}
+
 match::Body& Studio::AddAthlete(int index, Vec3 position, float heading) {
+  return AddAthlete(index, index, position, heading);
+}
+
+match::Body& Studio::AddAthlete(int index, int kit_index, Vec3 position, float heading) {
   engine::Assets& assets = world_.assets();
   auto looks = engine::json::Read<model::AppearanceDataControl>(assets.ReadText("data/AppearanceData.json"))
                    .AppearanceCollection;
   model::PlayerAppearanceClass& look = looks.at(index * kLookStride % looks.size());
   match::Body& body = *match::Body::Create(world_.root(), look.Body);
-  const Kit kit = engine::json::Read<Catalogue>(assets.ReadText("data/GameItemData.json")).Kit.at(index);
   world_.cosmetic_random() = engine::Random(index);
+  const Kit kit = engine::json::Read<Catalogue>(assets.ReadText("data/GameItemData.json")).Kit.at(kit_index);
   match::DressForMatch(body, look, assets.FindTexture(kit.AssetId), kit.ColorId,
                        index * kNumberStride % kShirtNumbers + 1);
   body.node().SetLocalPosition(position);

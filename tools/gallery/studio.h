@@ -15,8 +15,11 @@ class Studio {
  public:
   Studio(engine::Assets& assets, int width, int height);
 
+  /// Takes away its own floor and camera, to make room for a scene that brings both.
+  void ClearSet();
   /// `index` chooses the look, the kit, the protectors and the number.
   match::Body& AddAthlete(int index, engine::Vec3 position, float heading);
+  match::Body& AddAthlete(int index, int kit_index, engine::Vec3 position, float heading);
   void Aim(engine::Vec3 from, engine::Vec3 at, float focal_length);
 
   /// Returns once the picture is complete.

@@ -33,7 +33,8 @@ constexpr int kMarkerFlashChild = 2;
 constexpr float kOverdue = -0.001f;
 
 constexpr Color kMarkerColor = Color::Hex(0xFFF27A);
-constexpr Color kMarkColor = Color::Hex(0x10203C, 0.75f);
+constexpr Color kHalo = Color::Hex(0xFFFFFF, 0.8f);
+constexpr float kHaloSize = 0.62f;
 constexpr Color kFlame = Color::Hex(0xFFB028);
 constexpr Color kEmber = Color::Hex(0xFF3A10, 0);
 constexpr Color kLightning = Color::Hex(0x9CF0FF);
@@ -97,15 +98,20 @@ Ball& Ball::Create(Node& parent) {
 void Ball::AddMarkers(Node& parent) {
   engine::Assets& assets = world().assets();
   Ball_Fall_Pos = &parent.AddChild("Ball_Fall_Pos", false);
-  Ball_Fall_Pos->Add<ParticleEmitter>(Ripple(assets.Sprite("controls/Ring"), 1.5f, 0.5f));
-  AddFloorMark(*Ball_Fall_Pos, "P", "controls/Disc", 0.3f, kMarkColor).SetActive(false);
-  AddFloorMark(*Ball_Fall_Pos, "Ring", "controls/Ring", 0.6f, kMarkerColor);
+  Ball_Fall_Pos->Add<ParticleEmitter>(Ripple(assets.Sprite("markers/Ripple"), 2.2f, 0.8f));
+  AddFloorMark(*Ball_Fall_Pos, "P", "markers/BallMark", 0.34f).SetActive(false);
+  AddFloorMark(*Ball_Fall_Pos, "Ring", "markers/Landing", 1.25f);
   Ball_Fall_Pos->AddChild("Flash").Add<ParticleEmitter>(Ripple(assets.Sprite("effects/Glow"), 1, 2.2f));
-  BallFallPositionSprite = &AddFloorMark(parent, "BallMark", "controls/Disc", 0.26f, kMarkColor);
+  BallFallPositionSprite = &AddFloorMark(parent, "BallMark", "markers/BallMark", 0.28f);
   HideFallSprite();
 }
 
 void Ball::AddEffects() {
+  // The ball hides the middle of it; what shows around the ball sets it off against the crowd.
+  node()
+      .AddChild("Halo")
+      .Add<engine::SpriteRenderer>(engine::SoftDisc(), Vec2(kHaloSize), engine::SpriteFacing::Camera)
+      .material.color = kHalo;
   Trail = &node().Add<engine::TrailRenderer>();
   ChangeTrailStatues(false);
   Ball_VFX =

@@ -8,8 +8,7 @@
 namespace match {
 namespace {
 
-constexpr engine::Color kRim = engine::Color::Hex(0xFFFFFF, 0.95f);
-constexpr engine::Color kBullseye = engine::Color::Hex(0xE81E3C);
+constexpr float kTargetSize = 1.9f;
 
 bool IsUserAiming(const GameHandler& game) {
   using enum TeamHandler::AttakEnum;
@@ -23,8 +22,7 @@ bool IsUserAiming(const GameHandler& game) {
 
 AimMarker& AimMarker::Create(engine::Node& parent) {
   auto& marker = parent.AddChild("Cube").Add<AimMarker>();
-  marker.target_ = &AddFloorMark(marker.node(), "Rim", "controls/Ring", 1.2f, kRim);
-  AddFloorMark(*marker.target_, "Bullseye", "controls/Disc", 0.55f, kBullseye);
+  marker.target_ = &AddFloorMark(marker.node(), "Target", "markers/Aim", kTargetSize);
   marker.target_->SetActive(false);
   return marker;
 }

@@ -6,15 +6,13 @@
 
 namespace match {
 
-engine::Node& AddFloorMark(engine::Node& parent, std::string name, std::string_view sprite, float size,
-                           engine::Color color) {
+engine::Node& AddFloorMark(engine::Node& parent, std::string name, std::string_view sprite, float size) {
   constexpr float kLift = 0.012f;
   engine::Node& mark = parent.AddChild(std::move(name));
   engine::Node& picture = mark.AddChild("Picture");
   picture.SetLocalY(kLift);
-  auto& renderer = picture.Add<engine::SpriteRenderer>(parent.world().assets().Sprite(sprite),
-                                                       engine::Vec2(size), engine::SpriteFacing::Floor);
-  renderer.material.color = color;
+  picture.Add<engine::SpriteRenderer>(parent.world().assets().Sprite(sprite), engine::Vec2(size),
+                                      engine::SpriteFacing::Floor);
   return mark;
 }
 

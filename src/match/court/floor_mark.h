@@ -1,10 +1,8 @@
-/// A tinted picture lying on the floor.
+/// A picture lying on the floor.
 #pragma once
 
 #include <string>
 #include <string_view>
-
-#include "engine/base/color.h"
 
 namespace engine {
 class Node;
@@ -13,7 +11,6 @@ class Node;
 namespace match {
 
 /// A new child of `parent`, `size` metres across. The picture floats just above that child.
-engine::Node& AddFloorMark(engine::Node& parent, std::string name, std::string_view sprite, float size,
-                           engine::Color color);
+engine::Node& AddFloorMark(engine::Node& parent, std::string name, std::string_view sprite, float size);
 
 }  // namespace match
