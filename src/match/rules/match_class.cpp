@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/upward.h"
 #include "engine/base/log.h"
 #include "engine/json/json.h"
+#include "match/game/game_handler.h"
 #include "model/team/team_class.h"
 #include "platform/device.h"
 
@@ -63,6 +63,7 @@ void MatchClass::AddPoint(TeamNames team, PointDetail detail) {
   ++(team_a ? set.TeamAPointsDetail : set.TeamBPointsDetail)[detail];
   set.PointSequence.push_back(team_a);
   DifficultyHandlerClass->Adjast(set.TeamBPoints, set.TeamAPoints);
+  if (GameHandler::ins) engine::Protect([] { GameHandler::ins->View.HUDControl->setdifficulty(); });
   Save();
 }
 
