@@ -29,7 +29,8 @@ class Athlete : public testing::Test {
 };
 
 TEST_F(Athlete, EveryKeyOfEveryLookLoads) {
-  const auto looks = engine::json::Read<model::AppearanceDataControl>(world_.assets().ReadText("data/AppearanceData.json"));
+  const auto looks =
+      engine::json::Read<model::AppearanceDataControl>(world_.assets().ReadText("data/AppearanceData.json"));
   ASSERT_FALSE(looks.AppearanceCollection.empty());
   for (const Look& look : looks.AppearanceCollection) {
     const auto set = [](const std::string& key) { return !key.empty() && key != "none"; };

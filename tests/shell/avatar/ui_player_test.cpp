@@ -14,7 +14,8 @@ namespace {
 using testing::StartsWith;
 
 UIPlayer::Kit Kit(const std::string& id) {
-  return std::make_shared<model::GameItemMetaClass>(model::GameItemMetaClass{.assetId = "Kit_" + id, .colorId = id});
+  return std::make_shared<model::GameItemMetaClass>(
+      model::GameItemMetaClass{.assetId = "Kit_" + id, .colorId = id});
 }
 
 class Avatar : public testing::Test {
