@@ -7,6 +7,7 @@
 #include "shell/popups/loading_ui.h"
 #include "shell/popups/msg_box.h"
 #include "shell/popups/tooltips.h"
+#include "shell/startup/splash_menu.h"
 #include "shell/theme/parts.h"
 
 namespace screens {
@@ -37,6 +38,7 @@ struct Layers {
   /// The splash, which hides the home menu while that is made ready.
   Elements Curtain() const {
     return {
+        Widget<SplashMenu>().Bind(menus.SplashMenu),
     };
   }
 

@@ -2,6 +2,7 @@
 /// the start-up.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/upward.h"
@@ -57,6 +58,14 @@ class UiHandler : public engine::Component {
                 const engine::Action& start = {});
   void HideMenu(engine::Node& view, AnimationMode mode = AnimationMode::Simple, engine::Action end = {});
 
+  // The start-up, from the splash to the prompts that follow it.
+  void GetInitialConfig(engine::Action done = {});
+  bool SetTimeData();
+  void GetProfile();
+  void EarlyLaunch();
+  void SplashDeactive();
+  void BanUser(const std::string& username);
+
   screens::HeaderUI* Header = nullptr;
   screens::LeftSidebarUI* LeftSidebar = nullptr;
   screens::SplashMenu* SplashMenu = nullptr;
@@ -88,6 +97,7 @@ class UiHandler : public engine::Component {
 
  private:
   void Awake() override { Publish(Instance); }
+  void Start() override;
   void PlaceDim(engine::Node* behind) const;
 
   /// Bottom first.
