@@ -1,6 +1,11 @@
 #include "shell/controller/menu_canvas.h"
 
 #include "core/services/scenes_manager.h"
+#include "shell/account/account_popup.h"
+#include "shell/account/email_popups.h"
+#include "shell/account/login_popup.h"
+#include "shell/account/password_popups.h"
+#include "shell/account/register_popup.h"
 #include "shell/controller/popup_handler.h"
 #include "shell/controller/ui_handler.h"
 #include "shell/popups/dialog_box.h"
@@ -47,6 +52,14 @@ struct Layers {
     return {
         Panel(theme::kShade).Named("Dim").Stretch().BlocksPointer().Hidden().Bind(menus.Dim),
         Widget<DialogBox>().Bind(popups.DialogBox),
+        Widget<LoginPopupUI>().Bind(popups.LoginPopup),
+        Widget<ForgetPasswordPopupUI>().Bind(popups.ForgetPasswordPopup),
+        Widget<ResetPasswordPopupUI>().Bind(popups.ResetPasswordPopup),
+        Widget<AccountPopupUI>().Bind(popups.AccountPopup),
+        Widget<RegisterPopupUI>().Bind(popups.RegisterPopup),
+        Widget<ChangePasswordPopupUI>().Bind(popups.ChangePasswordPopup),
+        Widget<SubmitEmailPopupUI>().Bind(popups.SubmitEmailPopup),
+        Widget<VerifyEmailPopupUI>().Bind(popups.VerifyEmailPopup),
     };
   }
 

@@ -1,0 +1,61 @@
+#include "shell/account/account_popup.h"
+
+#include "core/http/new_folder.h"
+#include "core/services/scenes_manager.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/text.h"
+#include "platform/device.h"
+#include "shell/account/account_forms.h"
+#include "shell/account/email_popups.h"
+#include "shell/account/password_popups.h"
+#include "shell/account/register_popup.h"
+#include "shell/controller/popup_handler.h"
+#include "shell/controller/ui_handler.h"
+#include "shell/popups/msg_box.h"
+
+namespace screens {
+
+void AccountPopupUI::ShowPopup() {
+  currentUser = &core::NewFolder::Instance->CurrentUser;
+  UserId->SetText(currentUser->userId);
+  Username->SetText(currentUser->username);
+  if (const core::LinkClass* email = currentUser->GetLink(core::LinkType::email)) Email->SetText(email->Link);
+  RegisterButton->Get<ui::Button>()->interactable = currentUser->isGuest;
+  ChangePasswordButton->Get<ui::Button>()->interactable = !currentUser->isGuest;
+  account::Open(*this);
+}
+
+void AccountPopupUI::Close() { UiHandler::Instance->HidePopup(node(), AnimationMode::Simple); }
+
+void AccountPopupUI::Register() {
+  Close();
+  PopupHandler::Instance->RegisterPopup->ShowPopup();
+}
+
+void AccountPopupUI::SubmitEmail() {
+  Close();
+  PopupHandler::Instance->SubmitEmailPopup->ShowPopup();
+}
+
+void AccountPopupUI::ChangePassword() {
+  Close();
+  PopupHandler::Instance->ChangePasswordPopup->ShowPopup();
+}
+
+void AccountPopupUI::CopyToClipboard() { platform::CurrentDevice().clipboard->SetText(currentUser->userId); }
+
+void AccountPopupUI::SignOut() {
+  ShowMessage({.description = "AreYouSureSignOut",
+               .type = core::MsgBoxType::PreferedNoAnswer,
+               .callback = Guard([this](bool yes) {
+                 if (yes) LogOut();
+               })});
+}
+
+void AccountPopupUI::LogOut() {
+  core::NewFolder::Instance->CurrentUser.DeleteSavedData();
+  core::Use<core::LoadingOverlay>().StartLoading();
+  world().LoadScene(core::kMenuScene);
+}
+
+}  // namespace screens
