@@ -1,0 +1,245 @@
+#include "core/http/new_folder.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/input_field.h"
+#include "engine/ui/graphics/text.h"
+#include "shell/account/account_popup.h"
+#include "shell/account/email_popups.h"
+#include "shell/account/login_popup.h"
+#include "shell/account/password_popups.h"
+#include "shell/account/register_popup.h"
+#include "shell/controller/popup_handler.h"
+#include "shell/controller/ui_handler.h"
+#include "shell/startup/splash_menu.h"
+#include "tests/support/journey.h"
+
+namespace screens {
+namespace {
+
+constexpr const char* kName = "Sara.Ahmadi";
+constexpr const char* kPassword = "spike2025";
+constexpr const char* kEmail = "sara.ahmadi@example.com";
+
+struct Accounts : test::Journey {
+  PopupHandler& popups() const { return *PopupHandler::Instance; }
+  core::UserClass& user() const { return core::NewFolder::Instance->CurrentUser; }
+  bool Usable(std::string_view path) { return game.Await(path).Get<ui::Button>()->interactable; }
+  std::size_t Requests() { return game.backend().Requests().size(); }
+  std::string Code() { return game.backend().Outbox().back().code; }
+
+  /// Answers the notice that the popup's button brings, with OK.
+  void Expect(std::string_view button, const std::string& notice) {
+    game.Tap(button);
+    EXPECT_EQ(game.AwaitMessage(), notice) << "after " << button;
+    game.Tap("MsgBox/Ok");
+  }
+
+  void Register(const std::string& name, const std::string& password) {
+    popups().AccountPopup->ShowPopup();
+    game.Tap("AccountPopupUI/Register");
+    game.Type("RegisterPopupUI/Username", name);
+    game.Type("RegisterPopupUI/Password", password);
+    game.Type("RegisterPopupUI/ConfirmPassword", password);
+    Expect("RegisterPopupUI/Submit", "RegisterOk");
+  }
+
+  void SignOut() {
+    popups().AccountPopup->ShowPopup();
+    game.Tap("AccountPopupUI/SignOut");
+    EXPECT_EQ(game.AwaitMessage(), "AreYouSureSignOut");
+    game.Tap("MsgBox/Yes");
+    game.Await("SplashMenu/LoginPanel/Guest");
+  }
+
+  void TypeLogin(const std::string& name, const std::string& password) {
+    game.Tap("SplashMenu/LoginPanel/Login");
+    game.Type("LoginPopupUI/Username", name);
+    game.Type("LoginPopupUI/Password", password);
+  }
+};
+
+TEST_F(Accounts, AGuestRegistersSignsOutAndLogsInAgain) {
+  game.LaunchAtHome();
+  popups().AccountPopup->ShowPopup();
+  EXPECT_TRUE(Usable("AccountPopupUI/Register"));
+  EXPECT_FALSE(Usable("AccountPopupUI/ChangePassword"));
+  game.Tap("AccountPopupUI/Close");
+
+  Register(kName, kPassword);
+  popups().AccountPopup->ShowPopup();
+  EXPECT_EQ(game.TextOf("AccountPopupUI/UsernameRow/Value"), kName);
+  EXPECT_FALSE(Usable("AccountPopupUI/Register"));
+  EXPECT_TRUE(Usable("AccountPopupUI/ChangePassword"));
+
+  game.Tap("AccountPopupUI/SignOut");
+  game.AwaitMessage();
+  game.Tap("MsgBox/No");
+  EXPECT_TRUE(user().isLogin);
+  SignOut();
+  EXPECT_FALSE(user().isLogin);
+
+  TypeLogin(kName, kPassword);
+  game.Tap("LoginPopupUI/Submit");
+  game.AwaitGone("LoginPopupUI");
+  // While the game loads, no tap on the splash may make a guest over the login just saved.
+  EXPECT_FALSE(game.Shows("SplashMenu/LoginPanel"));
+  EXPECT_TRUE(game.Shows("SplashMenu/LoadingPanel"));
+  game.AwaitGone("SplashMenu");
+  EXPECT_EQ(UiHandler::Instance->CurrentMenu, MenuNameEnum::Home);
+  EXPECT_EQ(user().username, kName);
+  EXPECT_FALSE(user().isGuest);
+}
+
+TEST_F(Accounts, ARefusedLoginIsExplainedAndLeavesTheSplashAsItWas) {
+  const server::Credentials account = game.backend().CreateAccount();
+  game.Launch();
+
+  const std::size_t sent = Requests();
+  TypeLogin(account.username, "");
+  Expect("LoginPopupUI/Submit", "FieldsMayNotBlank");
+  EXPECT_EQ(Requests(), sent);
+  EXPECT_EQ(game.TextOf("LoginPopupUI/Username/Typed"), account.username) << "kept for a correction";
+
+  game.Type("LoginPopupUI/Password", "not-it");
+  Expect("LoginPopupUI/Submit", "PasswordIsWrong");
+  EXPECT_FALSE(game.Shows("LoginPopupUI"));
+  EXPECT_TRUE(game.Shows("SplashMenu/LoginPanel/Guest"));
+  TypeLogin("nobody", "not-it");
+  Expect("LoginPopupUI/Submit", "UserNotFound");
+
+  game.backend().Ban(account.username);
+  TypeLogin(account.username, account.password);
+  game.Tap("LoginPopupUI/Submit");
+  EXPECT_EQ(game.AwaitMessage(), "YouAreBanned");
+}
+
+TEST_F(Accounts, AnAttachedEmailResetsAForgottenPasswordAndLogsIn) {
+  game.LaunchAtHome();
+  Register(kName, kPassword);
+  popups().AccountPopup->ShowPopup();
+  game.Tap("AccountPopupUI/SubmitEmail");
+  game.Type("SubmitEmailPopupUI/Email", kEmail);
+  Expect("SubmitEmailPopupUI/Submit", "VerificationCodeSended");
+  game.Type("VerifyEmailPopupUI/VerificationCode", "000000");
+  Expect("VerifyEmailPopupUI/Submit", "VerificationCodeIsNotValidOrExpired");
+  game.Type("VerifyEmailPopupUI/VerificationCode", Code());
+  Expect("VerifyEmailPopupUI/Submit", "YourEmailRegisteredSuccessfully");
+  popups().AccountPopup->ShowPopup();
+  EXPECT_EQ(game.TextOf("AccountPopupUI/EmailRow/Value"), kEmail);
+  game.Tap("AccountPopupUI/Close");
+
+  SignOut();
+  game.Tap("SplashMenu/LoginPanel/Login");
+  game.Tap("LoginPopupUI/ForgetPassword");
+  game.Type("ForgetPasswordPopupUI/Email", "nobody@example.com");
+  Expect("ForgetPasswordPopupUI/Submit", "EmailNotFound");
+  game.Type("ForgetPasswordPopupUI/Email", kEmail);
+  Expect("ForgetPasswordPopupUI/Submit", "VerificationCodeSended");
+  game.Type("ResetPasswordPopupUI/VerificationCode", Code());
+  game.Type("ResetPasswordPopupUI/Password", "block2026");
+  game.Type("ResetPasswordPopupUI/ConfirmPassword", "block2026");
+  game.Tap("ResetPasswordPopupUI/Submit");
+
+  game.AwaitGone("SplashMenu");
+  EXPECT_EQ(UiHandler::Instance->CurrentMenu, MenuNameEnum::Home);
+  EXPECT_EQ(user().username, kName);
+  EXPECT_TRUE(user().isLogin && !user().isGuest);
+}
+
+// The login that follows a reset is refused only if something went wrong in between: it says what.
+TEST_F(Accounts, TheLoginAfterAResetShowsTheBanOnlyForABan) {
+  const server::Credentials account = game.backend().CreateAccount();
+  game.Launch();
+  game.Await("SplashMenu/LoginPanel/Guest");
+  popups().LoginPopup->Login(account.username, "not-it");
+  EXPECT_EQ(game.AwaitMessage(), "PasswordIsWrong");
+  game.Tap("MsgBox/Ok");
+
+  game.backend().Ban(account.username);
+  popups().LoginPopup->Login(account.username, account.password);
+  EXPECT_EQ(game.AwaitMessage(), "YouAreBanned");
+}
+
+TEST_F(Accounts, InputIsCheckedBeforeItIsSent) {
+  game.LaunchAtHome();
+  const std::size_t sent = Requests();
+  popups().RegisterPopup->ShowPopup();
+  game.Type("RegisterPopupUI/Username", "9lives");
+  Expect("RegisterPopupUI/Submit", "UsernameIsNotValid");
+  game.Type("RegisterPopupUI/Username", kName);
+  game.Type("RegisterPopupUI/Password", kPassword);
+  game.Type("RegisterPopupUI/ConfirmPassword", "spike2026");
+  Expect("RegisterPopupUI/Submit", "PasswordNotMatch");
+  EXPECT_EQ(game.TextOf("RegisterPopupUI/Username/Typed"), kName) << "kept for a correction";
+  game.Tap("RegisterPopupUI/Close");
+
+  popups().ChangePasswordPopup->ShowPopup();
+  game.Type("ChangePasswordPopupUI/Password", kPassword);
+  game.Type("ChangePasswordPopupUI/NewPassword", kPassword);
+  game.Type("ChangePasswordPopupUI/ConfirmNewPassword", kPassword);
+  Expect("ChangePasswordPopupUI/Submit", "NewPasswordEqualOldPassword");
+  game.Tap("ChangePasswordPopupUI/Close");
+
+  popups().ForgetPasswordPopup->ShowPopup();
+  Expect("ForgetPasswordPopupUI/Submit", "EmailIsNotValid");
+  game.Tap("ForgetPasswordPopupUI/Close");
+  popups().SubmitEmailPopup->ShowPopup();
+  game.Type("SubmitEmailPopupUI/Email", "sara@example");
+  Expect("SubmitEmailPopupUI/Submit", "EmailIsNotValid");
+  EXPECT_EQ(Requests(), sent);
+}
+
+TEST_F(Accounts, APasswordChangeIsCheckedByTheServerToo) {
+  game.LaunchAtHome();
+  Register(kName, kPassword);
+  popups().AccountPopup->ShowPopup();
+  game.Tap("AccountPopupUI/ChangePassword");
+  game.Type("ChangePasswordPopupUI/Password", "wrong-one");
+  game.Type("ChangePasswordPopupUI/NewPassword", "block2026");
+  game.Type("ChangePasswordPopupUI/ConfirmNewPassword", "block2026");
+  Expect("ChangePasswordPopupUI/Submit", "PasswordNotCorrect");
+  game.Type("ChangePasswordPopupUI/Password", kPassword);
+  Expect("ChangePasswordPopupUI/Submit", "PasswordChanged");
+  EXPECT_FALSE(game.Shows("ChangePasswordPopupUI"));
+
+  SignOut();
+  TypeLogin(kName, "block2026");
+  game.Tap("LoginPopupUI/Submit");
+  game.AwaitGone("SplashMenu");
+  EXPECT_EQ(user().username, kName);
+}
+
+// What the player wrote is drawn as it stands, even when it looks like markup or a text's key.
+TEST_F(Accounts, TheAccountShowsTheUsernameAsItWasWritten) {
+  game.LaunchAtHome();
+  Register("Sara<size=9>1", kPassword);
+  popups().AccountPopup->ShowPopup();
+  const ui::Text& name = *popups().AccountPopup->Username;
+  EXPECT_EQ(name.GetText(), "Sara<size=9>1");
+  EXPECT_TRUE(name.IsLiteral() && popups().AccountPopup->UserId->IsLiteral());
+}
+
+TEST_F(Accounts, EveryInputPopupEmptiesItsFieldsWhenItCloses) {
+  game.Launch();
+  const std::vector<std::pair<engine::Component*, std::vector<std::string>>> forms = {
+      {popups().LoginPopup, {"Username", "Password"}},
+      {popups().RegisterPopup, {"Username", "Password", "ConfirmPassword"}},
+      {popups().ChangePasswordPopup, {"Password", "NewPassword", "ConfirmNewPassword"}},
+      {popups().ForgetPasswordPopup, {"Email"}},
+      {popups().ResetPasswordPopup, {"VerificationCode", "Password", "ConfirmPassword"}},
+      {popups().SubmitEmailPopup, {"Email"}},
+      {popups().VerifyEmailPopup, {"VerificationCode"}},
+  };
+  for (const auto& [form, fields] : forms) {
+    const std::string name = form->node().Name();
+    UiHandler::Instance->ShowPopup(form->node());
+    for (const std::string& field : fields) game.Type(name + "/" + field, "typed1");
+    game.Tap(name + "/Close");
+    for (const std::string& field : fields) {
+      EXPECT_EQ(form->node().FindDescendant(field)->Get<ui::InputField>()->GetText(), "")
+          << name << "/" << field;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace screens
