@@ -21,17 +21,16 @@ void LoginPopupUI::Login(const std::string& username, const std::string& passwor
   if (username.empty() || password.empty()) return account::Notify("FieldsMayNotBlank");
   CurrentUser = &core::NewFolder::Instance->CurrentUser;
   CurrentUser->Login(username, password,
-                     Guard([this, username](const core::HttpResponse<core::LoginResponse>& answer) {
-                       if (answer.Succeeded()) {
-                         Close();
-                         return ContinueStartUp();
-                       }
-                       if (answer.StatusCode != core::kUnauthorized)
-                         return account::Notify("ConnectionFailed");
-                       Close();
-                       if (answer.Body == "user_inactive") return UiHandler::Instance->BanUser(username);
-                       account::Notify(account::LoginRefusal(answer.Body));
-                     }));
+                     Guard([this, username](const LoginAnswer& answer) { Answered(username, answer); }));
+}
+
+void LoginPopupUI::Answered(const std::string& username, const LoginAnswer& answer) {
+  if (!answer.Succeeded() && answer.StatusCode != core::kUnauthorized)
+    return account::Notify("ConnectionFailed");
+  Close();
+  if (answer.Succeeded()) return ContinueStartUp();
+  if (answer.Body == "user_inactive") return UiHandler::Instance->BanUser(username);
+  account::Notify(account::LoginRefusal(answer.Body));
 }
 
 void LoginPopupUI::ForgetPassword() {

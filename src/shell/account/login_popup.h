@@ -1,6 +1,8 @@
 /// The login to an existing account, from the splash.
 #pragma once
 
+#include "core/account/account_records.h"
+#include "core/http/http_response.h"
 #include "engine/scene/component.h"
 #include "engine/ui/element.h"
 #include "shell/startup/startup_links.h"
@@ -33,6 +35,10 @@ class LoginPopupUI : public engine::Component, public AccountLinks {
   core::UserClass* CurrentUser = nullptr;
 
  private:
+  using LoginAnswer = core::HttpResponse<core::LoginResponse>;
+
+  /// Anything but a success or a refusal leaves the popup open, to try again.
+  void Answered(const std::string& username, const LoginAnswer& answer);
   /// The start-up goes on; the splash must offer no other way in meanwhile.
   void ContinueStartUp() const;
 };
