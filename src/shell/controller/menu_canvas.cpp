@@ -8,6 +8,7 @@
 #include "shell/popups/msg_box.h"
 #include "shell/popups/tooltips.h"
 #include "shell/startup/splash_menu.h"
+#include "shell/startup/update_popup_ui.h"
 #include "shell/theme/parts.h"
 
 namespace screens {
@@ -65,6 +66,7 @@ struct Layers {
   /// What must be answered before anything else.
   Elements Alerts() const {
     return {
+        Widget<UpdatePopupUI>().Bind(popups.UpdatePopup),
         Widget<MsgBox>().Bind(popups.MsgBox),
     };
   }
