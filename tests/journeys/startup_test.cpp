@@ -1,3 +1,4 @@
+#include "core/config/live_options.h"
 #include "core/http/new_folder.h"
 #include "engine/scene/world.h"
 #include "shell/controller/popup_handler.h"
@@ -106,6 +107,42 @@ TEST_F(StartUp, ABannedAccountIsToldSoAndCanWriteToTheSupport) {
   EXPECT_THAT(game.fakes.urls.opened[0], HasSubstr("?subject=Support%20Velmora%20Username%3A%20"));
   EXPECT_TRUE(game.Shows("SplashMenu"));
   EXPECT_NE(CurrentMenu(), MenuNameEnum::Home);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StartUp, AnAccountFoundInactiveAtTheProfileLoadGetsTheBanNotice) {
+  const server::Credentials account = game.SignIn();
+  game.backend().Inject({.path = "/api/config/initial/", .status = 503});
+  game.Launch();
+  EXPECT_EQ(game.AwaitMessage(), "ConnectionFailed");
+  game.backend().Ban(account.username);
+  game.Tap("MsgBox/Ok");
+  game.RunUntil([&] { return Shown().description == "YouAreBanned"; }, "the ban notice");
+  game.Run(2);
+  EXPECT_EQ(Shown().description, "YouAreBanned");
+  EXPECT_NE(CurrentMenu(), MenuNameEnum::Home);
+}
+
+TEST_F(StartUp, BrokenFlagsAndSavedRecordsTakeTheirDefaults) {
+  game.SignIn();
+  game.backend().OverrideConfig("UIData", "null");
+  game.backend().OverrideConfig("AdsOption", "null");
+  game.fakes.preferences.SetString("FailedPurchase", "{not json");
+  game.fakes.preferences.SetString("OfferMetaData", "[1,");
+  game.Launch();
+  game.AwaitGone("SplashMenu");
+  EXPECT_EQ(CurrentMenu(), MenuNameEnum::Home);
+  EXPECT_EQ(game.world().TimeScale(), 1);
+  EXPECT_TRUE(core::LiveOptions::Instance->UIData.promotionBanner);
+
+  game.PatchConfig("UIData", R"({"timeScale": 0})");
+  game.Launch();
+  game.AwaitGone("SplashMenu");
+  EXPECT_EQ(game.world().TimeScale(), 1);
+  EXPECT_EQ(core::LiveOptions::Instance->TimeScale, 1);
 }
 
 }  // namespace
