@@ -7,6 +7,8 @@
 #include "shell/popups/loading_ui.h"
 #include "shell/popups/msg_box.h"
 #include "shell/popups/tooltips.h"
+#include "shell/startup/splash_menu.h"
+#include "shell/startup/update_popup_ui.h"
 #include "shell/theme/parts.h"
 
 namespace screens {
@@ -37,6 +39,7 @@ struct Layers {
   /// The splash, which hides the home menu while that is made ready.
   Elements Curtain() const {
     return {
+        Widget<SplashMenu>().Bind(menus.SplashMenu),
     };
   }
 
@@ -63,6 +66,7 @@ struct Layers {
   /// What must be answered before anything else.
   Elements Alerts() const {
     return {
+        Widget<UpdatePopupUI>().Bind(popups.UpdatePopup),
         Widget<MsgBox>().Bind(popups.MsgBox),
     };
   }

@@ -1,10 +1,14 @@
 #include "shell/controller/ui_handler.h"
 
+#include "shell/startup/splash_menu.h"
+
 namespace screens {
 
 void UiHandler::ChangeMenu(MenuNameEnum menu) {
   switch (menu) {
-    case MenuNameEnum::Splash: break;
+    case MenuNameEnum::Splash:
+      if (SplashMenu) SplashMenu->Init();
+      break;
 
     case MenuNameEnum::Home: break;
 

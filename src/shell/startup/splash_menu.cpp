@@ -1,0 +1,83 @@
+#include "shell/startup/splash_menu.h"
+
+#include "core/http/new_folder.h"
+#include "core/services/game_analytics_handler.h"
+#include "core/services/sound_effect_handler.h"
+#include "engine/base/log.h"
+#include "shell/controller/popup_handler.h"
+#include "shell/controller/ui_handler.h"
+#include "shell/popups/msg_box.h"
+#include "shell/popups/tooltips.h"
+#include "shell/startup/startup_links.h"
+
+namespace screens {
+namespace tween = engine::tween;
+
+namespace {
+
+constexpr float kTurnSeconds = 0.75f;
+constexpr float kLookAgainSeconds = 0.2f;
+
+}  // namespace
+
+void SplashMenu::Init() {
+  ShowLoading(true);
+  StartRealtime = world().RealTime();
+  SetActive(true);
+  spin_.Kill();
+  LoadingCircle->SetLocalRotation(engine::kNoRotation);
+  spin_ = tween::LocalRotateBy(*LoadingCircle, {0, 0, -180}, kTurnSeconds)
+              .SetEase(engine::Ease::Linear)
+              .SetLoops(engine::kForever, engine::LoopType::Incremental)
+              .Unscaled();
+  CurrentUser = &core::NewFolder::Instance->CurrentUser;
+  Tooltip->ShowRandomTooltip(TooltipCategory::Splash);
+  if (CurrentUser->isLogin) {
+    UiHandler::Instance->GetInitialConfig(Guard([this] { CheckBan(); }));
+    return;
+  }
+  ShowLoading(false);
+}
+
+void SplashMenu::LoginAsGuest() {
+  ShowLoading(true);
+  core::PlaySound(core::SoundEffects::StartGame);
+  CurrentUser->LoginAsGuest(Guard([this](const core::HttpResponse<core::LoginAsGuestResponse>& answer) {
+    if (DEBUG) engine::LogInfo("statusCode {}", StatusName(answer.StatusCode));
+    if (answer.StatusCode == core::kCreated) {
+      CurrentUser = &core::NewFolder::Instance->CurrentUser;
+      if (CurrentUser->isLogin) UiHandler::Instance->GetInitialConfig();
+      return;
+    }
+    ShowMessage({.description = "ConnectionFailed", .callback = Guard([this](bool) { ShowLoading(false); })});
+    core::GameAnalyticsHandler::SendError(platform::Severity::Critical, "LoginAsGuest",
+                                          FailedGuestLoginReport(answer.StatusCode, answer.Body));
+  }));
+}
+
+void SplashMenu::Login() { OpenLoginPopup(); }
+
+void SplashMenu::Deactive() {
+  const double remaining = SplashDuration - (world().RealTime() - StartRealtime);
+  if (remaining > 0) {
+    Invoke(static_cast<float>(remaining) + kLookAgainSeconds, [this] { Deactive(); });
+    return;
+  }
+  if (DEBUG) engine::LogInfo("Splsh Deactive RemainigTime <= 0 {}", world().RealTime());
+  if (core::NewFolder::Instance->CurrentUser.isLogin) UiHandler::Instance->SplashDeactive();
+  SetActive(false);
+}
+
+void SplashMenu::ShowLoading(bool loading) const {
+  LoadingPanel->SetActive(loading);
+  LoginPanel->SetActive(!loading);
+}
+
+void SplashMenu::CheckBan() const {
+  if (core::NewFolder::Instance->CurrentUser.isActive) return;
+  LoadingPanel->SetActive(false);
+  LoginPanel->SetActive(false);
+  UiHandler::Instance->BanUser(core::NewFolder::Instance->CurrentUser.username);
+}
+
+}  // namespace screens

@@ -1,0 +1,47 @@
+/// The first screen of every launch: it stands over the home menu while the game is made ready, and offers a
+/// guest account or the login when no login is saved.
+#pragma once
+
+#include "engine/tween/tween.h"
+#include "engine/ui/element.h"
+
+namespace core {
+class UserClass;
+}
+
+namespace screens {
+
+class TooltipUI;
+
+class SplashMenu : public engine::Component {
+ public:
+  /// Opened by `ChangeMenu(Splash)`: goes on with a saved login, or shows the login panel.
+  void Init();
+  void LoginAsGuest();
+  /// Opens the login popup.
+  void Login();
+  /// Closes the splash once it has stood `SplashDuration` seconds of real time, and starts what follows it.
+  void Deactive();
+
+  engine::Node* LoadingPanel = nullptr;
+  engine::Node* LoginPanel = nullptr;
+  engine::Node* LoadingCircle = nullptr;
+  ui::Graphic* LoadingFillBar = nullptr;
+  TooltipUI* Tooltip = nullptr;
+
+  core::UserClass* CurrentUser = nullptr;
+  float SplashDuration = 5;
+  double StartRealtime = 0;
+  bool DEBUG = false;
+
+ private:
+  void OnDisable() override { spin_.Kill(); }
+  void ShowLoading(bool loading) const;
+  void CheckBan() const;
+
+  engine::Tween spin_;
+};
+
+ui::Element Layout(SplashMenu& splash);
+
+}  // namespace screens
