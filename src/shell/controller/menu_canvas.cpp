@@ -6,6 +6,7 @@
 #include "shell/popups/dialog_box.h"
 #include "shell/popups/loading_ui.h"
 #include "shell/popups/msg_box.h"
+#include "shell/popups/stand_in_prompt.h"
 #include "shell/popups/tooltips.h"
 #include "shell/theme/parts.h"
 
@@ -64,6 +65,7 @@ struct Layers {
   Elements Alerts() const {
     return {
         Widget<MsgBox>().Bind(popups.MsgBox),
+        Widget<StandInPrompt>().Bind(popups.StandInPrompt),
     };
   }
 
