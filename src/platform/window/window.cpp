@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "engine/input/input.h"
@@ -122,8 +123,10 @@ void Window::State::Translate(const SDL_Event& event, engine::World& world) cons
 
 Window::Window(const Options& options) {
   KeepFreedMemory();
-  // Left to itself SDL falls back to drawing off screen, and the game would run unseen.
-  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, options.offscreen ? "offscreen" : "x11,wayland,kmsdrm",
+  // Left to itself SDL falls back to drawing off screen, and the game would run unseen. Wayland is tried only
+  // where there is a compositor, since its library prints its own complaint to stderr when there is none.
+  const std::string drivers = std::getenv("WAYLAND_DISPLAY") ? "x11,wayland,kmsdrm" : "x11,kmsdrm";
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, options.offscreen ? "offscreen" : drivers.c_str(),
                           options.offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
