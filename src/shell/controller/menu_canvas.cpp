@@ -6,6 +6,7 @@
 #include "shell/popups/dialog_box.h"
 #include "shell/popups/loading_ui.h"
 #include "shell/popups/msg_box.h"
+#include "shell/popups/stand_in_prompt.h"
 #include "shell/popups/tooltips.h"
 #include "shell/startup/splash_menu.h"
 #include "shell/startup/update_popup_ui.h"
@@ -68,6 +69,7 @@ struct Layers {
     return {
         Widget<UpdatePopupUI>().Bind(popups.UpdatePopup),
         Widget<MsgBox>().Bind(popups.MsgBox),
+        Widget<StandInPrompt>().Bind(popups.StandInPrompt),
     };
   }
 
