@@ -79,8 +79,9 @@ TEST_F(Account, PasswordCallsSendTheirFieldsInOrderAndPassOnTheServersObjections
   http.On("/api/user/password/", 400, R"({"old_password":["wrong"],"password":null})");
   http.On("/api/user/resetpassword/", 200, R"({"username":"sara","password":"new"})");
   std::vector<std::string> objections;
-  user().ChangePassword("old", "new", "new2",
-                        [&](const auto& answer) { objections = answer.SerializedError.old_password; });
+  user().ChangePassword("old", "new", "new2", [&](const auto& answer) {
+    objections = answer.SerializedError.old_password.value_or(std::vector<std::string>{});
+  });
   user().ResetPassword("12", "555", "new", "new2", {});
   world.Settle();
   EXPECT_THAT(objections, testing::ElementsAre("wrong"));
@@ -126,7 +127,8 @@ TEST_F(Account, ABrokenAnswerIsAFailureAndChangesNothing) {
                                          {R"({"access":"B","refresh":"S)"},
                                          {"{}", true},
                                          {R"({"access":null,"refresh":null,"username":null})", true},
-                                         {R"({"access":{},"refresh":"S","username":[]})", true}}) {
+                                         {R"({"access":{},"refresh":"S","username":[]})", true},
+                                         {R"({"access":"B\r\nHost: x","refresh":"S\n"})", true}}) {
     failures = 0;
     http.Once("/api/profile/create/", 201, c.body);
     http.On("/", 200, c.body);
