@@ -5,6 +5,7 @@
 #include <random>
 
 #include "app/game.h"
+#include "app/install_check.h"
 #include "app/main_loop.h"
 #include "app/window_size.h"
 #include "engine/assets/assets.h"
@@ -26,6 +27,7 @@ struct Flags {
 void Play(const Flags& flags) {
   const app::WindowSize size = app::WindowSize::Parse(flags.size);
   engine::Assets assets;
+  app::CheckInstall(engine::InstallFolder());
   core::BuildSettings settings = core::BuildSettings::Load(assets.PathOf("settings.json"));
   if (flags.server) settings.UseServer(*flags.server);
 

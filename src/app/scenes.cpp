@@ -6,6 +6,7 @@
 #include "match/manager/match_handler.h"
 #include "match/match_scene.h"
 #include "match_view/arena/arena.h"
+#include "match_view/hud/hud_canvas.h"
 #include "model/model_services.h"
 #include "shell/controller/menu_canvas.h"
 
@@ -25,6 +26,7 @@ void BuildMenuScene(engine::Node& scene) {
 void BuildGameplayScene(engine::Node& scene) {
   match::BuildMatchScene(scene);
   screens::BuildArena(scene);
+  screens::BuildHud(scene);
 }
 
 }  // namespace

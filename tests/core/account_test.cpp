@@ -127,7 +127,8 @@ TEST_F(Account, ABrokenAnswerIsAFailureAndChangesNothing) {
                                          {R"({"access":"B","refresh":"S)"},
                                          {"{}", true},
                                          {R"({"access":null,"refresh":null,"username":null})", true},
-                                         {R"({"access":{},"refresh":"S","username":[]})", true}}) {
+                                         {R"({"access":{},"refresh":"S","username":[]})", true},
+                                         {R"({"access":"B\r\nHost: x","refresh":"S\n"})", true}}) {
     failures = 0;
     http.Once("/api/profile/create/", 201, c.body);
     http.On("/", 200, c.body);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/http/api.h"
+#include "core/http/secrets.h"
 #include "engine/base/log.h"
 #include "tests/support/core_world.h"
 
@@ -153,10 +154,11 @@ TEST_F(Client, NoLogLineOrAnalyticsTextHoldsASecret) {
   world.client().CurrentUser.accessToken = "SECRET";
   for (const std::string path :
        {"jwt/login", "jwt/refresh", "profile/create", "user/register", "user/password", "user/resetpassword",
-        "user/verify", "profile/get", "purchase/purchase"}) {
-    http.On(path + "/", 200, R"({"password":"SECRET"})");
-    world.client().Post("/api/" + path + "/", R"({"token":"SECRET"})", {});
+        "profile/get", "purchase/purchase", "match/find"}) {
+    http.On(path + "/", 200, R"({"password":"SECRET","profile":{"notification_token":"SECRET","coin":5}})");
+    world.client().Post("/api/" + path + "/", R"({"token":"SECRET","old_password" : ["SECRET"]})", {});
   }
+  world.client().Post("/api/user/verify/", R"({"code":"SECRET"})", {});
   http.Once("login/", 200, R"({"access":"SECRET)");
   world.client().CurrentUser.Login("sara", "SECRET", {});
   world.client().Send(api::kConfigKey, {"public"});
@@ -164,6 +166,37 @@ TEST_F(Client, NoLogLineOrAnalyticsTextHoldsASecret) {
   seen += world.fakes.analytics.errors.at(0).text;
   EXPECT_THAT(seen, Not(HasSubstr("SECRET")));
   EXPECT_THAT(seen, HasSubstr(R"(GET Request to: /api/config/key/ => Body:{"key":"public"})"));
+  EXPECT_THAT(seen, HasSubstr(R"({"password":"***","profile":{"notification_token":"***","coin":5}})"));
+}
+
+TEST(Secrets, AreMaskedByNameAtAnyDepthInWholeOrCutOffBodies) {
+  struct Case {
+    std::string body;
+    std::string logged;
+    Direction direction = Direction::Answer;
+  };
+  for (const Case& c : std::vector<Case>{
+           {R"({"access":"a\"b","refresh":"r","user":"u"})",
+            R"({"access":"***","refresh":"***","user":"u"})"},
+           {R"([{"p":{"Token" : 7}},{"confirm_password":{"x":["}"]},"n":1}])",
+            R"([{"p":{"Token" : "***"}},{"confirm_password":"***","n":1}])"},
+           {R"({"code":"token_not_valid"})", R"({"code":"token_not_valid"})"},
+           {R"({"user_id":"1","code":"555"})", R"({"user_id":"1","code":"***"})", Direction::Request},
+           {R"({"refresh":"abc)", R"({"refresh":"***")"},
+           {R"({"password":)", R"({"password":)"},
+           {"<html>token</html>", "<html>token</html>"}}) {
+    EXPECT_EQ(WithoutSecrets(c.body, c.direction), c.logged) << c.body;
+  }
+}
+
+TEST_F(Client, AHeaderValueWithALineBreakIsNeverSent) {
+  world.client().CurrentUser.accessToken = "A\r\nX-Admin: 1";
+  Ask();
+  world.Settle();
+  EXPECT_THAT(http.requests, IsEmpty());
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_EQ(answers[0].StatusCode, kNoAnswer);
+  EXPECT_FALSE(world.shell.loading);
 }
 
 }  // namespace

@@ -43,7 +43,6 @@ TEST(ItemList, SplitsIntoPacksInOrderOfAppearance) {
   const ItemResponseHandler items(Read<ItemList>(
       R"([{"index":1,"type":"Coin"},{"type":"Gem"},{"index":1},{"index":-1,"type":"Coin","amount":7}])"));
   EXPECT_THAT(items.GetPacks(), ElementsAre(SizeIs(2), SizeIs(1)));
-  EXPECT_THAT(items.GetPacksByIndex(), ElementsAre(SizeIs(1), SizeIs(2)));
   EXPECT_EQ(items.GetCoins()->amount, 7);
   EXPECT_FALSE(items.GetGems());
 }

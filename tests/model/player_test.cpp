@@ -27,11 +27,24 @@ TEST(PlayerPower, GrowthSkipsSpikeAndZeroAndStopsAtTheTop) {
   EXPECT_THAT((std::array{power.serve, power.spike, power.jump, power.com}), ElementsAre(56, 60, 99, 0));
 }
 
-TEST(PlayerCard, ReadingKeepsValuesInRange) {
+TEST(PlayerCard, ReadingAndTheSettersKeepValuesInRange) {
   const auto player =
       Read<PlayerClass>(R"({"Age":12,"Number":0,"Height":400,"Level":-1,"Power":{"Serve":120}})");
   EXPECT_THAT((std::array{player.age, player.number, player.height, player.level, player.power.serve}),
               ElementsAre(16, 1, 230, 1, 99));
+
+  PlayerClass card;
+  card.SetAge(15);
+  card.SetHeight(231);
+  card.SetWeight(49);
+  card.SetNumber(100);
+  card.SetCard(-3);
+  EXPECT_THAT((std::array{card.age, card.height, card.weight, card.number, card.card}),
+              ElementsAre(16, 230, 50, 99, 0));
+  card.SetAge(42);
+  card.SetHeight(160);
+  card.SetWeight(150);
+  EXPECT_THAT((std::array{card.age, card.height, card.weight}), ElementsAre(42, 160, 150));
 }
 
 TEST(PlayerCard, IsBuiltOnItsTemplateWithRemotePowersAndGrowth) {

@@ -60,7 +60,11 @@ TEST_F(Profile, ReloadKeepsCardsAliveAndDoublesNothing) {
   EXPECT_EQ(client().CurrentUser.userId, "u1");
 }
 
-TEST_F(Profile, MmrIsSentOnlyWhenItDiffers) {
+TEST_F(Profile, MmrIsSentOnlyWhenItDiffersAndOnlyForTheUsersOwnTeam) {
+  ProfileClass other;
+  ASSERT_TRUE(other.Clone(profile()));
+  other.CheckNeedUpdateMMR();
+  EXPECT_THAT(SentTo(api::kChangeArrange), testing::IsEmpty());
   profile().CheckNeedUpdateMMR();
   profile().userMetaData.mmrPoint = profile().team.GetMmrPoint();
   profile().CheckNeedUpdateMMR();

@@ -1,12 +1,16 @@
 /// The requests and answers of the account calls.
 #pragma once
 
+#include "core/http/secrets.h"
 #include "engine/json/record.h"
 
 namespace core {
 
 /// What the server holds against one field. An empty list still names the field as the one at fault.
 using FieldErrors = std::optional<std::vector<std::string>>;
+
+/// A token goes into a header line of every request, so one that would break the line is refused.
+inline bool IsUsableToken(std::string_view token) { return !token.empty() && !BreaksHeaderLine(token); }
 
 enum class LinkType { None, email, gmail, facebook };
 BOOST_DESCRIBE_ENUM(LinkType, None, email, gmail, facebook)
@@ -31,7 +35,7 @@ BOOST_DESCRIBE_STRUCT(GetNewTokenRequest, (), (refresh))
 struct GetNewTokenResponse {
   std::string access;
 
-  bool Complete() const { return !access.empty(); }
+  bool Complete() const { return IsUsableToken(access); }
 };
 BOOST_DESCRIBE_STRUCT(GetNewTokenResponse, (), (access))
 
@@ -47,7 +51,7 @@ struct LoginAsGuestResponse {
   std::string access;
   std::string refresh;
 
-  bool Complete() const { return !access.empty() && !refresh.empty(); }
+  bool Complete() const { return IsUsableToken(access) && IsUsableToken(refresh); }
 };
 BOOST_DESCRIBE_STRUCT(LoginAsGuestResponse, (), (id, username, password, access, refresh))
 
@@ -61,7 +65,7 @@ struct LoginResponse {
   std::string access;
   std::string refresh;
 
-  bool Complete() const { return !access.empty() && !refresh.empty(); }
+  bool Complete() const { return IsUsableToken(access) && IsUsableToken(refresh); }
 };
 BOOST_DESCRIBE_STRUCT(LoginResponse, (), (access, refresh))
 

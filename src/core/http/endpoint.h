@@ -24,7 +24,12 @@ struct Endpoint {
   Overlay overlay = Overlay::Shown;
   StatusCode success = kOk;
 
-  constexpr Endpoint WithoutOverlay() const { return {method, path, Overlay::Hidden, success}; }
+  /// Only a GET may drop the overlay: while a call that changes something is on its way, the user must not
+  /// tap on. Any other verb fails to compile.
+  consteval Endpoint WithoutOverlay() const {
+    if (method != Method::GET) throw "only a GET may go without the overlay";
+    return {method, path, Overlay::Hidden, success};
+  }
 };
 
 }  // namespace core

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/http/api.h"
+#include "core/http/secrets.h"
 #include "core/services/game_analytics_handler.h"
 #include "core/upward.h"
 #include "engine/assets/assets.h"
@@ -18,18 +19,6 @@ using engine::EnumName;
 using engine::LogInfo;
 
 constexpr int kTimeoutSeconds = 20;
-constexpr std::string_view kMask = "***";
-
-// Their requests or answers carry a password or a token.
-constexpr std::string_view kSecretPaths[] = {
-    api::kLogin.path,          api::kRefreshToken.path,  api::kCreateGuest.path, api::kRegister.path,
-    api::kChangePassword.path, api::kResetPassword.path, api::kVerifyEmail.path, "/api/profile/get/",
-    "/api/profile/others/",    "/api/purchase/purchase/"};
-
-std::string_view Loggable(std::string_view path, std::string_view body) {
-  return std::ranges::count(kSecretPaths, path) > 0 ? kMask : body;
-}
-
 platform::HttpRequest::Headers Headers(const UserClass& user) {
   const platform::DeviceInfo& info = *platform::CurrentDevice().info;
   return {{"Content-Type", "application/json"},
@@ -95,7 +84,7 @@ void NewFolder::Delete(std::string funcName, std::string body, ResponseCallback<
 void NewFolder::Dispatch(Request request) {
   if (DEBUG) {
     LogInfo("{} Request to: {} => Body:{}", EnumName(request.method), request.path,
-            Loggable(request.path, request.body));
+            WithoutSecrets(request.body, Direction::Request));
   }
   if (Server == Server::FileServer) return Call(request.callback, OfflineAnswer(request.path));
   StartBackgroundTask(Exchange(std::move(request)));
@@ -113,9 +102,17 @@ HttpResponse<> NewFolder::OfflineAnswer(const std::string& path) const {
 engine::Task NewFolder::Exchange(Request request) {
   const double started = world().RealTime();
   const std::string& path = request.path;
+  const platform::HttpRequest outgoing{EnumName(request.method), ServerAddress + path, Headers(CurrentUser),
+                                       request.body, kTimeoutSeconds};
+  // Whatever the transport, a value must not end its header line and smuggle in lines of its own.
+  if (std::ranges::any_of(outgoing.headers,
+                          [](const auto& header) { return BreaksHeaderLine(header.second); })) {
+    engine::LogWarning("{} was not sent: a header holds a line break", path);
+    engine::Protect([&] { Call(request.callback, HttpResponse<>(kNoAnswer, "")); });
+    co_return;
+  }
   if (request.overlay) Use<LoadingOverlay>().StartLoading();
-  const auto call = platform::CurrentDevice().http->Send(
-      {EnumName(request.method), ServerAddress + path, Headers(CurrentUser), request.body, kTimeoutSeconds});
+  const auto call = platform::CurrentDevice().http->Send(outgoing);
   ++in_flight_;
   co_await engine::Until([&] { return call->Poll() != nullptr; });
   --in_flight_;
@@ -124,16 +121,17 @@ engine::Task NewFolder::Exchange(Request request) {
   const int milliseconds = static_cast<int>((world().RealTime() - started) * 1000);
   if (DEBUG) LogInfo("{} Request took {} milliseconds", path, milliseconds);
   GameAnalyticsHandler::SendEvent("RequestTime:" + path, static_cast<float>(milliseconds));
+  const std::string loggable = DEBUG ? WithoutSecrets(answer.body, Direction::Answer) : std::string();
   if (DEBUG) {
     LogInfo("{} Response from {}, ResponseCode:{} , body:{} ", EnumName(request.method), path, answer.status,
-            Loggable(path, answer.body));
+            loggable);
   }
 
   engine::Protect([&] {
     if (StatusCode{answer.status} == kUnauthorized) return SortUnauthorized(request, answer.body);
     Call(request.callback, HttpResponse<>(StatusCode{answer.status}, answer.body));
   });
-  if (DEBUG) LogInfo("{}", Loggable(path, answer.body));
+  if (DEBUG) LogInfo("{}", loggable);
   if (request.overlay) Use<LoadingOverlay>().EndLoading();
 }
 

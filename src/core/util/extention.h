@@ -74,6 +74,8 @@ bool ValidatePassword(std::string_view password);
 bool ValidateEmail(std::string_view email);
 
 engine::Color GetColor(Colors color);
+/// Shakes the device for `duration` seconds; desktops have nothing to shake, so this does nothing there.
+inline void Vibrate(float /*duration*/) {}
 /// Shuffles by `count` random swaps.
 void ShakeRandome(std::span<std::string> collection, int count);
 

@@ -15,18 +15,6 @@ std::vector<ItemList> ItemResponseHandler::GetPacks() const {
   return packs;
 }
 
-int ItemResponseHandler::GetPacksNumber() const {
-  int highest = ItemResponse::kLoose;
-  for (const ItemResponse& item : ItemCollection) highest = std::max(highest, item.index);
-  return highest + 1;
-}
-
-std::vector<ItemList> ItemResponseHandler::GetPacksByIndex() const {
-  std::vector<ItemList> packs(static_cast<std::size_t>(GetPacksNumber()));
-  for (ItemList& pack : GetPacks()) packs[static_cast<std::size_t>(pack[0].index)].swap(pack);
-  return packs;
-}
-
 std::optional<ItemResponse> ItemResponseHandler::Loose(CurrencyType type) const {
   return FindCopy(ItemCollection, [&](const ItemResponse& item) {
     return item.index == ItemResponse::kLoose && item.type == type;

@@ -7,7 +7,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
-#include "engine/json/record.h"
+
+#include "engine/json/json.h"
 
 #include "model/items/booster.h"
 #include "model/items/currency.h"
@@ -25,6 +26,15 @@ struct ItemExtradataResponse {
   std::optional<BoosterClass> booster;
 };
 BOOST_DESCRIBE_STRUCT(ItemExtradataResponse, (), (player_id, pk, is_new, challenge_id, quest_id, booster))
+
+/// A total sent as null is as unreadable as a mistyped one: neither may stand for 0.
+struct TotalJsonConverter {
+  static int ReadJson(engine::json::Reader& reader, const engine::json::Value& value) {
+    if (value.IsNull()) value.FailAs("a total");
+    return engine::json::ReadAs<int>(reader, value);
+  }
+  static void WriteJson(engine::json::Writer& writer, int total) { WriteValue(writer, total); }
+};
 
 class ItemResponse {
  public:
@@ -52,12 +62,21 @@ class ItemResponse {
   /// however many screens it passes through.
   bool ClaimEffect() const { return !claimed_ || !std::exchange(*claimed_, true); }
 
+  /// False when the server sent a total that could not be read, null included; it then leaves the user's
+  /// total alone. An absent total reads as 0, as the server always sends one.
+  bool HasTotal() const { return !total_unreadable_; }
+
   void OnJsonError(std::string_view member) {
     if (member == "type") type = CurrencyType::None;
+    if (member == "current_value") total_unreadable_ = true;
   }
+
+  using JsonConverters =
+      engine::json::Converters<engine::json::Convert<&ItemResponse::current_value, TotalJsonConverter>>;
 
  private:
   std::shared_ptr<bool> claimed_ = std::make_shared<bool>(false);
+  bool total_unreadable_ = false;
 };
 BOOST_DESCRIBE_STRUCT(ItemResponse, (),
                       (index, name, type, amount, extra_data, game_item_data, current_value))
@@ -76,11 +95,6 @@ class ItemResponseHandler {
   /// The first loose entry of that currency.
   std::optional<ItemResponse> GetCoins() const { return Loose(CurrencyType::Coin); }
   std::optional<ItemResponse> GetGems() const { return Loose(CurrencyType::Gem); }
-
-  /// The highest pack index plus one.
-  int GetPacksNumber() const;
-  /// List k holds the entries of pack k.
-  std::vector<ItemList> GetPacksByIndex() const;
 
  private:
   std::optional<ItemResponse> Loose(CurrencyType type) const;

@@ -29,6 +29,12 @@ bool FailCopy(const std::string& reason) {
 
 }  // namespace
 
+void PlayerClass::SetAge(int value) { age = kAge.Limit(value); }
+
+void PlayerClass::SetHeight(int value) { height = kHeight.Limit(value); }
+
+void PlayerClass::SetWeight(int value) { weight = kWeight.Limit(value); }
+
 void PlayerClass::SetCard(int value) { card = std::max(value, 0); }
 
 void PlayerClass::SetLevel(int value) { level = std::max(value, 1); }
@@ -80,9 +86,9 @@ void PlayerClass::SetAvailableSkills() {
 }
 
 void PlayerClass::OnJsonRead() {
-  age = kAge.Limit(age);
-  height = kHeight.Limit(height);
-  weight = kWeight.Limit(weight);
+  SetAge(age);
+  SetHeight(height);
+  SetWeight(weight);
   SetCard(card);
   SetLevel(level);
   SetNumber(number);

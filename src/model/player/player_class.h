@@ -63,6 +63,9 @@ class PlayerClass {
   bool look_missing = false;
 
   // Each stores the nearest bound for a value out of range.
+  void SetAge(int value);
+  void SetHeight(int value);
+  void SetWeight(int value);
   void SetCard(int value);
   void SetLevel(int value);
   void SetNumber(int value);

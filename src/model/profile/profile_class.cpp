@@ -64,6 +64,8 @@ bool ProfileClass::Clone(const ProfileClass& profile) {
 }
 
 void ProfileClass::CheckNeedUpdateMMR() const {
+  // The arrangement goes to the signed-in user's account, so another profile's team must not be sent.
+  if (!ProfileHandler::Instance || this != &UserProfile()) return;
   if (team.GetMmrPoint() != UserProfile().userMetaData.mmrPoint) team.ChangeArrange();
 }
 

@@ -48,7 +48,7 @@ class ProfileClass {
   /// Becomes a copy for viewing one side of a match.
   bool Clone(const MatchProfileClass& side);
   bool Clone(const ProfileClass& profile);
-  /// Sends the lineup again when the server holds another MMR for it.
+  /// Sends the lineup again when the server holds another MMR for it; only the signed-in user's profile does.
   void CheckNeedUpdateMMR() const;
 };
 

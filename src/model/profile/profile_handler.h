@@ -1,6 +1,7 @@
 /// Owns the signed-in user's profile: loads it, and writes everything earned or spent into it.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/upward.h"
@@ -47,7 +48,7 @@ class ProfileHandler : public engine::Component, public core::ActiveTestSource {
   void TakeProfile(const GetProfileResponse& answer);
   void ApplyCounter(const ItemResponse& item);
   void ApplyPossession(const ItemResponse& item);
-  void ApplyCard(const ItemExtradataResponse& card, int count);
+  void ApplyCard(const ItemExtradataResponse& card, std::optional<int> count);
   PlayerPtr AddCard(const ItemExtradataResponse& card);
 };
 

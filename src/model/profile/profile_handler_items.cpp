@@ -42,6 +42,7 @@ void ProfileHandler::ApplyItem(const ItemList& items) {
 }
 
 void ProfileHandler::ApplyCounter(const ItemResponse& item) {
+  if (!item.HasTotal()) return;
   HeaderCounters& headers = Use<HeaderCounters>();
   if (item.type == Coin || item.type == Gem) {
     int& total = item.type == Coin ? Profile.coin : Profile.gem;
@@ -59,17 +60,18 @@ void ProfileHandler::ApplyPossession(const ItemResponse& item) {
   if (item.type == GameItem && item.game_item_data) Profile.gameItem.Set({*item.game_item_data});
   if (!item.extra_data) return;
   const ItemExtradataResponse& extra = *item.extra_data;
-  if (item.type == Card) ApplyCard(extra, item.current_value);
-  if (item.type == CPoint) Profile.temporaryData.SetChallengePoint(extra.challenge_id, item.current_value);
-  if (item.type == QPoint) Profile.temporaryData.SetQuestPoint(extra.quest_id, item.current_value);
+  const std::optional<int> total = item.HasTotal() ? std::optional(item.current_value) : std::nullopt;
+  if (item.type == Card) ApplyCard(extra, total);
+  if (total && item.type == CPoint) Profile.temporaryData.SetChallengePoint(extra.challenge_id, *total);
+  if (total && item.type == QPoint) Profile.temporaryData.SetQuestPoint(extra.quest_id, *total);
   if (item.type == Booster && extra.booster) Profile.booster.BoosterCollection.push_back(*extra.booster);
 }
 
-void ProfileHandler::ApplyCard(const ItemExtradataResponse& card, int count) {
+void ProfileHandler::ApplyCard(const ItemExtradataResponse& card, std::optional<int> count) {
   if (card.pk.empty()) return;
   PlayerPtr player = Profile.team.GetPlayer(card.pk);
   if (!player) player = AddCard(card);
-  if (player) player->SetCard(count);
+  if (player && count) player->SetCard(*count);
 }
 
 PlayerPtr ProfileHandler::AddCard(const ItemExtradataResponse& card) {

@@ -54,6 +54,9 @@ class CurlClient::Call : public HttpCall {
     }
     Set(CURLOPT_URL, request.url.c_str());
     Set(CURLOPT_PROTOCOLS_STR, "http,https");
+    // The defaults, said out loud: a certificate must chain to a trusted root and name the host.
+    Set(CURLOPT_SSL_VERIFYPEER, 1L);
+    Set(CURLOPT_SSL_VERIFYHOST, 2L);
     Set(CURLOPT_FOLLOWLOCATION, static_cast<long>(request.follow_redirects));
     Set(CURLOPT_MAXREDIRS, kMostRedirects);
     Set(CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));

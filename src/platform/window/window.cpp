@@ -4,34 +4,23 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "engine/input/input.h"
 #include "engine/render/gl/gl.h"
 #include "engine/scene/world.h"
+#include "platform/window/key_bindings.h"
 
 namespace platform {
 namespace {
 
 using engine::InputEvent;
-using engine::Key;
 using Type = InputEvent::Type;
 
 constexpr int kSmallestWidth = 640;
 constexpr int kSmallestHeight = 360;
 constexpr int kDepthBits = 24;
-
-// By position, so that they hold on a Persian keyboard layout too.
-constexpr std::pair<SDL_Scancode, const char*> kButtons[] = {
-    {SDL_SCANCODE_SPACE, "Fire1"}, {SDL_SCANCODE_X, "Fire2"}, {SDL_SCANCODE_C, "Fire3"}};
-
-constexpr std::pair<SDL_Scancode, Key> kKeys[] = {
-    {SDL_SCANCODE_LEFT, Key::Left},      {SDL_SCANCODE_RIGHT, Key::Right},
-    {SDL_SCANCODE_UP, Key::Up},          {SDL_SCANCODE_DOWN, Key::Down},
-    {SDL_SCANCODE_ESCAPE, Key::Escape},  {SDL_SCANCODE_RETURN, Key::Enter},
-    {SDL_SCANCODE_KP_ENTER, Key::Enter}, {SDL_SCANCODE_BACKSPACE, Key::Backspace},
-    {SDL_SCANCODE_DELETE, Key::Delete},  {SDL_SCANCODE_HOME, Key::Home},
-    {SDL_SCANCODE_END, Key::End},        {SDL_SCANCODE_TAB, Key::Tab}};
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
@@ -40,18 +29,10 @@ void Paste(engine::Input& input) {
   if (text) input.Push({.type = Type::Text, .text = text.get()});
 }
 
-void TranslateKey(const SDL_KeyboardEvent& event, engine::Input& input) {
-  const bool down = event.state == SDL_PRESSED;
-  const SDL_Scancode code = event.keysym.scancode;
-  if (down && code == SDL_SCANCODE_V && (event.keysym.mod & KMOD_CTRL)) Paste(input);
-  for (const auto& [bound, button] : kButtons) {
-    if (code == bound && !event.repeat)
-      input.Push({.type = down ? Type::ButtonDown : Type::ButtonUp, .text = button});
-  }
-  for (const auto& [bound, key] : kKeys) {
-    if (code == bound)
-      input.Push({.type = !down ? Type::KeyUp : event.repeat ? Type::KeyRepeat : Type::KeyDown, .key = key});
-  }
+void Press(const SDL_KeyboardEvent& event, engine::Input& input) {
+  KeyEffect effect = TranslateKey(event);
+  if (effect.paste) Paste(input);
+  for (engine::InputEvent& translated : effect.events) input.Push(std::move(translated));
 }
 
 /// A software renderer allocates and frees megabytes each frame; handing them back to the system every time
@@ -114,7 +95,7 @@ void Window::State::Translate(const SDL_Event& event, engine::World& world) cons
     case SDL_FINGERMOTION: finger(Type::PointerMove); break;
     case SDL_FINGERUP: finger(Type::PointerUp); break;
     case SDL_KEYDOWN:
-    case SDL_KEYUP: TranslateKey(event.key, world.input()); break;
+    case SDL_KEYUP: Press(event.key, world.input()); break;
     case SDL_TEXTINPUT: world.input().Push({.type = Type::Text, .text = event.text.text}); break;
     default: break;
   }
@@ -122,8 +103,10 @@ void Window::State::Translate(const SDL_Event& event, engine::World& world) cons
 
 Window::Window(const Options& options) {
   KeepFreedMemory();
-  // Left to itself SDL falls back to drawing off screen, and the game would run unseen.
-  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, options.offscreen ? "offscreen" : "x11,wayland,kmsdrm",
+  // Left to itself SDL falls back to drawing off screen, and the game would run unseen. Wayland is tried only
+  // where there is a compositor, since its library prints its own complaint to stderr when there is none.
+  const std::string drivers = std::getenv("WAYLAND_DISPLAY") ? "x11,wayland,kmsdrm" : "x11,kmsdrm";
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, options.offscreen ? "offscreen" : drivers.c_str(),
                           options.offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");

@@ -39,7 +39,11 @@ class UIOption {
   Sprite GetGameItemPicture(const model::GameItemMetaClass* item) const;
   template <class ChallengeType>
   std::vector<Sprite> GetChallengeSprites(ChallengeType type) const {
-    return StartingWith("challenges/" + std::string(engine::EnumName(type)));
+    return GetChallengeSprites(std::string(engine::EnumName(type)));
+  }
+  /// By the name of the challenge's type, in the catalogue's order.
+  std::vector<Sprite> GetChallengeSprites(const std::string& type_name) const {
+    return StartingWith("challenges/" + type_name);
   }
 
   const ui::Element* GetInfTemplate(const std::string& faq) const;

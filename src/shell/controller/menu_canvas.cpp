@@ -11,8 +11,10 @@
 #include "shell/popups/dialog_box.h"
 #include "shell/popups/loading_ui.h"
 #include "shell/popups/msg_box.h"
+#include "shell/popups/stand_in_prompt.h"
 #include "shell/popups/tooltips.h"
 #include "shell/startup/splash_menu.h"
+#include "shell/startup/update_popup_ui.h"
 #include "shell/theme/parts.h"
 
 namespace screens {
@@ -78,7 +80,9 @@ struct Layers {
   /// What must be answered before anything else.
   Elements Alerts() const {
     return {
+        Widget<UpdatePopupUI>().Bind(popups.UpdatePopup),
         Widget<MsgBox>().Bind(popups.MsgBox),
+        Widget<StandInPrompt>().Bind(popups.StandInPrompt),
     };
   }
 

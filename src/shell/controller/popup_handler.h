@@ -30,6 +30,7 @@ class RegisterPopupUI;
 class ReportPopupUI;
 class ResetPasswordPopupUI;
 class SocialMediaPopupUI;
+class StandInPrompt;
 class SubmitEmailPopupUI;
 class TeamNamePopupUI;
 class UiTooltipUI;
@@ -70,6 +71,7 @@ class PopupHandler : public engine::Component {
   screens::SocialMediaPopupUI* SocialMediaPopup = nullptr;
   screens::ChallengeCalendarPopupUI* ChallengeCalendarPopup = nullptr;
   screens::DialogBox* DialogBox = nullptr;
+  screens::StandInPrompt* StandInPrompt = nullptr;
 
  private:
   void Awake() override { Publish(Instance); }

@@ -7,6 +7,8 @@
 
 #include "core/upward.h"
 #include "engine/scene/node.h"
+#include "match/manager/match_links.h"
+#include "model/items/offers.h"
 #include "shell/catalogue/ui_option.h"
 
 namespace ui {
@@ -41,7 +43,7 @@ class TakePrizePopupUI;
 enum class MenuNameEnum { Splash, Login, Home, Shop, Lineup, Club, Profile, Setting, Loading, None };
 
 /// The remote flags, the game-speed factor and the user's settings are in `core::LiveOptions`.
-class UiHandler : public engine::Component {
+class UiHandler : public engine::Component, public match::OfferPrompt {
  public:
   static inline UiHandler* Instance = nullptr;
 
@@ -63,7 +65,16 @@ class UiHandler : public engine::Component {
   bool SetTimeData();
   void GetProfile();
   void EarlyLaunch();
+  /// The prompts after the splash, each starting the next when it has finished.
   void SplashDeactive();
+  void ShowPromoteBanner(const engine::Action& done);
+  void ApplyFailedPurchase(const engine::Action& done);
+  void AfterApplyFailedPurchase();
+  void LeagueResult(const engine::Action& done);
+  void AfterLeagueResult();
+  void TakeRemotePrize(const engine::Action& done);
+  void ShowOffer() override;
+  /// The ban notice, whose button writes to the support.
   void BanUser(const std::string& username);
 
   screens::HeaderUI* Header = nullptr;
@@ -88,6 +99,7 @@ class UiHandler : public engine::Component {
   screens::CollectionController* CollectionController = nullptr;
 
   UIOption Option;
+  model::OfferMetaDataClass OfferMetaData;
   /// Names the backend unless it is the production one.
   ui::Text* AlarmServer = nullptr;
   engine::Node* MenuCanvas = nullptr;
@@ -99,6 +111,9 @@ class UiHandler : public engine::Component {
   void Awake() override { Publish(Instance); }
   void Start() override;
   void PlaceDim(engine::Node* behind) const;
+  void ShowRetry(const std::string& failure, engine::Action retry);
+  bool StopIfBanned();
+  void PromoteNextChallenge(std::size_t index, const engine::Action& done);
 
   /// Bottom first.
   std::vector<engine::Node*> popupList;

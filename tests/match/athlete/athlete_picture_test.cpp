@@ -8,6 +8,7 @@
 #include "match/athlete/dressing.h"
 #include "model/player/player_appearance.h"
 #include "platform/window/window.h"
+#include "tests/support/graphics_driver.h"
 #include "tests/support/test_world.h"
 
 namespace match {
@@ -27,6 +28,7 @@ int DifferingPixels(const engine::Image& one, const engine::Image& other) {
 }
 
 TEST(AthletePicture, OneMergedDrawLooksLikeItsSeparateParts) {
+  const test::GraphicsDriverAllocations driver;
   const platform::Window window({.width = kSide, .height = kSide, .offscreen = true});
   const auto renderer = engine::MakeSceneRenderer(test::SharedAssets());
   test::TestWorld world;

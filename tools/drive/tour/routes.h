@@ -5,6 +5,7 @@
 #define VELMORA_TOUR_ROUTES(ROUTE) \
   ROUTE(Overlays) \
   ROUTE(Startup) \
+  ROUTE(StandIns) \
   ROUTE(Account) \
   /* One route a line. */
 // clang-format on

@@ -12,6 +12,12 @@ void TourStartup(Tour& tour) {
   tour.Launch();
   tour.Await("SplashMenu/LoadingPanel");
   tour.Snap("SplashMenu_loading", 0.5f);
+
+  tour.PatchConfig("version", R"({"minVersion": 1.3, "lastVersion": 1.5})");
+  tour.fakes.info.version = "1.2";
+  tour.Launch();
+  tour.Await("UpdatePopupUI");
+  tour.Snap("UpdatePopupUI");
 }
 
 }  // namespace drive
