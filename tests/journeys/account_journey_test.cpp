@@ -110,6 +110,9 @@ TEST_F(Accounts, ARefusedLoginIsExplainedAndLeavesTheSplashAsItWas) {
   TypeLogin(account.username, account.password);
   game.Tap("LoginPopupUI/Submit");
   EXPECT_EQ(game.AwaitMessage(), "YouAreBanned");
+  game.Tap("MsgBox/Ok");
+  ASSERT_EQ(game.fakes.urls.opened.size(), 1);
+  EXPECT_THAT(game.fakes.urls.opened[0], testing::HasSubstr(account.username)) << "the support learns who";
 }
 
 TEST_F(Accounts, AnAttachedEmailResetsAForgottenPasswordAndLogsIn) {
