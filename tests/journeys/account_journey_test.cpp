@@ -33,13 +33,14 @@ struct Accounts : test::Journey {
     game.Tap("MsgBox/Ok");
   }
 
-  void Register(const std::string& name, const std::string& password) {
+  void Register(const std::string& name, const std::string& password,
+                const std::string& notice = "RegisterOk") {
     popups().AccountPopup->ShowPopup();
     game.Tap("AccountPopupUI/Register");
     game.Type("RegisterPopupUI/Username", name);
     game.Type("RegisterPopupUI/Password", password);
     game.Type("RegisterPopupUI/ConfirmPassword", password);
-    Expect("RegisterPopupUI/Submit", "RegisterOk");
+    Expect("RegisterPopupUI/Submit", notice);
   }
 
   void SignOut() {
@@ -146,6 +147,26 @@ TEST_F(Accounts, AnAttachedEmailResetsAForgottenPasswordAndLogsIn) {
   EXPECT_EQ(UiHandler::Instance->CurrentMenu, MenuNameEnum::Home);
   EXPECT_EQ(user().username, kName);
   EXPECT_TRUE(user().isLogin && !user().isGuest);
+}
+
+TEST_F(Accounts, ANameOrAnAddressThatIsTakenIsRefusedByTheServer) {
+  game.LaunchAtHome();
+  Register(kName, kPassword);
+  popups().SubmitEmailPopup->ShowPopup();
+  game.Type("SubmitEmailPopupUI/Email", kEmail);
+  Expect("SubmitEmailPopupUI/Submit", "VerificationCodeSended");
+  game.Type("VerifyEmailPopupUI/VerificationCode", Code());
+  Expect("VerifyEmailPopupUI/Submit", "YourEmailRegisteredSuccessfully");
+
+  SignOut();
+  game.Tap("SplashMenu/LoginPanel/Guest");
+  game.AwaitGone("SplashMenu");
+  Register(kName, kPassword, "UsernameAlreadyTaken");
+  EXPECT_TRUE(game.Shows("RegisterPopupUI")) << "open, to choose another name";
+  game.Tap("RegisterPopupUI/Close");
+  popups().SubmitEmailPopup->ShowPopup();
+  game.Type("SubmitEmailPopupUI/Email", kEmail);
+  Expect("SubmitEmailPopupUI/Submit", "EmailAlreadyRegistered");
 }
 
 // The login that follows a reset is refused only if something went wrong in between: it says what.
