@@ -7,6 +7,11 @@
 #include "shell/popups/loading_ui.h"
 #include "shell/popups/msg_box.h"
 #include "shell/popups/tooltips.h"
+#include "shell/settings/about_us_popup.h"
+#include "shell/settings/faq_popups.h"
+#include "shell/settings/feedback_popup.h"
+#include "shell/settings/gift_code_popup.h"
+#include "shell/settings/setting_menu.h"
 #include "shell/startup/splash_menu.h"
 #include "shell/startup/update_popup_ui.h"
 #include "shell/theme/parts.h"
@@ -33,6 +38,7 @@ struct Layers {
   /// Full screens over a main menu; the one opened last is in front.
   Elements Views() const {
     return {
+        Widget<SettingMenu>().Bind(menus.SettingMenu),
     };
   }
 
@@ -48,6 +54,11 @@ struct Layers {
     return {
         Panel(theme::kShade).Named("Dim").Stretch().BlocksPointer().Hidden().Bind(menus.Dim),
         Widget<DialogBox>().Bind(popups.DialogBox),
+        Widget<FeedbackPopupUI>().Bind(popups.FeedbackPopup),
+        Widget<GiftCodePopupUI>().Bind(popups.GiftCodePopup),
+        Widget<FaqPopupUI>().Bind(popups.FaqPopup),
+        Widget<FaqItemPopupUI>().Bind(popups.FaqItemPopup),
+        Widget<AboutUsPopupUI>().Bind(popups.AboutUsPopup),
     };
   }
 

@@ -5,5 +5,6 @@
 #define VELMORA_TOUR_ROUTES(ROUTE) \
   ROUTE(Overlays) \
   ROUTE(Startup) \
+  ROUTE(Settings) \
   /* One route a line. */
 // clang-format on
