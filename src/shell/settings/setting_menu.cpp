@@ -9,6 +9,7 @@
 #include "core/services/music_menu_handler.h"
 #include "core/services/sound_effect_handler.h"
 #include "core/util/extention.h"
+#include "engine/text/string_tables.h"
 #include "model/meta_handler.h"
 #include "platform/device.h"
 #include "platform/system.h"
@@ -49,7 +50,8 @@ std::string UserSupportMailLink(const std::string& address, const std::string& u
          "&body=" + PercentEncoded("پیام خودتون و وارد کنید");
 }
 
-void AccountSettingUI::Init() const { UserId->SetText(Account().userId); }
+// An id is drawn as it is, for the user to copy.
+void AccountSettingUI::Init() const { UserId->SetText(engine::Literal(Account().userId)); }
 
 void AccountSettingUI::ShowAccountPopup() const { OpenAccountPopup(); }
 
