@@ -16,7 +16,6 @@ using model::CurrencyType;
 using screens::MenuNameEnum;
 using screens::PopupHandler;
 using screens::UiHandler;
-using testing::ElementsAre;
 using testing::HasSubstr;
 
 /// The headers and the pack popup as far as the gift code reaches them; the popup applies each pack as it

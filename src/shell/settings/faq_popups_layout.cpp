@@ -22,8 +22,8 @@ Element PageHeading(const std::string& key) {
       .FillWidth();
 }
 
-Element Page(std::string key, const Element& body) {
-  return Column(kGap, PageHeading(key), body).Named(std::move(key)).Stretch().Hidden();
+Element Page(const std::string& key, const Element& body) {
+  return Column(kGap, PageHeading(key), body).Named(key).Stretch().Hidden();
 }
 
 Element RarityPage() {

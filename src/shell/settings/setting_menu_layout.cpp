@@ -13,12 +13,12 @@ constexpr float kCardIcon = 56;
 constexpr float kActionWidth = 250;
 
 /// A switch with its picture, name and a word on what it does.
-Element SwitchRow(std::string name, const std::string& emoji, const std::string& title_key,
+Element SwitchRow(const std::string& name, const std::string& emoji, const std::string& title_key,
                   const std::string& hint_key, ToggleUI*& toggle) {
   const Element words =
       Column(2, Caption(kHeading, title_key), Caption(kCaption, hint_key)).Align(Alignment::End).FillWidth();
   return Row(kGap, Icon(emoji, kCardIcon), words, Widget<ToggleUI>().Named(name + "Toggle").Bind(toggle))
-      .Named(std::move(name))
+      .Named(name)
       .Padding({kGap, 10})
       .FillWidth()
       .Background(kCard);
