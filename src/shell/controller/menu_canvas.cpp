@@ -13,6 +13,11 @@
 #include "shell/popups/msg_box.h"
 #include "shell/popups/stand_in_prompt.h"
 #include "shell/popups/tooltips.h"
+#include "shell/settings/about_us_popup.h"
+#include "shell/settings/faq_popups.h"
+#include "shell/settings/feedback_popup.h"
+#include "shell/settings/gift_code_popup.h"
+#include "shell/settings/setting_menu.h"
 #include "shell/startup/splash_menu.h"
 #include "shell/startup/update_popup_ui.h"
 #include "shell/theme/parts.h"
@@ -39,6 +44,7 @@ struct Layers {
   /// Full screens over a main menu; the one opened last is in front.
   Elements Views() const {
     return {
+        Widget<SettingMenu>().Bind(menus.SettingMenu),
     };
   }
 
@@ -62,6 +68,11 @@ struct Layers {
         Widget<ChangePasswordPopupUI>().Bind(popups.ChangePasswordPopup),
         Widget<SubmitEmailPopupUI>().Bind(popups.SubmitEmailPopup),
         Widget<VerifyEmailPopupUI>().Bind(popups.VerifyEmailPopup),
+        Widget<FeedbackPopupUI>().Bind(popups.FeedbackPopup),
+        Widget<GiftCodePopupUI>().Bind(popups.GiftCodePopup),
+        Widget<FaqPopupUI>().Bind(popups.FaqPopup),
+        Widget<FaqItemPopupUI>().Bind(popups.FaqItemPopup),
+        Widget<AboutUsPopupUI>().Bind(popups.AboutUsPopup),
     };
   }
 

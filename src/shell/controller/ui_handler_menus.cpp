@@ -1,5 +1,6 @@
 #include "shell/controller/ui_handler.h"
 
+#include "shell/settings/setting_menu.h"
 #include "shell/startup/splash_menu.h"
 
 namespace screens {
@@ -25,7 +26,9 @@ void UiHandler::ChangeMenu(MenuNameEnum menu) {
 
 void UiHandler::ShowMenu(MenuNameEnum menu) {
   switch (menu) {
-    case MenuNameEnum::Setting: break;
+    case MenuNameEnum::Setting:
+      if (SettingMenu) SettingMenu->Init();
+      break;
 
     case MenuNameEnum::Profile: break;
 

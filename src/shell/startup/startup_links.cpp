@@ -1,4 +1,5 @@
 #include "shell/startup/startup_links.h"
+#include "core/util/mail_link.h"
 
 #include <fmt/format.h>
 
@@ -42,19 +43,6 @@ std::string Masked(const engine::json::Value& value) {
   return value.Text();
 }
 
-bool Unreserved(unsigned char c) {
-  return std::isalnum(c) != 0 || c == '-' || c == '.' || c == '_' || c == '~';
-}
-
-std::string PercentEncoded(std::string_view text) {
-  std::string encoded;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    encoded += Unreserved(byte) ? std::string(1, c) : fmt::format("%{:02X}", byte);
-  }
-  return encoded;
-}
-
 }  // namespace
 
 std::string StatusName(core::StatusCode status) {
@@ -75,8 +63,7 @@ std::string FailedGuestLoginReport(core::StatusCode status, const std::string& b
 }
 
 std::string SupportMailLink(const std::string& address, const std::string& username) {
-  return "mailto:" + address + "?subject=" + PercentEncoded("Support Velmora Username: " + username) +
-         "&body=" + PercentEncoded("پیام خودتون و وارد کنید");
+  return core::MailLink(address, "Support Velmora Username: " + username, "پیام خودتون و وارد کنید");
 }
 
 }  // namespace screens

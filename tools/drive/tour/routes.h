@@ -7,5 +7,6 @@
   ROUTE(Startup) \
   ROUTE(StandIns) \
   ROUTE(Account) \
+  ROUTE(Settings) \
   /* One route a line. */
 // clang-format on

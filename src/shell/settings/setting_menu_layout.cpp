@@ -1,0 +1,91 @@
+#include "shell/settings/feedback_popup.h"
+#include "shell/settings/setting_menu.h"
+#include "shell/theme/parts.h"
+#include "shell/widgets/switches.h"
+
+namespace screens {
+using namespace ui;
+using namespace theme;
+
+namespace {
+
+constexpr float kCardIcon = 56;
+constexpr float kActionWidth = 250;
+
+/// A switch with its picture, name and a word on what it does.
+Element SwitchRow(const std::string& name, const std::string& emoji, const std::string& title_key,
+                  const std::string& hint_key, ToggleUI*& toggle) {
+  const Element words =
+      Column(2, Caption(kHeading, title_key), Caption(kCaption, hint_key)).Align(Alignment::End).FillWidth();
+  return Row(kGap, Icon(emoji, kCardIcon), words, Widget<ToggleUI>().Named(name + "Toggle").Bind(toggle))
+      .Named(name)
+      .Padding({kGap, 10})
+      .FillWidth()
+      .Background(kCard);
+}
+
+Element Action(std::string name, const BoxStyle& style, const std::string& key, const std::string& icon) {
+  return TextButton(std::move(name), style, key, icon).Width(kActionWidth);
+}
+
+}  // namespace
+
+Element Layout(AccountSettingUI& row) {
+  const Element id = Column(2, Caption(kCaption, "AccountUserId"),
+                            Label(kNumber).Named("UserId").Tagged(kTechnicalTag).Bind(row.UserId))
+                         .Align(Alignment::End)
+                         .FillWidth();
+  return Row(kGap, Icon("icon/user-circle-fill", kCardIcon).Tint(kTurquoise), id,
+             IconButton("Copy", kQuiet, "icon/copy-fill").OnClick(row, &AccountSettingUI::CopyToClipboard),
+             TextButton("Account", kSecondary, "AccountManage", "icon/identification-card-fill")
+                 .Width(kActionWidth)
+                 .OnClick(row, &AccountSettingUI::ShowAccountPopup))
+      .Named("AccountSettingUI")
+      .Padding({kGap, 10})
+      .FillWidth()
+      .Background(kCard);
+}
+
+Element Layout(SettingMenu& menu) {
+  menu.world().Provide<SettingsLinks>(menu, &menu);
+
+  const Element switches =
+      Column(kGap, Caption(kSubheading, "SettingsSoundAndPicture").Named("Heading"),
+             SwitchRow("MenuSound", "emoji/musical-notes", "SettingsMenuSound", "SettingsMenuSoundHint",
+                       menu.MenuSoundSetting),
+             SwitchRow("GamePlaySound", "emoji/speaker-high-volume", "SettingsGamePlaySound",
+                       "SettingsGamePlaySoundHint", menu.GamePlaySoundSetting),
+             SwitchRow("Quality", "emoji/sparkles", "SettingsQuality", "SettingsQualityHint",
+                       menu.GameQualitySetting))
+          .Align(Alignment::End)
+          .Justify(Alignment::Start)
+          .Padding({kWideGap, kGap})
+          .Fill()
+          .Background(kPanel);
+
+  const Element actions =
+      Grid({kActionWidth, kTouch}, {kGap, kGap}, 2)
+          .Named("Actions")
+          .Children(
+              Action("Register", kConfirm, "RegisterTitle", "icon/user-plus-fill")
+                  .OnClick(menu, &SettingMenu::Register),
+              Action("ChangePassword", kQuiet, "ChangePasswordTitle", "icon/key-fill")
+                  .OnClick(menu, &SettingMenu::ChangePassword),
+              Action("Support", kQuiet, "SettingsSupport", "icon/headset-fill")
+                  .OnClick(menu, &SettingMenu::Support),
+              Widget<FeedbackButtonUI>(model::Categories::Game, "Game").Named("Feedback").Width(kActionWidth),
+              Action("OtherGame", kQuiet, "SettingsOtherGames", "icon/game-controller-fill")
+                  .OnClick(menu, &SettingMenu::OtherGame),
+              Action("AboutUs", kQuiet, "AboutTitle", "icon/info-fill").OnClick(menu, &SettingMenu::AboutUs));
+  const Element account = Column(kGap, Widget<AccountSettingUI>().Bind(menu.AccountSetting), actions,
+                                 Spacer(), Label(kCaption).Named("Version").Bind(menu.Version))
+                              .Padding({kWideGap, kGap})
+                              .Fill()
+                              .Background(kPanel);
+
+  return Page(
+      "SettingMenu", "SettingsTitle", [&menu] { menu.Deactive(); }, Group("Bar"),
+      Row(kWideGap, switches, account));
+}
+
+}  // namespace screens

@@ -1,0 +1,255 @@
+#include "core/config/live_options.h"
+#include "engine/scene/world.h"
+#include "model/items/item_response.h"
+#include "model/menu_links.h"
+#include "model/profile/profile_handler.h"
+#include "shell/controller/popup_handler.h"
+#include "shell/controller/ui_handler.h"
+#include "shell/settings/faq_popups.h"
+#include "shell/settings/gift_code_popup.h"
+#include "shell/settings/setting_menu.h"
+#include "shell/widgets/switches.h"
+#include "tests/support/journey.h"
+
+namespace {
+using model::CurrencyType;
+using screens::MenuNameEnum;
+using screens::PopupHandler;
+using screens::UiHandler;
+using testing::HasSubstr;
+
+/// The headers and the pack popup as far as the gift code reaches them; the popup applies each pack as it
+/// shows it, as the real one does.
+struct Menus : model::HeaderCounters, model::PackOpener {
+  std::vector<std::string> seen;
+
+  void Count(CurrencyType type, int from, int to) override {
+    seen.push_back(engine::EnumName(type) + " " + std::to_string(from) + ">" + std::to_string(to));
+  }
+  void Collect(CurrencyType type, int count) override {
+    seen.push_back("fly " + std::to_string(count) + " " + engine::EnumName(type));
+  }
+  void ShowMultiPackPopup(const model::ItemList& items, engine::Action) override {
+    seen.emplace_back("packs");
+    for (const model::ItemList& pack : model::ItemResponseHandler(items).GetPacks())
+      model::ProfileHandler::Instance->ApplyItem(pack, true);
+  }
+};
+
+struct Settings : test::Journey {
+  void OpenSettings() {
+    UiHandler::Instance->ShowMenu(MenuNameEnum::Setting);
+    game.Await("SettingMenu/Quality");
+  }
+  void OpenGiftCode() {
+    game.world().Provide<model::HeaderCounters>(menus);
+    game.world().Provide<model::PackOpener>(menus);
+    PopupHandler::Instance->GiftCodePopup->ShowPopup([this] { ++closed; });
+  }
+  void Redeem(const std::string& code) {
+    game.Type("GiftCodePopupUI/GiftCode", code);
+    game.Tap("GiftCodePopupUI/Redeem");
+  }
+  int Coins() { return model::UserProfile().coin; }
+  const core::LiveOptions& Live() { return *core::LiveOptions::Instance; }
+
+  Menus menus;
+  int closed = 0;
+};
+
+TEST_F(Settings, SwitchesAreSavedAtOnceAndKeptAcrossARestart) {
+  game.LaunchAtHome();
+  EXPECT_TRUE(Live().MenuSound);
+  EXPECT_TRUE(Live().GamePlaySound);
+  EXPECT_EQ(Live().Quality, 2);
+  OpenSettings();
+  game.Tap("SettingMenu/MenuSound/MenuSoundToggle");
+  game.Tap("SettingMenu/Quality/QualityToggle");
+  EXPECT_FALSE(Live().MenuSound);
+  EXPECT_EQ(Live().Quality, 1);
+  EXPECT_EQ(game.fakes.preferences.GetInt(screens::kMenuSoundKey), 0);
+  EXPECT_EQ(game.fakes.preferences.GetInt(screens::kQualityKey), 1);
+
+  game.Launch();
+  game.AwaitGone("SplashMenu");
+  EXPECT_FALSE(Live().MenuSound);
+  EXPECT_TRUE(Live().GamePlaySound);
+  EXPECT_EQ(Live().Quality, 1);
+  OpenSettings();
+  EXPECT_FALSE(UiHandler::Instance->SettingMenu->MenuSoundSetting->Active);
+  EXPECT_FALSE(UiHandler::Instance->SettingMenu->GameQualitySetting->Active);
+  game.Tap("SettingMenu/GamePlaySound/GamePlaySoundToggle");
+  game.Tap("SettingMenu/Back");
+  game.AwaitGone("SettingMenu");
+  EXPECT_FALSE(Live().GamePlaySound);
+  EXPECT_EQ(game.fakes.preferences.GetInt(screens::kGamePlaySoundKey, 1), 0);
+}
+
+TEST_F(Settings, AQualityOutsideTheTwoLevelsShowsHighAndIsSavedAsHigh) {
+  game.LaunchAtHome();
+  game.fakes.preferences.SetInt(screens::kQualityKey, 3);
+  OpenSettings();
+  EXPECT_TRUE(UiHandler::Instance->SettingMenu->GameQualitySetting->Active);
+  game.Tap("SettingMenu/MenuSound/MenuSoundToggle");
+  EXPECT_EQ(game.fakes.preferences.GetInt(screens::kQualityKey), 2);
+}
+
+TEST_F(Settings, TheSupportMailNamesTheUserEncoded) {
+  game.LaunchAtHome();
+  OpenSettings();
+  game.Tap("SettingMenu/Support");
+  ASSERT_EQ(game.fakes.urls.opened.size(), 1u);
+  const std::string& link = game.fakes.urls.opened.back();
+  EXPECT_THAT(link, HasSubstr("?subject=Support%20Velmora%20UserId%3A%20"));
+  EXPECT_EQ(link.find(' '), std::string::npos);
+  EXPECT_EQ(
+      screens::UserSupportMailLink("help@example.com", "7&body=x y"),
+      "mailto:help@example.com?subject=Support%20Velmora%20UserId%3A%207%26body%3Dx%20y&body="
+      "%D9%BE%DB%8C%D8%A7%D9%85%20%D8%AE%D9%88%D8%AF%D8%AA%D9%88%D9%86%20%D9%88%20%D9%88%D8%A7%D8%B1%D8%AF%20"
+      "%DA%A9%D9%86%DB%8C%D8%AF");
+}
+
+TEST_F(Settings, AGiftCodeCreditsOnceAndASecondClaimIsRefused) {
+  game.LaunchAtHome();
+  OpenGiftCode();
+  const int coins = Coins();
+  Redeem("VELMORA");
+  game.AwaitGone("GiftCodePopupUI");
+  EXPECT_EQ(closed, 1);
+  // The pack popup applies the packs again as it shows them: each entry still counts once, and flies nowhere.
+  std::vector<std::string> counted;
+  std::ranges::copy_if(menus.seen, std::back_inserter(counted), [](const std::string& seen) {
+    return seen.starts_with("Coin ") || seen.starts_with("Gem ");
+  });
+  EXPECT_THAT(menus.seen,
+              testing::Contains("Coin " + std::to_string(Coins() - 500) + ">" + std::to_string(Coins())));
+  std::ranges::sort(counted);
+  EXPECT_EQ(std::ranges::adjacent_find(counted), counted.end());
+  EXPECT_EQ(std::ranges::count(menus.seen, "packs"), 1);
+  EXPECT_FALSE(
+      std::ranges::any_of(menus.seen, [](const std::string& seen) { return seen.starts_with("fly"); }));
+  EXPECT_THAT(game.fakes.analytics.Names(), testing::IsSupersetOf({"GiftCode:Show", "GiftCode:Click"}));
+
+  const int credited = Coins();
+  EXPECT_GE(credited, coins + 500);
+  OpenGiftCode();
+  Redeem("VELMORA");
+  EXPECT_EQ(game.AwaitMessage(), "GiftCodeAlreadySubmited");
+  game.Tap("MsgBox/Ok");
+  EXPECT_TRUE(game.Shows("GiftCodePopupUI"));
+  EXPECT_EQ(Coins(), credited);
+}
+
+TEST_F(Settings, PastFiveInvalidCodesNothingMoreIsSent) {
+  game.LaunchAtHome();
+  OpenGiftCode();
+  game.Tap("GiftCodePopupUI/Redeem");
+  EXPECT_EQ(game.AwaitMessage(), "FillGiftCodeField");
+  game.Tap("MsgBox/Ok");
+  Redeem("NOWRUZ1403");
+  EXPECT_EQ(game.AwaitMessage(), "GiftCodHasExpired");
+  game.Tap("MsgBox/Ok");
+  for (int i = 0; i < 5; ++i) {
+    if (i == 2) {
+      game.Tap("GiftCodePopupUI/Close");
+      OpenGiftCode();
+    }
+    Redeem("NOTACODE");
+    EXPECT_EQ(game.AwaitMessage(), "GiftCodeIsInvalid");
+    game.Tap("MsgBox/Ok");
+  }
+  const std::size_t sent = game.backend().Requests().size();
+  Redeem("VELMORA");
+  EXPECT_EQ(game.AwaitMessage(), "TooManyInvalidGiftCode");
+  EXPECT_FALSE(game.Shows("GiftCodePopupUI"));
+  EXPECT_EQ(game.backend().Requests().size(), sent);
+}
+
+TEST_F(Settings, FeedbackIsSentAndTheStaffAnswerLightsTheButtonUntilRead) {
+  game.LaunchAtHome();
+  OpenSettings();
+  EXPECT_FALSE(game.Shows("SettingMenu/Feedback/AlarmUI"));
+  game.Tap("SettingMenu/Feedback");
+  game.Tap("FeedbackPopupUI/Send");
+  EXPECT_FALSE(game.Shows("MsgBox"));
+  const std::string text = "<b>Liga</b> {0} ماهانه";
+  game.Type("FeedbackPopupUI/Feedback", text);
+  game.Tap("FeedbackPopupUI/Send");
+  EXPECT_EQ(game.AwaitMessage(), "ThanksForFeedback");
+  game.Tap("MsgBox/Ok");
+  EXPECT_FALSE(game.Shows("FeedbackPopupUI"));
+
+  game.SkipTime(std::chrono::minutes(6));
+  game.Launch();
+  game.AwaitGone("SplashMenu");
+  OpenSettings();
+  game.Await("SettingMenu/Feedback/AlarmUI");
+  game.Tap("SettingMenu/Feedback");
+  EXPECT_TRUE(game.Shows("FeedbackPopupUI/Edit"));
+  EXPECT_FALSE(game.Shows("FeedbackPopupUI/Send"));
+  EXPECT_TRUE(game.Shows("FeedbackPopupUI/Response"));
+  EXPECT_THAT(game.TextOf("FeedbackPopupUI/Feedback/Typed"), HasSubstr(text));
+  EXPECT_FALSE(game.Shows("SettingMenu/Feedback/AlarmUI"));
+  game.Tap("FeedbackPopupUI/Edit");
+  EXPECT_TRUE(game.Shows("FeedbackPopupUI/Send"));
+  EXPECT_FALSE(game.Shows("FeedbackPopupUI/Response"));
+  game.Tap("FeedbackPopupUI/Close");
+
+  // Read, it stays dark after a restart.
+  game.Launch();
+  game.AwaitGone("SplashMenu");
+  OpenSettings();
+  game.Run(0.5f);
+  EXPECT_FALSE(game.Shows("SettingMenu/Feedback/AlarmUI"));
+}
+
+TEST_F(Settings, FeedbackThatFailsStaysInTheOpenPopup) {
+  game.LaunchAtHome();
+  OpenSettings();
+  game.Tap("SettingMenu/Feedback");
+  game.backend().Inject({.path = "/api/feedback/send/", .status = 500});
+  game.Type("FeedbackPopupUI/Feedback", "سلام");
+  game.Tap("FeedbackPopupUI/Send");
+  EXPECT_EQ(game.AwaitMessage(), "ConnectionFailed");
+  game.Tap("MsgBox/Ok");
+  EXPECT_TRUE(game.Shows("FeedbackPopupUI"));
+  EXPECT_EQ(game.TextOf("FeedbackPopupUI/Feedback/Typed"), "سلام");
+}
+
+TEST_F(Settings, HelpShowsAPageOfItsOwnOrTheGenericEntry) {
+  game.LaunchAtHome();
+  PopupHandler& popups = *PopupHandler::Instance;
+  popups.FaqPopup->ShowPopup({"Serve", "Rarity"});
+  game.Tap("FaqPopupUI/Rarity");
+  EXPECT_TRUE(game.Shows("FaqItemPopupUI/Content/Rarity"));
+  EXPECT_FALSE(game.Shows("FaqItemPopupUI/Content/FaqItemUI"));
+  game.Tap("FaqItemPopupUI/Understood");
+  game.Tap("FaqPopupUI/Serve");
+  EXPECT_FALSE(game.Shows("FaqItemPopupUI/Content/Rarity"));
+  EXPECT_TRUE(game.Shows("FaqItemPopupUI/FaqItemUI/Image"));
+  EXPECT_FALSE(game.TextOf("FaqItemPopupUI/FaqItemUI/Title").empty());
+  game.Tap("FaqItemPopupUI/Understood");
+
+  popups.FaqItemPopup->ShowPopup("Challenge", {"جام زمستانه"}, {"جام زمستانه", "۳ روز"});
+  game.Run(0.5f);
+  EXPECT_EQ(game.TextOf("FaqItemPopupUI/FaqItemUI/Title"), "جام زمستانه");
+  game.Tap("FaqItemPopupUI/Close");
+  popups.FaqItemPopup->ShowPopup("NoSuchHelp");
+  game.Run(0.5f);
+  EXPECT_EQ(game.TextOf("FaqItemPopupUI/FaqItemUI/Title"), "NoSuchHelpTitle");
+  EXPECT_FALSE(game.Shows("FaqItemPopupUI/FaqItemUI/Image"));
+  EXPECT_THAT(game.fakes.analytics.Names(),
+              testing::IsSupersetOf({"FAQ:Show", "FAQ:Click:Rarity", "FAQ:Click:NoSuchHelp"}));
+}
+
+}  // namespace
+
+TEST(GiftCodeRefusal, IsFoundInTheAnswerInOrder) {
+  EXPECT_EQ(screens::GiftCodeRefusal(R"({"error": "The entered gift code is invalid."})"),
+            "GiftCodeIsInvalid");
+  EXPECT_EQ(screens::GiftCodeRefusal("This gift code has expired."), "GiftCodHasExpired");
+  EXPECT_EQ(screens::GiftCodeRefusal("The usage limit for this gift code has been reached."),
+            "GiftCodeLimit");
+  EXPECT_EQ(screens::GiftCodeRefusal("You have already submited this gift code."), "GiftCodeAlreadySubmited");
+  EXPECT_EQ(screens::GiftCodeRefusal("<html>502</html>"), "ConnectionFailed");
+}
