@@ -21,8 +21,8 @@ struct Options {
   int port = 0;
   /// Opens the test-only paths; a tester's build of the game needs them.
   bool test_mode = false;
-  /// For a test harness, never a game: hashes passwords cheaply, writes without waiting for the disk and keeps
-  /// every request for `Requests()`, without bound.
+  /// For a test harness, never a game: hashes passwords cheaply, writes without waiting for the disk and
+  /// keeps every request for `Requests()`, without bound.
   bool harness = false;
   /// Fixes the draws of packs, offers and opponents. Secrets never depend on it.
   std::optional<std::uint64_t> seed{};

@@ -70,7 +70,8 @@ Reward BaseReward(const Call& call, bool won) {
 
 Reward RewardOf(const Call& call, bool won) {
   Reward reward = BaseReward(call, won);
-  // A full basket still takes them: the end screen counts them, and a basket above its capacity opens as a full one.
+  // A full basket still takes them: the end screen counts them, and a basket above its capacity opens as a
+  // full one.
   if (DayLimitReached(call)) reward.ball = 0;
   if (BoosterRuns(call, "WinPrize2x")) reward.coin *= 2;
   if (BoosterRuns(call, "WinPrize2x") || BoosterRuns(call, "Point2x")) reward.point *= 2;

@@ -145,7 +145,8 @@ TEST_F(Career, MatchesPayWhatTheEndScreenForecasts) {
             .cards = {{"P29", 1}, {"P51", 1}}});
     if (*given.booster != '\0') Buy({{"sku", given.booster}});
     Json end = Ask("PATCH /api/match/end/", Json::parse(given.report));
-    const std::vector<int> paid{end["profile"]["coin"], end["profile"]["basket"]["ball"].get<int>() - given.balls,
+    const std::vector<int> paid{end["profile"]["coin"],
+                                end["profile"]["basket"]["ball"].get<int>() - given.balls,
                                 end["cup"].get<int>() - 50, end["league"]["user_in_league"]["point"]};
     EXPECT_EQ(paid, given.coin_ball_cup_point) << given.report << " into " << given.balls << " balls";
   }
