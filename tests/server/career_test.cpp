@@ -93,6 +93,34 @@ TEST_F(Career, TiersGoUpAndDownAndNoFurtherThanTheEnds) {
   EXPECT_THAT(levels, ElementsAre(1, 2, 3, 3, 2, 1));
 }
 
+TEST_F(Career, AWeeksEndMovesTheWeeklyTierAndListsTheNewWeekFirst) {
+  const auto finish_week_with = [&](int points) {
+    Become({.won = 4, .league_points = points});
+    Wait(7 * 24h);
+    return Ask("POST /api/league/join/");
+  };
+  const Json promoted = finish_week_with(9000);
+  EXPECT_THAT(Column(promoted, "type"), ElementsAre("d", "w", "ld", "lw", "t"));
+  EXPECT_EQ(promoted[1]["level"], 2);
+  EXPECT_EQ(promoted[3]["active"], false);
+  EXPECT_EQ(EntryOf(Profile()["meta_data"]["league_records"], "typ", "w")["rank"], 1);
+  EXPECT_EQ(EntryOf(finish_week_with(0), "type", "w")["level"], 1);
+}
+
+TEST_F(Career, SupportAnswersFeedbackLaterAndAReportIsTaken) {
+  Ask("POST /api/feedback/send/",
+      {{"category", "League"}, {"feedback", "جدول دیر به‌روز می‌شود"}}, 201);
+  const Json waiting = EntryOf(Profile()["feedbacks"], "category", "League");
+  EXPECT_EQ(waiting["feedback"], "جدول دیر به‌روز می‌شود");
+  EXPECT_EQ(waiting["response"], "");
+  const Json support = Json::parse(ReadText(ConfigFolder() / "rules/support.json"));
+  Wait(std::chrono::seconds(support["answerAfterSeconds"].get<int>()));
+  EXPECT_NE(EntryOf(Profile()["feedbacks"], "category", "League")["response"], "");
+
+  const Json rival = Ask("GET /api/match/find/", {{"target", "Loss"}, {"mmr_point", 50}});
+  EXPECT_EQ(Send("POST /api/report/create/", {{"reported", rival["id"]}, {"category", 2}}).status, 201);
+}
+
 TEST_F(Career, ComputerTeamsGainPointsAndShowOnlyWhatIsPublic) {
   Become({.won = 4, .league_points = 0});
   Json leader = League("d")["members"][0];
