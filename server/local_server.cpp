@@ -16,7 +16,7 @@ namespace server {
 struct LocalServer::Parts {
   explicit Parts(const Options& options)
       : world(options),
-        faults([this](const Request& request) { return Serve(request); }, options.test_mode),
+        faults([this](const Request& request) { return Serve(request); }, options.harness),
         listener(options.port, [this](const Request& request) { return faults.Handle(request); }) {}
 
   Reply Serve(const Request& request) {

@@ -19,8 +19,11 @@ struct Options {
   std::filesystem::path config_dir;
   /// 0 takes any free port.
   int port = 0;
-  /// Opens the test-only paths, hashes passwords cheaply and records the requests.
+  /// Opens the test-only paths; a tester's build of the game needs them.
   bool test_mode = false;
+  /// For a test harness, never a game: hashes passwords cheaply, writes without waiting for the disk and
+  /// keeps every request for `Requests()`, without bound.
+  bool harness = false;
   /// Fixes the draws of packs, offers and opponents. Secrets never depend on it.
   std::optional<std::uint64_t> seed{};
 };
@@ -120,7 +123,7 @@ class LocalServer {
 
   void Inject(const Fault& fault);
   void ClearFaults();
-  /// The requests so far, oldest first; recorded in test mode only.
+  /// The requests so far, oldest first; recorded for a harness only.
   [[nodiscard]] std::vector<SeenRequest> Requests() const;
 
   void ExpireAccessTokens();

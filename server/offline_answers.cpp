@@ -67,7 +67,7 @@ void Visit(Recorder& game) {
 }  // namespace
 
 std::string RecordOfflineAnswers(const std::filesystem::path& config_dir) {
-  World world({.data_dir = {}, .config_dir = config_dir, .test_mode = true, .seed = 1});
+  World world({.data_dir = {}, .config_dir = config_dir, .test_mode = true, .harness = true, .seed = 1});
   world.clock.StopAt(kRecordingTime);
   Recorder game(world);
   Visit(game);

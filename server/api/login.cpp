@@ -43,7 +43,7 @@ void RequireActive(const Call& call) {
 }
 
 void SetPassword(Call& call, const std::string& password) {
-  call.account.login.password_hash = HashPassword(password, call.world.test_mode);
+  call.account.login.password_hash = HashPassword(password, call.world.harness);
 }
 
 /// `word` opens the two length codes: "Username" or "Password".

@@ -70,7 +70,9 @@ Reward BaseReward(const Call& call, bool won) {
 
 Reward RewardOf(const Call& call, bool won) {
   Reward reward = BaseReward(call, won);
-  if (DayLimitReached(call) || BasketIsFull(call)) reward.ball = 0;
+  // A full basket still takes them: the end screen counts them, and a basket above its capacity opens as a
+  // full one.
+  if (DayLimitReached(call)) reward.ball = 0;
   if (BoosterRuns(call, "WinPrize2x")) reward.coin *= 2;
   if (BoosterRuns(call, "WinPrize2x") || BoosterRuns(call, "Point2x")) reward.point *= 2;
   const bool may_double = won && call.account.statistics.play_count > Session::kTutorialWins;
@@ -104,9 +106,9 @@ void Credit(Call& call, const Reward& reward, bool won) {
   account.statistics.highest_trophy = std::max(account.statistics.highest_trophy, account.wallet.cup);
   ++account.statistics.play_count;
   if (won) ++account.statistics.win_count;
-  if (!call.PastTutorial()) return;
+  // Before the league opens the points wait for it; the leaderboards stay closed until then.
   AddDailyPoints(account, reward.point);
-  AddBoardScore(call, reward.point);
+  if (call.PastTutorial()) AddBoardScore(call, reward.point);
 }
 
 const Account& Opponent(const Call& call) {

@@ -16,13 +16,15 @@ namespace server {
 struct World {
   explicit World(const Options& options)
       : test_mode(options.test_mode),
+        harness(options.harness),
         config(options.config_dir),
         roster(config),
         rivals(config, roster),
-        store(options.data_dir, !options.test_mode),
+        store(options.data_dir, !options.harness),
         random(options.seed ? *options.seed : std::random_device{}()) {}
 
   bool test_mode;
+  bool harness;
   Config config;
   Roster roster;
   Rivals rivals;

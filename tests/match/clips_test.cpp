@@ -7,6 +7,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/assets/model_instance.h"
+#include "match/player/technique_controller.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -102,10 +103,14 @@ TEST_F(Clips, HandIsAtTheActionPointAtContact) {
       nlohmann::json::parse(test::SharedAssets().ReadText("tuning/techniques.json"))["techniques"];
   ASSERT_FALSE(techniques.empty());
   for (const auto& technique : techniques) {
-    Seek(athlete, technique["state"], technique["Anim_Len"]);
     const auto [x, y, z] = technique["actionPoint"].get<std::array<float, 3>>();
-    EXPECT_LT(glm::distance(athlete.BonePosition("RightHand"), Vec3(x, y, z)), 0.15f)
-        << technique["Technique_Name"];
+    // Receives and sets start early and meet the ball a lead later, at the game's speed of 1.
+    const bool waits = technique["Type"] == "RSV" || technique["Type"] == "PAS";
+    for (const float lead : {0.0f, waits ? match::kContactLead : 0.0f}) {
+      Seek(athlete, technique["state"], technique["Anim_Len"].get<float>() + lead);
+      EXPECT_LT(glm::distance(athlete.BonePosition("RightHand"), Vec3(x, y, z)), 0.15f)
+          << technique["Technique_Name"] << " " << lead << " s after its length";
+    }
   }
 }
 

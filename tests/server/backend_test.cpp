@@ -52,10 +52,13 @@ BackendTest::~BackendTest() {
   std::filesystem::remove_all(folder);
 }
 
-void BackendTest::Restart(bool test_mode) {
+void BackendTest::Restart(bool test_mode, bool harness) {
   const std::int64_t now = backend ? backend->Now() : kSaturdayNoon;
-  backend.emplace(
-      Options{.data_dir = folder, .config_dir = ConfigFolder(), .test_mode = test_mode, .seed = 7});
+  backend.emplace(Options{.data_dir = folder,
+                          .config_dir = ConfigFolder(),
+                          .test_mode = test_mode,
+                          .harness = harness,
+                          .seed = 7});
   backend->SetClock(now);
 }
 

@@ -36,7 +36,8 @@ class BackendTest : public testing::Test {
   BackendTest();
   ~BackendTest() override;
 
-  void Restart(bool test_mode = true);
+  /// A game's tester build runs in test mode without the harness's conveniences.
+  void Restart(bool test_mode = true, bool harness = true);
   /// Moves the clock and renews the user's access token.
   void Wait(std::chrono::seconds time);
   void Become(const AccountState& state) { backend->SetAccountState(state, user.username); }

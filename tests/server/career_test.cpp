@@ -93,6 +93,34 @@ TEST_F(Career, TiersGoUpAndDownAndNoFurtherThanTheEnds) {
   EXPECT_THAT(levels, ElementsAre(1, 2, 3, 3, 2, 1));
 }
 
+TEST_F(Career, AWeeksEndMovesTheWeeklyTierAndListsTheNewWeekFirst) {
+  const auto finish_week_with = [&](int points) {
+    Become({.won = 4, .league_points = points});
+    Wait(7 * 24h);
+    return Ask("POST /api/league/join/");
+  };
+  const Json promoted = finish_week_with(9000);
+  EXPECT_THAT(Column(promoted, "type"), ElementsAre("d", "w", "ld", "lw", "t"));
+  EXPECT_EQ(promoted[1]["level"], 2);
+  EXPECT_EQ(promoted[3]["active"], false);
+  EXPECT_EQ(EntryOf(Profile()["meta_data"]["league_records"], "typ", "w")["rank"], 1);
+  EXPECT_EQ(EntryOf(finish_week_with(0), "type", "w")["level"], 1);
+}
+
+TEST_F(Career, SupportAnswersFeedbackLaterAndAReportIsTaken) {
+  Ask("POST /api/feedback/send/",
+      {{"category", "League"}, {"feedback", "جدول دیر به‌روز می‌شود"}}, 201);
+  const Json waiting = EntryOf(Profile()["feedbacks"], "category", "League");
+  EXPECT_EQ(waiting["feedback"], "جدول دیر به‌روز می‌شود");
+  EXPECT_EQ(waiting["response"], "");
+  const Json support = Json::parse(ReadText(ConfigFolder() / "rules/support.json"));
+  Wait(std::chrono::seconds(support["answerAfterSeconds"].get<int>()));
+  EXPECT_NE(EntryOf(Profile()["feedbacks"], "category", "League")["response"], "");
+
+  const Json rival = Ask("GET /api/match/find/", {{"target", "Loss"}, {"mmr_point", 50}});
+  EXPECT_EQ(Send("POST /api/report/create/", {{"reported", rival["id"]}, {"category", 2}}).status, 201);
+}
+
 TEST_F(Career, ComputerTeamsGainPointsAndShowOnlyWhatIsPublic) {
   Become({.won = 4, .league_points = 0});
   Json leader = League("d")["members"][0];
@@ -119,13 +147,16 @@ TEST_F(Career, OpponentsFollowTheRatingAndCanBeFoundAgain) {
 TEST_F(Career, MatchesPayWhatTheEndScreenForecasts) {
   backend->OverrideConfig("victoryPrize", R"({"coin": [1, 100], "ballBasket": 7, "winTrophy": [20],
       "lossTrophy": [-8], "winPoint": [10], "lossPoint": [3]})");
+  const int full = Config("ballBasket")["capacity"];
   struct Case {
     const char* booster;
     const char* report;
     std::vector<int> coin_ball_cup_point;
+    int balls = 0;
   };
   const Case cases[] = {
       {"", R"({"team_a": 12, "team_b": 3, "proPlayer": 1, "strPlayer": 1})", {100, 10, 20, 10}},
+      {"", R"({"team_a": 12, "team_b": 3, "proPlayer": 1, "strPlayer": 1})", {100, 10, 20, 10}, full},
       {"", R"({"team_a": 3, "team_b": 12, "strPlayer": 1, "double_point": true})", {0, 2, -8, 3}},
       {"", R"({"team_a": 12, "team_b": 3, "double_coin": true})", {200, 7, 20, 10}},
       {"Booster2xPoint", R"({"team_a": 12, "team_b": 3, "double_point": true})", {100, 7, 20, 40}},
@@ -137,15 +168,28 @@ TEST_F(Career, MatchesPayWhatTheEndScreenForecasts) {
             .coin = 0,
             .gem = 999,
             .cup = 50,
-            .balls = 0,
+            .balls = given.balls,
             .league_points = 0,
             .cards = {{"P29", 1}, {"P51", 1}}});
     if (*given.booster != '\0') Buy({{"sku", given.booster}});
     Json end = Ask("PATCH /api/match/end/", Json::parse(given.report));
-    const std::vector<int> paid{end["profile"]["coin"], end["profile"]["basket"]["ball"],
+    const std::vector<int> paid{end["profile"]["coin"],
+                                end["profile"]["basket"]["ball"].get<int>() - given.balls,
                                 end["cup"].get<int>() - 50, end["league"]["user_in_league"]["point"]};
-    EXPECT_EQ(paid, given.coin_ball_cup_point) << given.report;
+    EXPECT_EQ(paid, given.coin_ball_cup_point) << given.report << " into " << given.balls << " balls";
   }
+}
+
+TEST_F(Career, TheTutorialsPointsWaitForTheFirstLeagueAndItsCupsStayAtNothing) {
+  const Json prize = Config("victoryPrize");
+  Become({.won = 3});
+  const Json lost = Ask("PATCH /api/match/end/", {{"team_a", 3}, {"team_b", 12}});
+  EXPECT_EQ(lost["cup"], 0);
+  const Json fourth = Win();
+  EXPECT_EQ(EntryOf(fourth["leaderboars"], "name", "DayLeaderboard")["score"], prize["winPoint"][0])
+      << "the leaderboards open with the fourth win";
+  EXPECT_EQ(EntryOf(Ask("POST /api/league/join/"), "type", "d")["user_in_league"]["point"],
+            prize["lossPoint"][0].get<int>() + prize["winPoint"][0].get<int>());
 }
 
 TEST_F(Career, TheBasketHasADayLimitAndOneVideoLiftsItOnce) {

@@ -117,13 +117,23 @@ TEST_F(Data, EveryPlayerHasANameALookAFlagPowersAndSkillsAndIsKnownToTheBackend)
 
 TEST_F(Data, BuiltInTeamsAndANewAccountFieldALegalSeven) {
   const std::multiset<std::string> legal{"S", "OH", "OH", "MB", "MB", "OP", "L"};
+  // The seventh slot, "Out", seats the second middle blocker.
+  const std::map<std::string, std::string> post_of_slot{
+      {"S", "S"}, {"OH1", "OH"}, {"OH2", "OH"}, {"MB", "MB"}, {"OP", "OP"}, {"L", "L"}, {"Out", "MB"}};
   const Json teams = Table("TeamData");
   for (const Json& team : teams["TeamCollection"]) {
+    SCOPED_TRACE(team["Id"].dump());
     std::multiset<std::string> posts;
     for (const Json& entry : team["PlayerCollection"]) {
       posts.insert(EntryOf(players, "Id", entry["Id"])["Post"].get<std::string>());
     }
     EXPECT_EQ(posts, legal);
+    EXPECT_EQ(team["Arrange"].size(), post_of_slot.size());
+    for (const auto& [slot, post] : post_of_slot) {
+      const Json own = EntryOf(team["PlayerCollection"], "Pk", team["Arrange"][slot]);
+      EXPECT_EQ(EntryOf(players, "Id", own["Id"])["Post"], post) << slot;
+    }
+    EntryOf(team["PlayerCollection"], "Id", team["Capitan"]);
     for (const char* kit : {"HomeKit", "AwayKit"}) EXPECT_THAT(items["Kit"], Contains(team[kit]));
     EXPECT_THAT(items["Ball"], Contains(team["Ball"]));
     EntryOf(items["Logo"], "ItemId", team["Logo"].dump());

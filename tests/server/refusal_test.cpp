@@ -201,6 +201,17 @@ TEST_F(Refusals, TestPathsAnswerOnlyInTestMode) {
   Ask("POST /api/player/create/", {{"player_id", "P51"}}, 404);
 }
 
+TEST_F(Refusals, ATestersGameGetsTheTestPathsButStrongHashesSyncedWritesAndNoRequestLog) {
+  Restart(true, false);
+  Ask("PATCH /api/player/card/", {{"id", Profile()["players"][0]["id"]}});
+  RegisterWithEmail();
+  EXPECT_THAT(backend->Requests(), testing::IsEmpty());
+  EXPECT_TRUE(std::filesystem::exists(folder / "server.sqlite-wal"));
+  // The interactive limits of Argon2id, 64 MiB and two passes, and not the harness's minimum.
+  const std::string stored = ReadText(folder / "server.sqlite") + ReadText(folder / "server.sqlite-wal");
+  EXPECT_THAT(stored, HasSubstr("$argon2id$v=19$m=65536,t=2,p=1$"));
+}
+
 TEST_F(Refusals, InjectedFaultsHitTheChosenRequestsAndChangeNothing) {
   const auto win = [&] { return Send("PATCH /api/match/end/", {{"team_a", 12}, {"team_b", 0}}); };
   backend->Inject({.path = "/api/match/end/", .nth = 2, .times = 2, .status = 503});

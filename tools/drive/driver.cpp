@@ -43,8 +43,11 @@ Driver::Driver(const Options& options)
         if (level == engine::LogLevel::Error) errors.emplace_back(line);
       }),
       data_dir_(MakeTemporaryFolder()),
-      backend_(std::make_unique<server::LocalServer>(server::Options{
-          .data_dir = data_dir_, .config_dir = ConfigFolder(), .test_mode = true, .seed = options.seed})) {
+      backend_(std::make_unique<server::LocalServer>(server::Options{.data_dir = data_dir_,
+                                                                     .config_dir = ConfigFolder(),
+                                                                     .test_mode = true,
+                                                                     .harness = true,
+                                                                     .seed = options.seed})) {
   backend_->SetClock(fakes.info.unix_seconds);
   settings.UseServer(backend_->Address());
   const auto http = std::make_shared<platform::CurlClient>();

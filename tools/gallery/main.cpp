@@ -32,7 +32,7 @@ struct Strip {
 };
 constexpr Strip kStrips[] = {{"serve", "SRV0", 0, 0.9f},
                              {"receive", "RSV_Middle", 0, 0.9f},
-                             {"set", "Pass_Up", 0, 0.9f},
+                             {"set", "Pass_Down", 0, 0.9f},
                              {"spike", "SPK", 0, 0.825f},
                              {"block", "BLK", 0, 0.9f}};
 

@@ -22,9 +22,6 @@ using engine::Vec3;
 
 namespace {
 
-/// A receive or a set starts this much earlier than its length asks for, and waits in its contact pose.
-constexpr float kContactLead = 0.15f;
-
 struct ReceiveStyle {
   const char* technique;
   const char* state;

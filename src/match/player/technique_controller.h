@@ -14,6 +14,9 @@ BOOST_DEFINE_ENUM_CLASS(Technique_Type, P_SRV, SRV, Idl, Move, PAS, RSV, SPK, BL
 BOOST_DEFINE_ENUM_CLASS(Player_Rotition_mode, none, FollowBall, lookForward, Center, Side, TargetMove,
                         Ball_landing_location, ActionManagerAngle)
 
+/// A receive or a set starts this much earlier than its length asks for, and waits in its contact pose.
+inline constexpr float kContactLead = 0.15f;
+
 /// One entry of "tuning/techniques.json".
 struct TechniqueData {
   /// `Anim_Len` in game seconds, for an animation that plays at the game-speed factor.

@@ -54,7 +54,11 @@ class RealBackend : public testing::Test, public test::ModelWorld {
   std::shared_ptr<platform::HttpClient> fake_http_ = fakes.device.http;
   std::filesystem::path folder_ = testing::TempDir() + "velmora-manager-" + platform::RandomId();
   std::optional<server::LocalServer> backend_{
-      server::Options{folder_, engine::InstallFolder() + "/server-config", 0, true, 1}};
+      server::Options{.data_dir = folder_,
+                      .config_dir = engine::InstallFolder() + "/server-config",
+                      .test_mode = true,
+                      .harness = true,
+                      .seed = 1}};
 };
 
 TEST_F(RealBackend, AfterAMatchAndAPackTheGameAndTheServerAgree) {
