@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "match/ball/ball.h"
+#include "match/ball/game_physic_parametrs.h"
 #include "match/game/game_event_system.h"
 #include "tests/support/test_world.h"
 
@@ -56,6 +57,21 @@ TEST_F(BallFlight, ALaunchThatNeverLandsDropsAndIsPredictedStraightBelow) {
     EXPECT_EQ(way.fallpos, Vec3(from.x, ball.FloorY, from.z)) << gravity;
     EXPECT_EQ(way.tar, way.fallpos);
     EXPECT_LT(glm::distance(FlyFor(way.time), way.fallpos), 0.05f) << gravity;
+  }
+}
+
+TEST(ShotTable, AMissingRecordFallsBackToItsFamilysShot) {
+  const struct {
+    const char* name;
+    float alpha, gravity;
+  } cases[] = {{"SRV-Risky", 25, -7},  {"SPK", -2, -6},       {"SPK-Critical", -2, -6},
+               {"SPK_Front", 10, -7},  {"RSV_Good", 70, -8},  {"BLK_Center", 70, -8}};
+  const match::GamePhysicParametrs table;
+  for (const auto& [name, alpha, gravity] : cases) {
+    const match::ShootPhysicParametrs shot = table.Shot(name);
+    EXPECT_EQ(shot.name, name);
+    EXPECT_EQ(shot.a, alpha) << name;
+    EXPECT_EQ(shot.g, gravity) << name;
   }
 }
 
