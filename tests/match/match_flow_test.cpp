@@ -27,7 +27,8 @@ TEST(MatchFlow, ASideThatCannotBeSetUpEndsTheLoadingWithAMessageAndLeavesTheMatc
 TEST(MatchFlow, AResumedSetThatIsAlreadyOverGoesToTheMatchEndClosedOnce) {
   drive::HeadlessMatch match({});
   match::MatchClass& record = match::MatchHandler::Instance->Match;
-  for (int point = 0; point < 12; ++point) record.AddPoint(match::TeamNames::TeamB, match::PointDetail::Attack);
+  for (int point = 0; point < 12; ++point)
+    record.AddPoint(match::TeamNames::TeamB, match::PointDetail::Attack);
   ASSERT_TRUE(record.IsSetEnd());
 
   ASSERT_TRUE(match.Start());

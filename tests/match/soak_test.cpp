@@ -25,7 +25,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Case{"Computers", {.matches = 4, .seed = 3}},
                     Case{"RandomUserAt90Fps", {.matches = 4, .seed = 15, .fps = 90, .random_user = true}},
                     Case{"RandomUserAt20Fps", {.matches = 4, .seed = 14, .fps = 20, .random_user = true}},
-                    Case{"WithoutTables", {.matches = 4, .seed = 5, .random_user = true, .with_tables = false}}),
+                    Case{"WithoutTables",
+                         {.matches = 4, .seed = 5, .random_user = true, .with_tables = false}}),
     [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
 
 TEST(Soak, OneSeedGivesOneDigest) {

@@ -8,9 +8,9 @@ namespace {
 TEST(MatchTexts, EveryBoxHintAndBannerOfTheMatchHasItsText) {
   const std::pair<const char*, std::initializer_list<const char*>> shown[] = {
       {"MessageBoxTable",
-       {"MatchLoadFailed", "ConnectionFailed", "MatchKill", "BtnLossing", "Retry", "EndMatchFailed", "FakeMatch",
-        "AtterkerNotReady", "FillPowerMore", "FillPowerLess", "Hit3TimeLimit", "YouJumpTooSoon", "HoldPassButton",
-        "RecruitPlayersForBetterReceptions", "IHopeLuck", "NeedSubstitution"}},
+       {"MatchLoadFailed", "ConnectionFailed", "MatchKill", "BtnLossing", "Retry", "EndMatchFailed",
+        "FakeMatch", "AtterkerNotReady", "FillPowerMore", "FillPowerLess", "Hit3TimeLimit", "YouJumpTooSoon",
+        "HoldPassButton", "RecruitPlayersForBetterReceptions", "IHopeLuck", "NeedSubstitution"}},
       {"UiTable",
        {"GameStart", "VideoCheck", "BallInOut", "BallIn", "BallOut", "PointForYou", "PointForOpponent",
         "RiskyShoot", "YourTeam", "OpponentTeam"}},

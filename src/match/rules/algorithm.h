@@ -75,7 +75,8 @@ class Algorithm {
   /// Keeps the rows of "algorithmData" that belong to the situation.
   void initilize(std::string_view json_text, const AbilityPower& ability, bool debug_mode,
                  Situation situation);
-  void initilize(std::string_view json_text, AbilityPower&& ability, bool debug_mode, Situation situation) = delete;
+  void initilize(std::string_view json_text, AbilityPower&& ability, bool debug_mode,
+                 Situation situation) = delete;
 
   /// The acting side's power comes first.
   Result MakeDecision(float power1, float power2, Result ignore_result = Result::Nan);

@@ -29,8 +29,8 @@ void TeamHandler::ActivePlayer() {
     player->SetActive(true);
     player->StopAllTasks();
   }
-  // The six drop their delayed calls with the serve; the man off court drops his here, or a celebration of the
-  // last point could still play on him.
+  // The six drop their delayed calls with the serve; the man off court drops his here, or a celebration of
+  // the last point could still play on him.
   TeamPlayerRuls.OutPlayer->CancelInvoke();
   TeamPlayerRuls.OutPlayer->SetActive(false);
 }

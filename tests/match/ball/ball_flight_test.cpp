@@ -31,7 +31,8 @@ TEST_F(BallFlight, ASetAlmostStraightAboveTheSetterReachesItsPointInTheShortestT
   EXPECT_NEAR(plan.time, 2.55f, 0.01f);
   EXPECT_LT(plan.v0, 10);
 
-  const match::BallWay& way = ball.SendToPos(point, plan.alpha, plan.gravity, true, match::BallShootType::Pipe);
+  const match::BallWay& way =
+      ball.SendToPos(point, plan.alpha, plan.gravity, true, match::BallShootType::Pipe);
   EXPECT_NEAR(way.v0, plan.v0, 0.05f);
   EXPECT_LT(glm::distance(FlyFor(way.time), point), 0.1f);
 }
@@ -45,7 +46,8 @@ TEST_F(BallFlight, AnOrdinarySetIsTheFlattestWholeDegreeThatLastsLongEnough) {
   const match::BallWay steeper_by_less = ball.SendToPosNoVellocirt(point, plan.alpha - 1, -4);
   EXPECT_LE(steeper_by_less.time, 1.7f) << "a flatter whole degree would have done";
 
-  const match::BallWay& way = ball.SendToPos(point, plan.alpha, plan.gravity, true, match::BallShootType::Simple);
+  const match::BallWay& way =
+      ball.SendToPos(point, plan.alpha, plan.gravity, true, match::BallShootType::Simple);
   EXPECT_LT(glm::distance(FlyFor(way.time), point), 0.1f);
 }
 
@@ -64,8 +66,8 @@ TEST(ShotTable, AMissingRecordFallsBackToItsFamilysShot) {
   const struct {
     const char* name;
     float alpha, gravity;
-  } cases[] = {{"SRV-Risky", 25, -7},  {"SPK", -2, -6},       {"SPK-Critical", -2, -6},
-               {"SPK_Front", 10, -7},  {"RSV_Good", 70, -8},  {"BLK_Center", 70, -8}};
+  } cases[] = {{"SRV-Risky", 25, -7}, {"SPK", -2, -6},      {"SPK-Critical", -2, -6},
+               {"SPK_Front", 10, -7}, {"RSV_Good", 70, -8}, {"BLK_Center", 70, -8}};
   const match::GamePhysicParametrs table;
   for (const auto& [name, alpha, gravity] : cases) {
     const match::ShootPhysicParametrs shot = table.Shot(name);
