@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/text/string_tables.h"
 #include "tests/support/test_world.h"
 
 namespace {
 
 TEST(MatchTexts, EveryBoxHintAndBannerOfTheMatchHasItsText) {
-  const std::pair<const char*, std::initializer_list<const char*>> shown[] = {
+  const std::pair<const char*, std::vector<const char*>> shown[] = {
       {"MessageBoxTable",
        {"MatchLoadFailed", "ConnectionFailed", "MatchKill", "BtnLossing", "Retry", "EndMatchFailed",
         "FakeMatch", "AtterkerNotReady", "FillPowerMore", "FillPowerLess", "Hit3TimeLimit", "YouJumpTooSoon",
