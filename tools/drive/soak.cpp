@@ -105,6 +105,9 @@ void AddSoakCommand(CLI::App& program, int& exit_code) {
           "The result that the computer's side is steered to")
       ->check(CLI::IsMember({"Win", "Loss", "none"}));
   command.add_flag("--random-user", options->random_user, "The user presses buttons at random");
+  command.add_flag_callback(
+      "--without-tables", [options] { options->with_tables = false; },
+      "The rally's tables are missing from the configuration, so the built-in ones are used");
   command.callback([options, &exit_code] {
     const SoakReport report = Soak(*options);
     fmt::print("{}\n", report.Json());

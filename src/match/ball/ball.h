@@ -38,15 +38,19 @@ class Ball final : public engine::Component {
   /// The ball with its body, markers and effects, all under `parent`.
   static Ball& Create(engine::Node& parent);
 
-  /// Launches so that the flight passes through `target`. One that cannot be flown just drops.
+  /// Launches so that the flight passes through `target`. One that cannot be flown drops, and its landing
+  /// is predicted straight below the ball.
   const BallWay& SendToPos(engine::Vec3 target, const ShootPhysicParametrs& param, bool show_fall_pos,
                            BallShootType shoot_type);
   const BallWay& SendToPos(engine::Vec3 target, float alpha, float gravity, bool show_fall_pos,
                            BallShootType shoot_type);
   /// Launches along the ball's heading with the record's speed, elevation and gravity.
   void AddVelocity(const ShootPhysicParametrs& param, BallShootType shoot_type);
-  /// The flattest flight, in whole degrees, that reaches `target` and lasts longer than `min_time`.
+  /// The flattest flight, in whole degrees, that reaches `target` and lasts longer than `min_time`; when none
+  /// does, as for a target almost straight above, the one that reaches it in `min_time`.
   BallWay FindBestBallWay(float min_time, float gravity, engine::Vec3 target);
+  /// The flight that reaches `target` after `time` seconds.
+  BallWay ReachInTime(engine::Vec3 target, float time, float gravity);
   /// A trial flight: the ball is turned but not launched, and `fallpos` is at the target's height.
   BallWay SendToPosNoVellocirt(engine::Vec3 target, float alpha, float gravity);
   void ReflectBlkBall(PlayerHandler& blocker);

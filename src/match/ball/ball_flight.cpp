@@ -17,6 +17,8 @@ constexpr float kSpin = 7;
 /// How near its target a trial flight must come down.
 constexpr float kTrialTolerance = 0.3f;
 constexpr float kStraightUp = 90;
+/// No hand sends a ball faster; a trial beyond it is the line of sight, where the drop vanishes.
+constexpr float kAbsurdSpeed = 60;
 
 bool EverLands(const BallWay& way) {
   return std::isfinite(way.v0 + way.alpha + way.gravity) && way.gravity < 0;
@@ -60,12 +62,21 @@ BallWay Ball::FindBestBallWay(float min_time, float gravity, Vec3 target) {
   const float pitch = node().EulerAngles().x;
   node().SetRotation(engine::kNoRotation);
   const float first = pitch > kStraightUp ? 360 - pitch : pitch;
-  BallWay trial;
   for (int step = 0; first + static_cast<float>(step) < kStraightUp; ++step) {
-    trial = SendToPosNoVellocirt(target, first + static_cast<float>(step), gravity);
-    if (glm::distance(trial.fallpos, target) < kTrialTolerance && trial.time > min_time) break;
+    const BallWay trial = SendToPosNoVellocirt(target, first + static_cast<float>(step), gravity);
+    if (!(trial.v0 < kAbsurdSpeed)) continue;
+    if (glm::distance(trial.fallpos, target) < kTrialTolerance && trial.time > min_time) return trial;
   }
-  return trial;
+  return ReachInTime(target, min_time, gravity);
+}
+
+BallWay Ball::ReachInTime(Vec3 target, float time, float gravity) {
+  const float across = HorizontalDistance(Position(), target) / time;
+  const float up = (target.y - Position().y + std::abs(gravity) * time * time / 2) / time;
+  const float alpha = glm::degrees(std::atan2(up, across));
+  node().LookAt(target);
+  SetElevation(alpha);
+  return Predict(std::hypot(across, up), alpha, gravity, target.y);
 }
 
 void Ball::SetElevation(float alpha) {
@@ -91,6 +102,8 @@ void Ball::Launch(BallWay way) {
   if (!EverLands(way)) {
     node().SetRotation(engine::kNoRotation);
     way = Predict(0, 0, kDropGravity, FloorY);
+    way.fallpos = {Position().x, FloorY, Position().z};
+    way.tar = way.fallpos;
   }
   LastBallWay = way;
   UnderNet = false;

@@ -8,7 +8,8 @@ namespace {
 /// One plain record for each family of shots.
 ShootPhysicParametrs BuiltInShot(std::string_view name) {
   if (name.starts_with("SRV")) return {.name = std::string(name), .g = -7, .a = 25};
-  if (name.starts_with("SPK")) return {.name = std::string(name), .g = -7, .a = 10};
+  if (name.starts_with("SPK_Front")) return {.name = std::string(name), .g = -7, .a = 10};
+  if (name.starts_with("SPK")) return {.name = std::string(name), .g = -6, .a = -2};
   return {.name = std::string(name), .v = 7, .g = -8, .a = 70};
 }
 

@@ -54,9 +54,14 @@ int AbilityPower::GetAlgoritmPlayerPower(model::PlayerRarity rarity, int level) 
   return powers == AlgoritmPlayerPower.end() ? -1 : model::EntryForLevel(powers->second, level).value_or(-1);
 }
 
+const AbilityPower& Algorithm::Ability() const {
+  static const AbilityPower defaults;
+  return abilityPower != nullptr ? *abilityPower : defaults;
+}
+
 void Algorithm::initilize(std::string_view json_text, const AbilityPower& ability, bool debug_mode,
                           Situation situation) {
-  abilityPower = ability;
+  abilityPower = &ability;
   DEBUGMODE = debug_mode;
   situation_ = situation;
   AllData.clear();
@@ -82,7 +87,7 @@ Algorithm::Result Algorithm::MakeDecision(float power1, float power2, Result ign
 Algorithm::Result Algorithm::MakeDecision(const model::PlayerClass& player1,
                                           const model::PlayerClass& player2) {
   const auto power_of = [&](const model::PlayerClass& player) {
-    return static_cast<float>(abilityPower.GetAlgoritmPlayerPower(player.rarity, player.level));
+    return static_cast<float>(Ability().GetAlgoritmPlayerPower(player.rarity, player.level));
   };
   Trace(DEBUGMODE, "MakeDecisionBy Player: {} vs {} ", player1.id, player2.id);
   return MakeDecision(power_of(player1), power_of(player2));
@@ -91,9 +96,9 @@ Algorithm::Result Algorithm::MakeDecision(const model::PlayerClass& player1,
 Algorithm::compareResult Algorithm::compare(float power1, float power2) const {
   // Two zero powers give NaN, which passes neither test; a zero first power alone gives minus infinity.
   const float percent = (power1 - power2) / power1 * 100;
-  if (std::abs(percent) > abilityPower.step2)
+  if (std::abs(percent) > Ability().step2)
     return percent > 0 ? compareResult::muchMore : compareResult::muchLess;
-  if (std::abs(percent) > abilityPower.step1) return percent > 0 ? compareResult::more : compareResult::less;
+  if (std::abs(percent) > Ability().step1) return percent > 0 ? compareResult::more : compareResult::less;
   return compareResult::equal;
 }
 

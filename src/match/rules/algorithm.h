@@ -65,7 +65,8 @@ class Algorithm {
     int count = 0;
   };
 
-  AbilityPower abilityPower;
+  /// Shared with the controller, so that a change to its steps reaches the next draw. Null is the defaults.
+  const AbilityPower* abilityPower = nullptr;
   /// A changed weight counts from the next draw on.
   std::map<Result, AlgotithmData> AllData;
   std::vector<AlgorithmStatics> statics;
@@ -74,6 +75,8 @@ class Algorithm {
   /// Keeps the rows of "algorithmData" that belong to the situation.
   void initilize(std::string_view json_text, const AbilityPower& ability, bool debug_mode,
                  Situation situation);
+  void initilize(std::string_view json_text, AbilityPower&& ability, bool debug_mode,
+                 Situation situation) = delete;
 
   /// The acting side's power comes first.
   Result MakeDecision(float power1, float power2, Result ignore_result = Result::Nan);
@@ -85,6 +88,8 @@ class Algorithm {
   void addStatic(compareResult comparison, Result result);
 
  private:
+  const AbilityPower& Ability() const;
+
   Situation situation_ = Situation::RSV;
 };
 

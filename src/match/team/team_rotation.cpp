@@ -29,6 +29,9 @@ void TeamHandler::ActivePlayer() {
     player->SetActive(true);
     player->StopAllTasks();
   }
+  // The six drop their delayed calls with the serve; the man off court drops his here, or a celebration of
+  // the last point could still play on him.
+  TeamPlayerRuls.OutPlayer->CancelInvoke();
   TeamPlayerRuls.OutPlayer->SetActive(false);
 }
 

@@ -175,10 +175,11 @@ TEST(Outcome, DrawsItsOwnSituationByWeightAndNeverHangs) {
   using enum Algorithm::Result;
   const test::TestWorld world;
   const char* table = R"({"RSV_Bad":{"equal":1,"less":-4},"RSV_No":{"equal":3},"BLK_Center":{"equal":50}})";
+  const AbilityPower ability;
   Algorithm receive;
   Algorithm block;
-  receive.initilize(table, {}, false, Algorithm::Situation::RSV);
-  block.initilize("", {}, false, Algorithm::Situation::BLK);
+  receive.initilize(table, ability, false, Algorithm::Situation::RSV);
+  block.initilize("", ability, false, Algorithm::Situation::BLK);
 
   int misses = 0;
   for (int draw = 0; draw < 2000; ++draw) misses += receive.MakeDecision(50, 50) == RSV_No;
@@ -198,6 +199,16 @@ TEST(Outcome, AMissingTableKeepsTheStepsAndAMissingKeyZeroesThem) {
   EXPECT_EQ(ability.step2, 0);
   EXPECT_EQ(ability.GetAlgoritmPlayerPower(model::PlayerRarity::Pro, 9), 70);
   EXPECT_EQ(ability.GetAlgoritmPlayerPower(model::PlayerRarity::Str, 1), -1);
+}
+
+TEST(Outcome, TheStepsAreTheControllersOwnSoALaterChangeCountsAtOnce) {
+  AbilityPower ability;
+  Algorithm receive;
+  receive.initilize("", ability, false, Algorithm::Situation::RSV);
+  EXPECT_EQ(receive.compare(100, 90), Algorithm::compareResult::more);
+  ability.step1 = 20;
+  ability.step2 = 30;
+  EXPECT_EQ(receive.compare(100, 90), Algorithm::compareResult::equal);
 }
 
 TEST(Statistics, ScoreAndTotals) {
