@@ -96,7 +96,7 @@ Element DirectionButton(const char* name, const char* fire, const char* arrow) {
 Element Layout(HudButtonManager& controls) {
   using E = HudButtonManager::Extra;
   // The court is not mirrored, so neither is the pad: left is left.
-  const float step = kDirectionSide + kGap;
+  const float step = kDirectionSide + kWideGap;
   return Layer("HudButtonManager",
                DirectionButton("Left", "Btn2", "Left").Anchor(kBottomLeft, kEdge, kEdge).Bind(controls.ExtraBtn[E::kLeft]),
                DirectionButton("Center", "Btn3", "Down").Anchor(kBottomLeft, kEdge + step, kEdge).Bind(controls.ExtraBtn[E::kCenter]),

@@ -8,6 +8,7 @@ namespace screens {
 namespace {
 
 constexpr float kFullPower = 100;
+constexpr float kBeside = 70;
 
 }  // namespace
 
@@ -46,7 +47,8 @@ void HudPowerBar::LateUpdate() { Follow(); }
 void HudPowerBar::Follow() {
   if (!Target || !GamePlayCamera::Instance || !GamePlayCamera::Instance->cam) return;
   const engine::Vec3 point = GamePlayCamera::Instance->cam->WorldToScreenPoint(Target->Position() + offse);
-  node().SetLocalPosition({point.x, point.y, 0});
+  // Beside the player rather than over him, so that neither hides the other.
+  node().SetLocalPosition({point.x + kBeside, point.y, 0});
 }
 
 }  // namespace screens

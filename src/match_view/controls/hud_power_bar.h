@@ -30,7 +30,7 @@ class HudPowerBar : public engine::Component, public match::PowerBarView {
   /// The track whose height the bands are measured on.
   engine::Node* Track = nullptr;
   /// Above the followed object's feet, in metres.
-  engine::Vec3 offse{0, 2.45f, 0};
+  engine::Vec3 offse{0, 1.3f, 0};
 
  protected:
   void LateUpdate() override;

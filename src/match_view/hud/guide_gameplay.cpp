@@ -34,6 +34,12 @@ bool GuideGameplay::Experienced(int played_more_than) {
 
 float GuideGameplay::RevealWidth() const { return Highlight->Size().x; }
 
+// The strip stands folded away until a hint slides it in.
+void GuideGameplay::Start() {
+  if (isHide) Mask->insets.left = RevealWidth();
+  Highlight->SetLocalX(RevealWidth());
+}
+
 void GuideGameplay::Enable() {
   if (Experienced(kNoviceMatches)) node().SetActive(true);
 }

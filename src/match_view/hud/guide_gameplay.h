@@ -60,6 +60,9 @@ class GuideGameplay : public engine::Component, public match::CoachView {
   std::array<std::string, 2> CoachSprites{"coach/Think", "coach/Happy"};
   bool isHide = true;
 
+ protected:
+  void Start() override;
+
  private:
   static bool Experienced(int played_more_than);
   float RevealWidth() const;

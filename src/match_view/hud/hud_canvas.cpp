@@ -27,8 +27,6 @@ using Elements = std::vector<Element>;
 
 // Fourteen on court and a few to spare; more are copied when needed.
 constexpr int kLabels = 16;
-constexpr float kBadgeWidth = 130;
-constexpr float kBadgeHeight = 46;
 
 /// The match's panels, layer by layer from the back.
 struct HudLayers {
@@ -46,7 +44,7 @@ struct HudLayers {
   Elements World() const {
     return {
       Labels(),
-      Layer("Commentaries", Picture("commentary/CriticalShoot").Named("Commentary").Size(kBadgeWidth, kBadgeHeight).CenterAt(kCenter).Hidden().Bind(hud.Commentary)),
+      Layer("Commentaries").Bind(hud.Commentary),
     };
   }
 

@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/elements.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "match/game/game_event_system.h"
@@ -24,6 +25,8 @@ namespace {
 constexpr float kLabelsDelay = 0.7f;
 constexpr float kBadgeRise = 100;
 constexpr float kBadgeSwell = 2;
+constexpr float kBadgeWidth = 130;
+constexpr float kBadgeHeight = 46;
 constexpr const char* kCommentarySprites[] = {"CriticalShoot", "GoodRecieve", "GreatRecieve", "NoRecieve",
                                               "BadRecieve",    "GreatBlock",  "BadBlock",     "GoodBlock"};
 
@@ -60,16 +63,17 @@ match::OverheadLabel* HUDControl::GetPlayerTopHead() {
 
 void HUDControl::ShowCommentary(engine::Vec3 position, match::CommentaryText key) {
   if (!Commentary) return;
-  engine::Node& badge = ui::CloneNode(*Commentary, *Commentary->Parent());
-  badge.SetActive(true);
+  const std::string sprite = std::string("commentary/") + kCommentarySprites[static_cast<int>(key)];
+  engine::Node& badge = ui::Picture(sprite)
+                            .Named("Commentary")
+                            .Size(kBadgeWidth, kBadgeHeight)
+                            .CenterAt(ui::kCenter)
+                            .Tint(engine::kWhite.WithAlpha(0))
+                            .Build(*Commentary);
   badge.SetLocalPosition(position);
-  auto* image = badge.GetInChildren<ui::Image>();
-  image->SetSprite(std::string("commentary/") + kCommentarySprites[static_cast<int>(key)]);
-  image->color.a = 0;
-  const engine::Vec2 size = badge.Size();
-  badge.SetSize({size.x, 0});
+  auto* image = badge.Get<ui::Image>();
   engine::tween::Sequence(badge)
-      .Append(engine::tween::Resize(badge, {size.x, kBadgeRise}, 0.5f))
+      .Append(engine::tween::LocalMoveY(badge, position.y + kBadgeRise, 0.5f))
       .Join(engine::tween::Scale(badge, kBadgeSwell, 0.5f))
       .Join(engine::tween::Fade(*image, 1, 0.25f))
       .AppendInterval(0.5f)

@@ -75,7 +75,7 @@ class HUDControl : public engine::Component, public match::HudView {
   engine::Node* ResumeButton = nullptr;
   screens::PlayerStaticsUI* PlayerStatics = nullptr;
   screens::VideoCheckUI* VideoCheck = nullptr;
-  /// The template of a floating action sprite.
+  /// Where the floating action sprites go.
   engine::Node* Commentary = nullptr;
   screens::TextMotiveUI* TextMotiveUI = nullptr;
   engine::Node* SkipButtton = nullptr;

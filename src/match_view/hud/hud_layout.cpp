@@ -19,21 +19,21 @@ constexpr float kLogoSide = 52;
 constexpr float kNameWidth = 210;
 constexpr float kScoreWidth = 64;
 constexpr float kBannerHeight = 116;
-constexpr float kPortrait = 96;
 constexpr float kCoachSide = 150;
 constexpr float kStripWidth = 560;
 
 /// One team's half of the scoreboard, from the middle outwards.
 Element TeamHalf(const char* side, Text*& name, Text*& points, Text*& sets, Image*& logo, Image*& colour,
                  engine::Node*& serve, bool left) {
-  const Element stripe = Picture("effects/Glow").Named("Colour").Size(10, kLogoSide).Mode(ImageMode::Stretch).Bind(colour);
+  const Element stripe = Picture("controls/Disc").Named("Colour").Size(18).Bind(colour);
   const Element crest = Icon("logos/Default", kLogoSide).Named("Logo").Bind(logo);
   const Element label = Label(kSubheading).Named("Name").Width(kNameWidth).Bind(name);
   const Element serving = Icon("emoji/volleyball", 26).Named("Serve").Bind(serve);
-  const Element score = Column(0, Label(kNumber).Named("Points").Bind(points),
-                               Label(kCaptionStrong).Named("Sets").Tint(kGold).Bind(sets))
-                            .Width(kScoreWidth);
-  const Element half = left ? Row(kSmallGap, stripe, crest, label, serving, score) : Row(kSmallGap, score, serving, label, crest, stripe);
+  const Element score = Row(kSmallGap, Label(kCaptionStrong).Named("Sets").Tint(kGold).Bind(sets),
+                            Label(kBigNumber).Named("Points").Width(kScoreWidth).Bind(points).Background(kWell))
+                            .LeftToRight();
+  const Element half = left ? Row(kSmallGap, crest, stripe, label, serving, score)
+                            : Row(kSmallGap, score, serving, label, stripe, crest);
   return half.LeftToRight().Named(side);
 }
 
@@ -73,16 +73,16 @@ Element Layout(PlayerStaticsUI& board) {
   const Element card =
       Column(kSmallGap,
              Row(kGap, Icon("emoji/glowing-star", 40), Caption(kHeading, "BestPlayer")),
-             Row(kGap, Picture("portraits/Default").Named("Picture").Size(kPortrait).Bind(board.Picture),
+             Row(kGap, Picture("portraits/Default").Named("Picture").Size(72).Bind(board.Picture),
                  Label(kSubheading).Named("Name").Bind(board.Name)),
              Divider(), stat("Point", board.Point), stat("Ace", board.Ace), stat("Spike", board.Spike),
              stat("Block", board.Block), stat("Error", board.Error),
              TextButton("Skip", kSecondary, "Skip", "icon/skip-forward-fill").Width(200).OnClick(board, &PlayerStaticsUI::Skip))
           .Named("Board")
-          .Width(340)
-          .Padding({kWideGap, kGap})
+          .Width(320)
+          .Padding({kWideGap, kSmallGap})
           .Background(kPanel)
-          .Anchor(kRight, -kMargin, 40)
+          .Anchor(kTopRight, -kMargin, -92)
           .Bind(board.Board);
   return Layer("PlayerStaticsUI", card).Hidden();
 }
