@@ -36,8 +36,10 @@ TEST_F(HudJourney, TwoFingersAimAndServe) {
 }
 
 TEST_F(HudJourney, ArrowKeysAimAsTheButtonsDo) {
-  const std::pair<engine::Key, const char*> keys[] = {
-      {engine::Key::Down, "Right"}, {engine::Key::Up, "Left"}, {engine::Key::Left, "Center"}, {engine::Key::Right, "Back"}};
+  const std::pair<engine::Key, const char*> keys[] = {{engine::Key::Down, "Right"},
+                                                      {engine::Key::Up, "Left"},
+                                                      {engine::Key::Left, "Center"},
+                                                      {engine::Key::Right, "Back"}};
   for (const auto& [key, direction] : keys) {
     game.PressKey(key);
     game.Step();

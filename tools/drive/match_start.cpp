@@ -13,7 +13,8 @@ void StartMatchFromHome(Driver& driver) {
   driver.Step();
   driver.RunUntil([] { return core::NewFolder::Instance->RequestsInFlight() == 0; }, "an opponent");
   core::ScenesManager::Instance->GoGamePlay();
-  driver.RunUntil([] { return match::GameHandler::ins && match::GameHandler::ins->PlayerTeam; }, "both sides");
+  driver.RunUntil([] { return match::GameHandler::ins && match::GameHandler::ins->PlayerTeam; },
+                  "both sides");
 }
 
 void AwaitUserServe(Driver& driver, float most_seconds) {

@@ -48,33 +48,43 @@ Element ActionButton(HudButtonManager& controls) {
                 logo("Block", "Block").Bind(controls.ActionlBtnLogo[HudButtonManager::kBlock]),
                 logo("Pass", "Pass").Bind(controls.ActionlBtnLogo[HudButtonManager::kPass]),
                 logo("Critical", "Critical").Bind(controls.ActionlBtnIco),
-                Picture("controls/BaseGreen").Named("Alternative").Size(kActionSide).Hidden().Bind(
-                    controls.ActionlBtnSprite));
+                Picture("controls/BaseGreen")
+                    .Named("Alternative")
+                    .Size(kActionSide)
+                    .Hidden()
+                    .Bind(controls.ActionlBtnSprite));
 }
 
 Element RiskyButton(HudButtonManager& controls) {
-  const Element odds =
-      Row(kSmallGap, Label(kCaptionStrong).Named("Out").Tint(kRed).Bind(controls.RiskOut),
-          Label(kCaptionStrong).Named("In").Tint(kGreen).Bind(controls.RiskIn))
-          .LeftToRight()
-          .Padding({kSmallGap, 2})
-          .Background(kPill)
-          .CenterAt(kBottom, 0, -6);
-  const Element bar = Group("Bar", Picture("controls/Ring")
-                                       .Size(kSideButton)
-                                       .Tint(kGold)
-                                       .Filled(FillOrigin::Bottom)
-                                       .Bind(controls.RiskBarFill),
+  const Element odds = Row(kSmallGap, Label(kCaptionStrong).Named("Out").Tint(kRed).Bind(controls.RiskOut),
+                           Label(kCaptionStrong).Named("In").Tint(kGreen).Bind(controls.RiskIn))
+                           .LeftToRight()
+                           .Padding({kSmallGap, 2})
+                           .Background(kPill)
+                           .CenterAt(kBottom, 0, -6);
+  const Element bar = Group("Bar",
+                            Picture("controls/Ring")
+                                .Size(kSideButton)
+                                .Tint(kGold)
+                                .Filled(FillOrigin::Bottom)
+                                .Bind(controls.RiskBarFill),
                             Label(kTag).Named("Charge").CenterAt(kTop, 0, 4).Bind(controls.RiskBarText))
                           .Stretch();
   return RoundButton("Risky", "Fire2", "Red", kSideButton)
       .Anchor(kBottomRight, -kEdge - kActionSide - kGap, kEdge + 8)
       .Hidden()
       .Bind(controls.ActionlBtn2)
-      .Children(Group("Parts", ButtonIcon("controls/Risky", kSideButton), bar,
-                      Picture("controls/Disc").Named("dim").Size(kSideButton).Tint(kInk.WithAlpha(0.55f)).CenterAt(kCenter).Bind(controls.RiskDim),
-                      odds, Label(kSubheading).Named("Point").Tint(kGold).CenterAt(kTop, 0, 24).Bind(controls.RiskPoint))
-                    .Stretch());
+      .Children(
+          Group("Parts", ButtonIcon("controls/Risky", kSideButton), bar,
+                Picture("controls/Disc")
+                    .Named("dim")
+                    .Size(kSideButton)
+                    .Tint(kInk.WithAlpha(0.55f))
+                    .CenterAt(kCenter)
+                    .Bind(controls.RiskDim),
+                odds,
+                Label(kSubheading).Named("Point").Tint(kGold).CenterAt(kTop, 0, 24).Bind(controls.RiskPoint))
+              .Stretch());
 }
 
 Element SkillButton(HudButtonManager& controls) {
@@ -98,10 +108,18 @@ Element Layout(HudButtonManager& controls) {
   // The court is not mirrored, so neither is the pad: left is left.
   const float step = kDirectionSide + kWideGap;
   return Layer("HudButtonManager",
-               DirectionButton("Left", "Btn2", "Left").Anchor(kBottomLeft, kEdge, kEdge).Bind(controls.ExtraBtn[E::kLeft]),
-               DirectionButton("Center", "Btn3", "Down").Anchor(kBottomLeft, kEdge + step, kEdge).Bind(controls.ExtraBtn[E::kCenter]),
-               DirectionButton("Right", "Btn1", "Right").Anchor(kBottomLeft, kEdge + 2 * step, kEdge).Bind(controls.ExtraBtn[E::kRight]),
-               DirectionButton("Back", "Btn4", "Up").Anchor(kBottomLeft, kEdge + step, kEdge + step).Bind(controls.ExtraBtn[E::kBack]),
+               DirectionButton("Left", "Btn2", "Left")
+                   .Anchor(kBottomLeft, kEdge, kEdge)
+                   .Bind(controls.ExtraBtn[E::kLeft]),
+               DirectionButton("Center", "Btn3", "Down")
+                   .Anchor(kBottomLeft, kEdge + step, kEdge)
+                   .Bind(controls.ExtraBtn[E::kCenter]),
+               DirectionButton("Right", "Btn1", "Right")
+                   .Anchor(kBottomLeft, kEdge + 2 * step, kEdge)
+                   .Bind(controls.ExtraBtn[E::kRight]),
+               DirectionButton("Back", "Btn4", "Up")
+                   .Anchor(kBottomLeft, kEdge + step, kEdge + step)
+                   .Bind(controls.ExtraBtn[E::kBack]),
                SkillButton(controls), RiskyButton(controls), ActionButton(controls))
       .Bind(controls.canvas);
 }
@@ -113,21 +131,34 @@ Element Layout(HudPowerBar& bar) {
           .Size(kBarWidth, kBarHeight)
           .CenterAt(kCenter)
           .Bind(bar.Track)
-          .Children(Panel(kGreenBar).Named("SafeZone").Opacity(0.45f).Anchor(kBottomLeft).Hidden().Bind(bar.SafeArea),
-                    Panel(kGreenBar).Named("SafeZone2").Opacity(0.45f).Anchor(kBottomLeft).Hidden().Bind(bar.SafeArea2),
+          .Children(Panel(kGreenBar)
+                        .Named("SafeZone")
+                        .Opacity(0.45f)
+                        .Anchor(kBottomLeft)
+                        .Hidden()
+                        .Bind(bar.SafeArea),
+                    Panel(kGreenBar)
+                        .Named("SafeZone2")
+                        .Opacity(0.45f)
+                        .Anchor(kBottomLeft)
+                        .Hidden()
+                        .Bind(bar.SafeArea2),
                     Panel(kGoldBar).Named("Fill").Stretch({4}).Filled(FillOrigin::Bottom).Bind(bar.fillBar));
   return Group("HudPowerBar", track).Size(kBarWidth, kBarHeight).Hidden();
 }
 
 Element Layout(CriticalShoot& label) {
-  const Element gauge = Panel(kTrack)
-                            .Named("Gauge")
-                            .Size(kGaugeWidth, kGaugeHeight)
-                            .Bind(label.Gauge)
-                            .Children(Panel(kBlueBar).Named("Fill").Stretch({2}).Filled(FillOrigin::Left).Bind(label.fill));
-  return Column(2, Row(4, Label(kCaptionStrong).Named("Name").Bind(label.txt),
-                       Icon("controls/Critical", 26).Named("Ready").Hidden().Bind(label.ico)),
-                gauge, Label(kTag).Named("Point").Tint(kGold).Opacity(1).CenterAt(kTop, 0, 10).Bind(label.Point))
+  const Element gauge =
+      Panel(kTrack)
+          .Named("Gauge")
+          .Size(kGaugeWidth, kGaugeHeight)
+          .Bind(label.Gauge)
+          .Children(Panel(kBlueBar).Named("Fill").Stretch({2}).Filled(FillOrigin::Left).Bind(label.fill));
+  return Column(2,
+                Row(4, Label(kCaptionStrong).Named("Name").Bind(label.txt),
+                    Icon("controls/Critical", 26).Named("Ready").Hidden().Bind(label.ico)),
+                gauge,
+                Label(kTag).Named("Point").Tint(kGold).Opacity(1).CenterAt(kTop, 0, 10).Bind(label.Point))
       .Named("CriticalShoot")
       .Padding({kSmallGap, 2})
       .Background(kPill)

@@ -36,7 +36,9 @@ void CriticalShoot::refresh() {
   if (!PlayerSkill) return;
   const int most = PlayerSkill->MaxAmount;
   // A charge with no room is full.
-  const float share = most > 0 ? std::min(1.0f, static_cast<float>(PlayerSkill->CurrentAmount) / static_cast<float>(most)) : 1;
+  const float share =
+      most > 0 ? std::min(1.0f, static_cast<float>(PlayerSkill->CurrentAmount) / static_cast<float>(most))
+               : 1;
   engine::tween::Fill(*fill, share, kRefreshSeconds);
   ico->SetActive(PlayerSkill->CurrentAmount >= most);
 }

@@ -31,9 +31,8 @@ struct ActionName {
   const char* name;
   int index;
 };
-constexpr ActionName kActions[] = {{"Fire1", match::button::kNormal},
-                                   {"Fire2", match::button::kRisky},
-                                   {"Fire3", match::button::kSkill}};
+constexpr ActionName kActions[] = {
+    {"Fire1", match::button::kNormal}, {"Fire2", match::button::kRisky}, {"Fire3", match::button::kSkill}};
 
 void Show(engine::Node* node, bool shown) {
   if (node) node->SetActive(shown);
@@ -80,7 +79,8 @@ void HudButtonManager::PollDirections() {
     Choose(dir::kLeft);
     StopLeftHint();
   }
-  if ((input.ButtonDown("C") || input.KeyDown(Key::Left)) && (free || LastForeceBtn == LeftBtn)) Choose(dir::kCenter);
+  if ((input.ButtonDown("C") || input.KeyDown(Key::Left)) && (free || LastForeceBtn == LeftBtn))
+    Choose(dir::kCenter);
   if (input.ButtonDown("B") || input.KeyDown(Key::Right)) {
     if (free || LastForeceBtn == LeftBtn) Choose(dir::kBack);
   } else if (input.ButtonDown("Btn2") || input.ButtonDown("Btn1")) {
@@ -116,7 +116,9 @@ void HudButtonManager::StopRightHint() {
   if (RightHand) RightHand->HideHand();
 }
 
-bool HudButtonManager::EnoughWins() { return model::UserProfile().userMetaData.gameWinCount >= kWinsForRisky; }
+bool HudButtonManager::EnoughWins() {
+  return model::UserProfile().userMetaData.gameWinCount >= kWinsForRisky;
+}
 
 void HudButtonManager::ChangeActionBtnStatus(bool act, bool /*btn2*/, match::PlayerHandler* player) {
   match::GameHandler& game = *match::GameHandler::ins;

@@ -25,11 +25,13 @@ engine::Task FadeUI::TakeStep() {
 engine::Task FadeUI::Run() {
   imgFade->color.a = 0;
   co_await TakeStep();
-  for (; imgFade->color.a < 1; co_await engine::NextFrame()) imgFade->color.a = std::min(1.0f, imgFade->color.a + step_);
+  for (; imgFade->color.a < 1; co_await engine::NextFrame())
+    imgFade->color.a = std::min(1.0f, imgFade->color.a + step_);
   engine::Call(action);
   co_await engine::RealSeconds(DelayTime);
   co_await TakeStep();
-  for (; imgFade->color.a > 0; co_await engine::NextFrame()) imgFade->color.a = std::max(0.0f, imgFade->color.a - step_);
+  for (; imgFade->color.a > 0; co_await engine::NextFrame())
+    imgFade->color.a = std::max(0.0f, imgFade->color.a - step_);
   imgFade->color.a = 0;
   node().SetActive(false);
 }

@@ -84,7 +84,8 @@ void GuideGameplay::ShowSubstitutionSuggestion() {
   if (std::max(set.TeamAPoints, set.TeamBPoints) < kLeadForSuggestion) return;
   match::TeamHandler& side = *game.PlayerTeam;
   const model::PlayerPtr leaving = side.Team->GetPlayer(side.Team->arrange.Out);
-  if ((leaving && leaving->post == model::Post::L) || side.SubstitutionScoreHandler.SubstitutionScoreCollection.empty())
+  if ((leaving && leaving->post == model::Post::L) ||
+      side.SubstitutionScoreHandler.SubstitutionScoreCollection.empty())
     return;
   side.SubstitutionScoreHandler.SetScore();
   const auto& ranked = side.SubstitutionScoreHandler.SubstitutionScoreCollection;
@@ -94,7 +95,8 @@ void GuideGameplay::ShowSubstitutionSuggestion() {
   isHide = false;
   SubstitutionSuggestion->node().SetActive(true);
   Text->SetText(core::Extention::GetLocalizedStringWithArguments(
-      "MessageBoxTable", "NeedSubstitution", {engine::Literal(SubstitutionSuggestion->InGamePlayer->Player->name)}));
+      "MessageBoxTable", "NeedSubstitution",
+      {engine::Literal(SubstitutionSuggestion->InGamePlayer->Player->name)}));
   SlideIn();
 }
 

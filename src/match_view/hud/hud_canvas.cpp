@@ -35,7 +35,8 @@ struct HudLayers {
 
   Element Labels() const {
     Element pool = Layer("PlayerTopHeads").Hidden();
-    for (int i = 0; i < kLabels; ++i) pool = pool.Children(Widget<CriticalShoot>().Bind(hud.PlayerTopHeadCollections));
+    for (int i = 0; i < kLabels; ++i)
+      pool = pool.Children(Widget<CriticalShoot>().Bind(hud.PlayerTopHeadCollections));
     return pool;
   }
 

@@ -34,7 +34,8 @@ constexpr const char* kCommentarySprites[] = {"CriticalShoot", "GoodRecieve", "G
 
 void HUDControl::Start() {
   if (match::GameEventSystem::instance)
-    match::GameEventSystem::instance->OnServeStart.Subscribe(*this, [this] { changePlayerTopHeadActivation(true); });
+    match::GameEventSystem::instance->OnServeStart.Subscribe(*this,
+                                                             [this] { changePlayerTopHeadActivation(true); });
 }
 
 void HUDControl::Update() {

@@ -29,9 +29,10 @@ Element TeamHalf(const char* side, Text*& name, Text*& points, Text*& sets, Imag
   const Element crest = Icon("logos/Default", kLogoSide).Named("Logo").Bind(logo);
   const Element label = Label(kSubheading).Named("Name").Width(kNameWidth).Bind(name);
   const Element serving = Icon("emoji/volleyball", 26).Named("Serve").Bind(serve);
-  const Element score = Row(kSmallGap, Label(kCaptionStrong).Named("Sets").Tint(kGold).Bind(sets),
-                            Label(kBigNumber).Named("Points").Width(kScoreWidth).Bind(points).Background(kWell))
-                            .LeftToRight();
+  const Element score =
+      Row(kSmallGap, Label(kCaptionStrong).Named("Sets").Tint(kGold).Bind(sets),
+          Label(kBigNumber).Named("Points").Width(kScoreWidth).Bind(points).Background(kWell))
+          .LeftToRight();
   const Element half = left ? Row(kSmallGap, crest, stripe, label, serving, score)
                             : Row(kSmallGap, score, serving, label, stripe, crest);
   return half.LeftToRight().Named(side);
@@ -68,16 +69,19 @@ Element Layout(TextMotiveUI& banner) {
 
 Element Layout(PlayerStaticsUI& board) {
   const auto stat = [](const char* key, Text*& value) {
-    return Row(kGap, Caption(kBody, key), Spacer(), Label(kNumber).Named(key).Bind(value)).Named(key).FillWidth();
+    return Row(kGap, Caption(kBody, key), Spacer(), Label(kNumber).Named(key).Bind(value))
+        .Named(key)
+        .FillWidth();
   };
   const Element card =
-      Column(kSmallGap,
-             Row(kGap, Icon("emoji/glowing-star", 40), Caption(kHeading, "BestPlayer")),
+      Column(kSmallGap, Row(kGap, Icon("emoji/glowing-star", 40), Caption(kHeading, "BestPlayer")),
              Row(kGap, Picture("portraits/Default").Named("Picture").Size(72).Bind(board.Picture),
                  Label(kSubheading).Named("Name").Bind(board.Name)),
              Divider(), stat("Point", board.Point), stat("Ace", board.Ace), stat("Spike", board.Spike),
              stat("Block", board.Block), stat("Error", board.Error),
-             TextButton("Skip", kSecondary, "Skip", "icon/skip-forward-fill").Width(200).OnClick(board, &PlayerStaticsUI::Skip))
+             TextButton("Skip", kSecondary, "Skip", "icon/skip-forward-fill")
+                 .Width(200)
+                 .OnClick(board, &PlayerStaticsUI::Skip))
           .Named("Board")
           .Width(320)
           .Padding({kWideGap, kSmallGap})
@@ -88,16 +92,19 @@ Element Layout(PlayerStaticsUI& board) {
 }
 
 Element Layout(SubstitutionUI& notice) {
-  const auto player = [](const char* side, const char* arrow, const Color& tint, const char* key, Image*& picture, Text*& name) {
+  const auto player = [](const char* side, const char* arrow, const Color& tint, const char* key,
+                         Image*& picture, Text*& name) {
     return Row(kSmallGap, Picture("portraits/Default").Named("Picture").Size(72).Bind(picture),
                Column(0, Row(4, Icon(arrow, 24).Tint(tint), Caption(kCaptionStrong, key)),
                       Label(kSubheading).Named("Name").Bind(name)))
         .Named(side);
   };
   return Row(kWideGap,
-             player("In", "icon/arrow-fat-up-fill", kGreen, "PlayerIn", notice.PlayerInPicture, notice.PlayerInText),
+             player("In", "icon/arrow-fat-up-fill", kGreen, "PlayerIn", notice.PlayerInPicture,
+                    notice.PlayerInText),
              Icon("icon/arrows-left-right-bold", 36),
-             player("Out", "icon/arrow-fat-down-fill", kRed, "PlayerOut", notice.PlayerOutPicture, notice.PlayerOutText))
+             player("Out", "icon/arrow-fat-down-fill", kRed, "PlayerOut", notice.PlayerOutPicture,
+                    notice.PlayerOutText))
       .Named("SubstitutionUI")
       .Padding({kWideGap, kSmallGap})
       .Background(kGlass)
@@ -106,11 +113,12 @@ Element Layout(SubstitutionUI& notice) {
 }
 
 Element Layout(VideoCheckUI& banner) {
-  return Row(kGap, Icon("emoji/movie-camera", 56),
-             Icon("logos/Default", 64).Named("Logo").Bind(banner.Logo),
+  return Row(kGap, Icon("emoji/movie-camera", 56), Icon("logos/Default", 64).Named("Logo").Bind(banner.Logo),
              Label(kHeading).Named("Result").Bind(banner.Result),
              Panel(kGreenCard).Named("Verdict").Size(18, 56).Hidden().Bind(banner.Verdict),
-             TextButton("Skip", kSecondary, "Skip", "icon/skip-forward-fill").Width(180).OnClick(banner, &VideoCheckUI::Skip))
+             TextButton("Skip", kSecondary, "Skip", "icon/skip-forward-fill")
+                 .Width(180)
+                 .OnClick(banner, &VideoCheckUI::Skip))
       .Named("VideoCheckUI")
       .Padding({kWideGap, kSmallGap})
       .Background(kGlass)
@@ -134,7 +142,9 @@ Element Layout(SubstitutionSuggestionUI& card) {
   return Row(kSmallGap, Picture("portraits/Default").Named("PlayerOut").Size(64).Bind(card.PlayerOutPicture),
              Icon("icon/arrows-left-right-bold", 28),
              Picture("portraits/Default").Named("PlayerIn").Size(64).Bind(card.PlayerInPicture),
-             TextButton("Yes", kConfirm, "Yes", "icon/check-bold").Width(150).OnClick(card, &SubstitutionSuggestionUI::ClickYes))
+             TextButton("Yes", kConfirm, "Yes", "icon/check-bold")
+                 .Width(150)
+                 .OnClick(card, &SubstitutionSuggestionUI::ClickYes))
       .LeftToRight()
       .Named("SubstitutionSuggestionUI")
       .Hidden();
@@ -146,18 +156,19 @@ Element Layout(GuideGameplay& guide) {
                              .Width(kStripWidth - kCoachSide - kGap)
                              .Padding({kGap, kSmallGap})
                              .Background(kPaper);
-  const Element strip = Row(kGap, Picture("coach/Think").Named("Coach").Size(kCoachSide, 155).Bind(guide.CoachImage), bubble)
-                            .Named("Strip")
-                            .Width(kStripWidth)
-                            .Clip()
-                            .Bind(guide.Mask)
-                            .Children(Panel(kFlat)
-                                          .Named("Highlight")
-                                          .Opacity(0.25f)
-                                          .Anchor(kLeft)
-                                          .StretchHeight()
-                                          .Width(kStripWidth)
-                                          .Bind(guide.Highlight));
+  const Element strip =
+      Row(kGap, Picture("coach/Think").Named("Coach").Size(kCoachSide, 155).Bind(guide.CoachImage), bubble)
+          .Named("Strip")
+          .Width(kStripWidth)
+          .Clip()
+          .Bind(guide.Mask)
+          .Children(Panel(kFlat)
+                        .Named("Highlight")
+                        .Opacity(0.25f)
+                        .Anchor(kLeft)
+                        .StretchHeight()
+                        .Width(kStripWidth)
+                        .Bind(guide.Highlight));
   return Group("GuideGameplay", strip).Size(kStripWidth, 170).Anchor(kRight, 0, 150).Hidden();
 }
 
