@@ -27,6 +27,8 @@ class TutorialView {
   virtual void SendBallBlock(TeamHandler& /*team*/) {}
   virtual void JumpBlocker(TeamHandler& /*team*/) {}
 
+  /// The risky meter is full as the user's side is about to serve.
+  virtual void AceStep() {}
   virtual void ReleseButtonMsg() {}
   virtual void MorePushButtonMsg() {}
 

@@ -1,45 +1,78 @@
 #include "match_view/hud/hud_canvas.h"
 
+#include "core/http/new_folder.h"
 #include "engine/scene/node.h"
 #include "match/game/game_handler.h"
+#include "match_view/controls/critical_shoot.h"
+#include "match_view/controls/hud_button_manager.h"
+#include "match_view/controls/hud_power_bar.h"
+#include "match_view/hud/boards.h"
+#include "match_view/hud/diagnostics.h"
+#include "match_view/hud/fade_ui.h"
+#include "match_view/hud/guide_gameplay.h"
 #include "match_view/hud/hud_control.h"
+#include "match_view/hud/scoreboard_ui.h"
+#include "match_view/hud/text_motive_ui.h"
 #include "shell/controller/menu_canvas.h"
+#include "shell/popups/msg_box.h"
 #include "shell/theme/parts.h"
 
 namespace screens {
 using namespace ui;
+using namespace theme;
 
 namespace {
 
 using Elements = std::vector<Element>;
+
+// Fourteen on court and a few to spare; more are copied when needed.
+constexpr int kLabels = 16;
 
 /// The match's panels, layer by layer from the back.
 struct HudLayers {
   HUDControl& hud;
   match::Presentation& view;
 
+  Element Labels() const {
+    Element pool = Layer("PlayerTopHeads").Hidden();
+    for (int i = 0; i < kLabels; ++i)
+      pool = pool.Children(Widget<CriticalShoot>().Bind(hud.PlayerTopHeadCollections));
+    return pool;
+  }
+
   // clang-format off
   /// What follows the players and the ball: overhead labels and the floating action sprites.
   Elements World() const {
     return {
+      Labels(),
+      Layer("Commentaries").Bind(hud.Commentary),
     };
   }
 
   /// The scoreboard, the banners, the boards and notices between rallies.
   Elements Overlays() const {
     return {
+      Widget<ScoreboardUI>().Bind(hud.Scoreboard),
+      Label(kBanner).Named("Intro").Anchor(kTop, 0, -120).Hidden().Bind(hud.Intro),
+      Widget<TextMotiveUI>().Bind(hud.TextMotiveUI),
+      Widget<PlayerStaticsUI>().Bind(hud.PlayerStatics),
+      Widget<SubstitutionUI>().Bind(hud.SubstitutionUI),
+      Widget<VideoCheckUI>().Bind(hud.VideoCheck),
     };
   }
 
   /// The touch buttons and the power bar.
   Elements Controls() const {
     return {
+      Widget<HudPowerBar>().Bind(hud.HudPowerBar),
+      Widget<HudButtonManager>().Bind(hud.HudButtonManager),
     };
   }
 
   /// The coach's strip and the tutorial's panels.
   Elements Coaching() const {
     return {
+      Widget<GuideGameplay>().Bind(hud.GuideGameplay),
     };
   }
 
@@ -52,10 +85,28 @@ struct HudLayers {
   /// The fade, the skip button and the on-screen log, over everything.
   Elements Front() const {
     return {
+      TextButton("Skip", kSecondary, "Skip", "icon/skip-forward-fill").Width(200).Anchor(kBottom, 0, kMargin).Hidden().OnClick(hud, &HUDControl::Skip).Bind(hud.SkipButtton),
+      Widget<HUDLogger>().Bind(hud.HUDLogger),
+      Label(kCaption).Named("Difficulty").Tagged(kTechnicalTag).Anchor(kTopLeft, kMargin, -140).Bind(hud.topTxt),
+      Element().Named("FPSShow").With<FPSShow>(),
+      Widget<FadeUI>().Bind(hud.FadeUI),
+      Widget<MsgBox>().Bind(hud.MsgBox),
     };
   }
   // clang-format on
 };
+
+void AttachOutlets(HUDControl& hud, match::Presentation& view) {
+  view.HudButtonManager.Attach(*hud.HudButtonManager);
+  view.HudPowerBar.Attach(*hud.HudPowerBar);
+  view.FadeUI.Attach(*hud.FadeUI);
+  view.TextMotiveUI.Attach(*hud.TextMotiveUI);
+  view.ScoreboardUI.Attach(*hud.Scoreboard);
+  view.GuideGameplay.Attach(*hud.GuideGameplay);
+  view.SubstitutionUI.Attach(*hud.SubstitutionUI);
+  view.VideoCheckUI.Attach(*hud.VideoCheck);
+  view.PlayerStaticsUI.Attach(*hud.PlayerStatics);
+}
 
 }  // namespace
 
@@ -65,11 +116,18 @@ void BuildHud(engine::Node& scene) {
   const HudLayers layers{root.Add<HUDControl>(), view};
   view.HUDControl.Attach(layers.hud);
 
-  CanvasRoot("HudCanvas", kHudCanvasOrder)
-      .Children(Layer("World", layers.World()), Layer("Overlays", layers.Overlays()),
-                Layer("Controls", layers.Controls()), Layer("Coaching", layers.Coaching()),
-                Layer("MatchEnd", layers.MatchEnd()), Layer("Front", layers.Front()))
-      .Build(root);
+  engine::Node& canvas =
+      CanvasRoot("HudCanvas", kHudCanvasOrder)
+          .Children(Layer("World", layers.World()), Layer("Overlays", layers.Overlays()),
+                    Layer("Controls", layers.Controls()), Layer("Coaching", layers.Coaching()),
+                    Layer("MatchEnd", layers.MatchEnd()), Layer("Front", layers.Front()))
+          .Build(root);
+  HUDControl& hud = layers.hud;
+  AttachOutlets(hud, view);
+  if (auto* fps = canvas.GetInChildren<FPSShow>()) view.FPSShow.Attach(*fps);
+  const bool test_build = core::NewFolder::Instance && core::NewFolder::Instance->TEST;
+  hud.HUDLogger->node().SetActive(test_build);
+  hud.topTxt->node().SetActive(test_build);
 }
 
 }  // namespace screens

@@ -2,6 +2,7 @@
 /// reaches it through its presentation outlets.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -11,9 +12,14 @@ namespace ui {
 class Text;
 }
 
+namespace match {
+class PlayerHandler;
+}
+
 namespace screens {
 
 class CollectionController;
+class CriticalShoot;
 class GuideGameplay;
 class HUDLogger;
 class HudButtonManager;
@@ -33,12 +39,29 @@ class HUDControl : public engine::Component, public match::HudView {
  public:
   static inline HUDControl* Instance = nullptr;
 
+  void changePlayerTopHeadActivation(bool activation) override;
+  match::OverheadLabel* GetPlayerTopHead() override;
+  void ShowCommentary(engine::Vec3 position, match::CommentaryText key) override;
+  void setdifficulty() override;
+  void SetSkipButtonActive(bool active) override;
+  void ShowIntro(std::string_view key) override;
+  void HideIntro() override;
+  void LogLine(std::string_view text) override;
+  void ShowMatchDetails(const std::function<void()>& on_leave) override;
+
+  void ShowPowerBar(match::PlayerHandler& player, float min_range = 0, float max_range = 0);
+  void Skip();
+  void SwithCamera();
+  void Click() { IsClicked = true; }
+
   screens::CollectionController* CollectionController = nullptr;
   screens::MsgBox* MsgBox = nullptr;
   ui::Text* topTxt = nullptr;
   engine::Node* testPanel = nullptr;
   screens::TutorialDialogBox* TutorialDialogBox = nullptr;
   screens::TutorialAction* TutorialAction = nullptr;
+  /// The panel of the tutorial's current-step text, hidden at the match end.
+  engine::Node* TutorialStepPanel = nullptr;
   screens::GuideGameplay* GuideGameplay = nullptr;
   screens::HudPowerBar* HudPowerBar = nullptr;
   screens::SubstitutionUI* SubstitutionUI = nullptr;
@@ -46,16 +69,27 @@ class HUDControl : public engine::Component, public match::HudView {
   screens::HUDLogger* HUDLogger = nullptr;
   screens::ScoreboardUI* Scoreboard = nullptr;
   screens::MatchEndUI* MatchEnd = nullptr;
+  /// Set by the match-end screen: opens it with what to do when the user leaves it.
+  std::function<void(const std::function<void()>&)> OpenMatchEnd;
   screens::FadeUI* FadeUI = nullptr;
   engine::Node* ResumeButton = nullptr;
   screens::PlayerStaticsUI* PlayerStatics = nullptr;
   screens::VideoCheckUI* VideoCheck = nullptr;
+  /// Where the floating action sprites go.
+  engine::Node* Commentary = nullptr;
   screens::TextMotiveUI* TextMotiveUI = nullptr;
   engine::Node* SkipButtton = nullptr;
   ui::Text* Intro = nullptr;
+  bool IsClicked = false;
+  std::vector<screens::CriticalShoot*> PlayerTopHeadCollections;
+  std::size_t index = 0;
 
  private:
   void Awake() override { Publish(Instance); }
+  void Start() override;
+  void Update() override;
+
+  bool escape_held_ = false;
 };
 
 }  // namespace screens

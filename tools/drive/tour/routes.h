@@ -8,5 +8,6 @@
   ROUTE(StandIns) \
   ROUTE(Account) \
   ROUTE(Settings) \
+  ROUTE(Hud) \
   /* One route a line. */
 // clang-format on

@@ -1,0 +1,131 @@
+#include "match_view/hud/guide_gameplay.h"
+
+#include "core/services/game_analytics_handler.h"
+#include "core/services/sound_effect_handler.h"
+#include "core/util/extention.h"
+#include "engine/text/string_tables.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
+#include "match/game/game_handler.h"
+#include "match/player/player_handler.h"
+#include "match/team/team_handler.h"
+#include "model/player/player_class.h"
+#include "model/profile/profile_handler.h"
+#include "shell/catalogue/ui_option.h"
+
+namespace screens {
+
+namespace {
+
+// Hints are for those who have played their first matches.
+constexpr int kNoviceMatches = 3;
+constexpr int kLeadForSuggestion = 5;
+constexpr float kReadingSeconds = 5;
+constexpr float kSlideSeconds = 0.5f;
+
+float Inset(const ui::Mask& mask) { return mask.insets.left; }
+
+}  // namespace
+
+bool GuideGameplay::Experienced(int played_more_than) {
+  return model::UserProfile().userMetaData.gamePlayedCount > played_more_than;
+}
+
+float GuideGameplay::RevealWidth() const { return Highlight->Size().x; }
+
+// The strip stands folded away until a hint slides it in.
+void GuideGameplay::Start() {
+  if (isHide) Mask->insets.left = RevealWidth();
+  Highlight->SetLocalX(RevealWidth());
+}
+
+void GuideGameplay::Enable() {
+  if (Experienced(kNoviceMatches)) node().SetActive(true);
+}
+
+void GuideGameplay::Show(std::string_view key) {
+  if (!Experienced(kNoviceMatches)) return Disable();
+  node().SetActive(true);
+  isHide = false;
+  SubstitutionSuggestion->node().SetActive(false);
+  Text->SetText(core::Extention::GetLocalizedStringOrText("MessageBoxTable", key));
+  SlideIn();
+  Invoke(kReadingSeconds, [this] { Hide(); });
+}
+
+void GuideGameplay::SlideIn() {
+  using namespace engine::tween;
+  CoachImage->SetSprite(CoachSprites[1]);
+  const float w = RevealWidth();
+  ui::Mask& mask = *Mask;
+  Highlight->SetLocalX(w);
+  mask.insets.left = w;
+  Sequence(*this)
+      .Append(LocalMoveX(*Highlight, 0, kSlideSeconds))
+      .Join(Value(*this, w, 0, kSlideSeconds, [&mask](float inset) { mask.insets.left = inset; }))
+      .Append(LocalMoveX(*Highlight, -w, kSlideSeconds))
+      .AppendCallback([this] { CoachImage->SetSprite(CoachSprites[0]); })
+      .Unscaled();
+}
+
+void GuideGameplay::Hide() {
+  if (std::exchange(isHide, true)) return;
+  ui::Mask& mask = *Mask;
+  engine::tween::Value(*this, Inset(mask), RevealWidth(), kSlideSeconds,
+                       [&mask](float inset) { mask.insets.left = inset; });
+}
+
+void GuideGameplay::ShowSubstitutionSuggestion() {
+  match::GameHandler& game = *match::GameHandler::ins;
+  if (!game.MatchClass->Option.Substitutian) return;
+  if (!Experienced(kNoviceMatches)) return Disable();
+  const match::Set& set = *game.MatchClass->CurrentSet;
+  if (std::max(set.TeamAPoints, set.TeamBPoints) < kLeadForSuggestion) return;
+  match::TeamHandler& side = *game.PlayerTeam;
+  const model::PlayerPtr leaving = side.Team->GetPlayer(side.Team->arrange.Out);
+  if ((leaving && leaving->post == model::Post::L) ||
+      side.SubstitutionScoreHandler.SubstitutionScoreCollection.empty())
+    return;
+  side.SubstitutionScoreHandler.SetScore();
+  const auto& ranked = side.SubstitutionScoreHandler.SubstitutionScoreCollection;
+  if (!SubstitutionSuggestion->Init(ranked.empty() ? nullptr : &ranked.front())) return;
+  game.IsSubstitutionShow = true;
+  node().SetActive(true);
+  isHide = false;
+  SubstitutionSuggestion->node().SetActive(true);
+  Text->SetText(core::Extention::GetLocalizedStringWithArguments(
+      "MessageBoxTable", "NeedSubstitution",
+      {engine::Literal(SubstitutionSuggestion->InGamePlayer->Player->name)}));
+  SlideIn();
+}
+
+void GuideGameplay::HideSubstitutionSuggestion() {
+  SubstitutionSuggestion->node().SetActive(false);
+  Hide();
+}
+
+bool SubstitutionSuggestionUI::Init(const match::SubstitutionScore* substitution) {
+  if (!substitution || !substitution->PlayerOut) return false;
+  InGamePlayer = substitution->PlayerIn;
+  BenchPlayer = substitution->PlayerOut;
+  PlayerInPicture->SetSprite(UIOption().GetPlayerPicture(*BenchPlayer));
+  PlayerOutPicture->SetSprite(UIOption().GetPlayerPicture(*InGamePlayer->Player));
+  core::GameAnalyticsHandler::SendEvent("SubSuggest:Init");
+  return true;
+}
+
+void SubstitutionSuggestionUI::ClickYes() {
+  match::GameHandler& game = *match::GameHandler::ins;
+  // The after-point sequence would go on to serve under the exchange.
+  game.scoreSequence.Stop();
+  game.TeamA->DisableAllTask();
+  game.TeamB->DisableAllTask();
+  // The side finishes the exchange behind a fade of its own.
+  InGamePlayer->TeamHandler->Substitution(*InGamePlayer, BenchPlayer);
+  core::PlaySound(core::SoundEffects::Yes, false);
+  core::GameAnalyticsHandler::SendEvent("SubSuggest:Click");
+  if (auto* guide = node().GetInParent<GuideGameplay>()) guide->HideSubstitutionSuggestion();
+}
+
+}  // namespace screens

@@ -1,0 +1,73 @@
+/// The assistant coach's strip: a short hint when the user's play calls for advice, and the suggestion
+/// to bring a fresher player on.
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "engine/scene/component.h"
+#include "engine/tasks/task.h"
+#include "engine/ui/element.h"
+#include "match/view/hud_view.h"
+
+namespace ui {
+class Text;
+class Image;
+class Mask;
+}  // namespace ui
+
+namespace match {
+struct SubstitutionScore;
+}
+
+namespace model {
+class PlayerClass;
+}
+
+namespace screens {
+
+class SubstitutionSuggestionUI : public engine::Component {
+ public:
+  /// False without an entry or without a bench card.
+  bool Init(const match::SubstitutionScore* substitution);
+  /// Stops whatever both sides and the after-point sequence are doing, then brings the bench player on.
+  void ClickYes();
+
+  ui::Image* PlayerInPicture = nullptr;
+  ui::Image* PlayerOutPicture = nullptr;
+  match::PlayerHandler* InGamePlayer = nullptr;
+  std::shared_ptr<model::PlayerClass> BenchPlayer;
+};
+
+class GuideGameplay : public engine::Component, public match::CoachView {
+ public:
+  void Show(std::string_view key) override;
+  void ShowSubstitutionSuggestion() override;
+  void HideSubstitutionSuggestion() override;
+  void Enable() override;
+  void Disable() override { node().SetActive(false); }
+  void Hide();
+  /// Slides the strip in; the engine's own `Animate` step has the other name.
+  void SlideIn();
+
+  SubstitutionSuggestionUI* SubstitutionSuggestion = nullptr;
+  ui::Text* Text = nullptr;
+  /// Reveals the strip by its left inset.
+  ui::Mask* Mask = nullptr;
+  engine::Node* Highlight = nullptr;
+  ui::Image* CoachImage = nullptr;
+  /// Resting and talking.
+  std::array<std::string, 2> CoachSprites{"coach/Think", "coach/Happy"};
+  bool isHide = true;
+
+ protected:
+  void Start() override;
+
+ private:
+  static bool Experienced(int played_more_than);
+  float RevealWidth() const;
+};
+
+ui::Element Layout(GuideGameplay& guide);
+
+}  // namespace screens

@@ -1,0 +1,135 @@
+#include "match_view/hud/hud_control.h"
+
+#include "core/services/sound_effect_handler.h"
+#include "engine/input/input.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/elements.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
+#include "match/game/game_event_system.h"
+#include "match/game/game_handler.h"
+#include "match/manager/match_handler.h"
+#include "match/player/player_handler.h"
+#include "match_view/controls/critical_shoot.h"
+#include "match_view/controls/hud_power_bar.h"
+#include "match_view/hud/diagnostics.h"
+#include "match_view/hud/guide_gameplay.h"
+#include "match_view/hud/scoreboard_ui.h"
+
+namespace screens {
+
+namespace {
+
+// Labels come back a little after the serve starts, once the camera has settled.
+constexpr float kLabelsDelay = 0.7f;
+constexpr float kBadgeRise = 100;
+constexpr float kBadgeSwell = 2;
+constexpr float kBadgeWidth = 130;
+constexpr float kBadgeHeight = 46;
+constexpr const char* kCommentarySprites[] = {"CriticalShoot", "GoodRecieve", "GreatRecieve", "NoRecieve",
+                                              "BadRecieve",    "GreatBlock",  "BadBlock",     "GoodBlock"};
+
+}  // namespace
+
+void HUDControl::Start() {
+  if (match::GameEventSystem::instance)
+    match::GameEventSystem::instance->OnServeStart.Subscribe(*this,
+                                                             [this] { changePlayerTopHeadActivation(true); });
+}
+
+void HUDControl::Update() {
+  const bool held = world().input().KeyHeld(engine::Key::Escape);
+  if (std::exchange(escape_held_, held) && !held && SkipButtton && SkipButtton->ActiveInHierarchy()) Skip();
+}
+
+void HUDControl::changePlayerTopHeadActivation(bool activation) {
+  if (PlayerTopHeadCollections.empty()) return;
+  engine::Node* labels = PlayerTopHeadCollections.front()->node().Parent();
+  // The delayed show is the HUD's, so it goes with the scene.
+  CancelInvoke();
+  if (activation) {
+    Invoke(kLabelsDelay, [labels] { labels->SetActive(true); });
+  } else {
+    labels->SetActive(false);
+  }
+}
+
+match::OverheadLabel* HUDControl::GetPlayerTopHead() {
+  if (PlayerTopHeadCollections.empty()) return nullptr;
+  if (index >= PlayerTopHeadCollections.size())
+    PlayerTopHeadCollections.push_back(&ui::Clone(*PlayerTopHeadCollections.front()));
+  return PlayerTopHeadCollections[index++];
+}
+
+void HUDControl::ShowCommentary(engine::Vec3 position, match::CommentaryText key) {
+  if (!Commentary) return;
+  const std::string sprite = std::string("commentary/") + kCommentarySprites[static_cast<int>(key)];
+  engine::Node& badge = ui::Picture(sprite)
+                            .Named("Commentary")
+                            .Size(kBadgeWidth, kBadgeHeight)
+                            .CenterAt(ui::kCenter)
+                            .Tint(engine::kWhite.WithAlpha(0))
+                            .Build(*Commentary);
+  badge.SetLocalPosition(position);
+  auto* image = badge.Get<ui::Image>();
+  engine::tween::Sequence(badge)
+      .Append(engine::tween::LocalMoveY(badge, position.y + kBadgeRise, 0.5f))
+      .Join(engine::tween::Scale(badge, kBadgeSwell, 0.5f))
+      .Join(engine::tween::Fade(*image, 1, 0.25f))
+      .AppendInterval(0.5f)
+      .Append(engine::tween::Fade(*image, 0, 0.25f))
+      .AppendCallback([&badge] { badge.Destroy(); })
+      .Unscaled();
+}
+
+void HUDControl::setdifficulty() {
+  const auto& steering = *match::MatchHandler::Instance->Match.DifficultyHandlerClass;
+  topTxt->SetText(std::string(engine::EnumName(steering.difficultyLevel)) + "  " +
+                  std::string(engine::EnumName(steering.difficultyTarget)));
+}
+
+void HUDControl::SetSkipButtonActive(bool active) {
+  if (SkipButtton) SkipButtton->SetActive(active);
+}
+
+void HUDControl::ShowIntro(std::string_view key) {
+  if (!Intro) return;
+  Intro->SetEntry("UiTable", key);
+  Intro->node().SetActive(true);
+}
+
+void HUDControl::HideIntro() {
+  if (Intro) Intro->node().SetActive(false);
+}
+
+void HUDControl::LogLine(std::string_view text) {
+  if (HUDLogger) HUDLogger->Log(std::string(text));
+}
+
+void HUDControl::ShowMatchDetails(const std::function<void()>& on_leave) {
+  if (TutorialStepPanel) TutorialStepPanel->SetActive(false);
+  if (Scoreboard) Scoreboard->Disable();
+  if (GuideGameplay) GuideGameplay->Disable();
+  if (testPanel) testPanel->SetActive(false);
+  if (MatchEnd && OpenMatchEnd) {
+    engine::Call(OpenMatchEnd, on_leave);
+  } else {
+    engine::Call(on_leave);
+  }
+}
+
+void HUDControl::ShowPowerBar(match::PlayerHandler& player, float min_range, float max_range) {
+  if (HudPowerBar) HudPowerBar->Active(player.node(), min_range, max_range, 0, 0);
+}
+
+void HUDControl::Skip() {
+  if (match::GameHandler::ins) match::GameHandler::ins->IsSkiped = true;
+  core::PlaySound(core::SoundEffects::Button);
+}
+
+void HUDControl::SwithCamera() {
+  if (match::GameHandler::ins) match::GameHandler::ins->changeCameraType();
+}
+
+}  // namespace screens

@@ -1,0 +1,175 @@
+#include "engine/ui/graphics/box.h"
+#include "engine/ui/graphics/graphic.h"
+#include "engine/ui/graphics/image.h"
+#include "match_view/hud/boards.h"
+#include "match_view/hud/diagnostics.h"
+#include "match_view/hud/fade_ui.h"
+#include "match_view/hud/guide_gameplay.h"
+#include "match_view/hud/scoreboard_ui.h"
+#include "match_view/hud/text_motive_ui.h"
+#include "shell/theme/parts.h"
+
+namespace screens {
+using namespace ui;
+using namespace theme;
+
+namespace {
+
+constexpr float kLogoSide = 52;
+constexpr float kNameWidth = 210;
+constexpr float kScoreWidth = 64;
+constexpr float kBannerHeight = 116;
+constexpr float kCoachSide = 150;
+constexpr float kStripWidth = 560;
+
+/// One team's half of the scoreboard, from the middle outwards.
+Element TeamHalf(const char* side, Text*& name, Text*& points, Text*& sets, Image*& logo, Image*& colour,
+                 engine::Node*& serve, bool left) {
+  const Element stripe = Picture("controls/Disc").Named("Colour").Size(18).Bind(colour);
+  const Element crest = Icon("logos/Default", kLogoSide).Named("Logo").Bind(logo);
+  const Element label = Label(kSubheading).Named("Name").Width(kNameWidth).Bind(name);
+  const Element serving = Icon("emoji/volleyball", 26).Named("Serve").Bind(serve);
+  const Element score =
+      Row(kSmallGap, Label(kCaptionStrong).Named("Sets").Tint(kGold).Bind(sets),
+          Label(kBigNumber).Named("Points").Width(kScoreWidth).Bind(points).Background(kWell))
+          .LeftToRight();
+  const Element half = left ? Row(kSmallGap, crest, stripe, label, serving, score)
+                            : Row(kSmallGap, score, serving, label, stripe, crest);
+  return half.LeftToRight().Named(side);
+}
+
+}  // namespace
+
+Element Layout(ScoreboardUI& board) {
+  return Row(kSmallGap,
+             TeamHalf("TeamA", board.TeamAName, board.TeamAPoints, board.TeamASet, board.TeamALogo,
+                      board.TeamAColor, board.TeamAServeTurn, true),
+             Panel(kDivider).Named("Divider").Size(3, kLogoSide),
+             TeamHalf("TeamB", board.TeamBName, board.TeamBPoints, board.TeamBSet, board.TeamBLogo,
+                      board.TeamBColor, board.TeamBServeTurn, false))
+      .LeftToRight()
+      .Named("ScoreboardUI")
+      .Padding({kGap, kSmallGap})
+      .Background(kGlass)
+      .Anchor(kTop, 0, -kGap)
+      .Hidden();
+}
+
+Element Layout(TextMotiveUI& banner) {
+  const Element line = Panel(kFlat).Size(760, 5);
+  return Group("TextMotiveUI", Panel(kShade).Named("Background").Stretch().Bind(banner.Background),
+               line.Named("Line1").CenterAt(kTop, 0, 0).Bind(banner.Line1),
+               line.Named("Line2").CenterAt(kBottom, 0, 0).Bind(banner.Line2),
+               Label(kBanner).Named("Text").CenterAt(kCenter).Bind(banner.Text))
+      .Anchor(kCenter, 0, 90)
+      .StretchWidth()
+      .Height(kBannerHeight)
+      .Hidden();
+}
+
+Element Layout(PlayerStaticsUI& board) {
+  const auto stat = [](const char* key, Text*& value) {
+    return Row(kGap, Caption(kBody, key), Spacer(), Label(kNumber).Named(key).Bind(value))
+        .Named(key)
+        .FillWidth();
+  };
+  const Element card =
+      Column(kSmallGap, Row(kGap, Icon("emoji/glowing-star", 40), Caption(kHeading, "BestPlayer")),
+             Row(kGap, Picture("portraits/Default").Named("Picture").Size(72).Bind(board.Picture),
+                 Label(kSubheading).Named("Name").Bind(board.Name)),
+             Divider(), stat("Point", board.Point), stat("Ace", board.Ace), stat("Spike", board.Spike),
+             stat("Block", board.Block), stat("Error", board.Error),
+             TextButton("Skip", kSecondary, "Skip", "icon/skip-forward-fill")
+                 .Width(200)
+                 .OnClick(board, &PlayerStaticsUI::Skip))
+          .Named("Board")
+          .Width(320)
+          .Padding({kWideGap, kSmallGap})
+          .Background(kPanel)
+          .Anchor(kTopRight, -kMargin, -92)
+          .Bind(board.Board);
+  return Layer("PlayerStaticsUI", card).Hidden();
+}
+
+Element Layout(SubstitutionUI& notice) {
+  const auto player = [](const char* side, const char* arrow, const Color& tint, const char* key,
+                         Image*& picture, Text*& name) {
+    return Row(kSmallGap, Picture("portraits/Default").Named("Picture").Size(72).Bind(picture),
+               Column(0, Row(4, Icon(arrow, 24).Tint(tint), Caption(kCaptionStrong, key)),
+                      Label(kSubheading).Named("Name").Bind(name)))
+        .Named(side);
+  };
+  return Row(kWideGap,
+             player("In", "icon/arrow-fat-up-fill", kGreen, "PlayerIn", notice.PlayerInPicture,
+                    notice.PlayerInText),
+             Icon("icon/arrows-left-right-bold", 36),
+             player("Out", "icon/arrow-fat-down-fill", kRed, "PlayerOut", notice.PlayerOutPicture,
+                    notice.PlayerOutText))
+      .Named("SubstitutionUI")
+      .Padding({kWideGap, kSmallGap})
+      .Background(kGlass)
+      .Anchor(kTop, 0, -104)
+      .Hidden();
+}
+
+Element Layout(VideoCheckUI& banner) {
+  return Row(kGap, Icon("emoji/movie-camera", 56), Icon("logos/Default", 64).Named("Logo").Bind(banner.Logo),
+             Label(kHeading).Named("Result").Bind(banner.Result),
+             Panel(kGreenCard).Named("Verdict").Size(18, 56).Hidden().Bind(banner.Verdict),
+             TextButton("Skip", kSecondary, "Skip", "icon/skip-forward-fill")
+                 .Width(180)
+                 .OnClick(banner, &VideoCheckUI::Skip))
+      .Named("VideoCheckUI")
+      .Padding({kWideGap, kSmallGap})
+      .Background(kGlass)
+      .Anchor(kTop, 0, -104)
+      .Hidden();
+}
+
+Element Layout(FadeUI& fade) {
+  return Panel(kFlat).Named("FadeUI").Tint(kInk.WithAlpha(0)).Stretch().Hidden().Bind(fade.imgFade);
+}
+
+Element Layout(HUDLogger& logger) {
+  return Label(kCaption)
+      .Named("HUDLogger")
+      .Tagged(kTechnicalTag)
+      .Anchor(kTopLeft, kMargin, -kMargin)
+      .Bind(logger.txt);
+}
+
+Element Layout(SubstitutionSuggestionUI& card) {
+  return Row(kSmallGap, Picture("portraits/Default").Named("PlayerOut").Size(64).Bind(card.PlayerOutPicture),
+             Icon("icon/arrows-left-right-bold", 28),
+             Picture("portraits/Default").Named("PlayerIn").Size(64).Bind(card.PlayerInPicture),
+             TextButton("Yes", kConfirm, "Yes", "icon/check-bold")
+                 .Width(150)
+                 .OnClick(card, &SubstitutionSuggestionUI::ClickYes))
+      .LeftToRight()
+      .Named("SubstitutionSuggestionUI")
+      .Hidden();
+}
+
+Element Layout(GuideGameplay& guide) {
+  const Element bubble = Column(kSmallGap, Paragraph(kPaperBody).Named("Text").FillWidth().Bind(guide.Text),
+                                Widget<SubstitutionSuggestionUI>().Bind(guide.SubstitutionSuggestion))
+                             .Width(kStripWidth - kCoachSide - kGap)
+                             .Padding({kGap, kSmallGap})
+                             .Background(kPaper);
+  const Element strip =
+      Row(kGap, Picture("coach/Think").Named("Coach").Size(kCoachSide, 155).Bind(guide.CoachImage), bubble)
+          .Named("Strip")
+          .Width(kStripWidth)
+          .Clip()
+          .Bind(guide.Mask)
+          .Children(Panel(kFlat)
+                        .Named("Highlight")
+                        .Opacity(0.25f)
+                        .Anchor(kLeft)
+                        .StretchHeight()
+                        .Width(kStripWidth)
+                        .Bind(guide.Highlight));
+  return Group("GuideGameplay", strip).Size(kStripWidth, 170).Anchor(kRight, 0, 150).Hidden();
+}
+
+}  // namespace screens

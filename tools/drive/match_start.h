@@ -1,0 +1,13 @@
+/// Takes a launched game from the home screen into a match, as the pre-match popup's start button does.
+#pragma once
+
+#include "tools/drive/driver.h"
+
+namespace drive {
+
+/// Finds an opponent, loads the match scene and waits until both sides stand on court.
+void StartMatchFromHome(Driver& driver);
+/// Runs until the user's side is about to serve and the action button shows.
+void AwaitUserServe(Driver& driver, float most_seconds = 60);
+
+}  // namespace drive

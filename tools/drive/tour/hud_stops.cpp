@@ -1,0 +1,51 @@
+#include "match/game/game_handler.h"
+#include "match/player/player_handler.h"
+#include "match/team/team_handler.h"
+#include "match_view/hud/boards.h"
+#include "match_view/hud/guide_gameplay.h"
+#include "match_view/hud/hud_control.h"
+#include "match_view/hud/text_motive_ui.h"
+#include "model/player/player_class.h"
+#include "tools/drive/match_start.h"
+#include "tools/drive/tour/tour.h"
+
+namespace drive {
+
+// The match as the user plays it, then each overlay that the rally's end brings up.
+void TourHud(Tour& tour) {
+  tour.LaunchAtHome();
+  StartMatchFromHome(tour);
+  AwaitUserServe(tour);
+  tour.Snap("HUDControl_serve", 0.2f);
+  tour.Press("HudCanvas/Action");
+  tour.Run(0.6f);
+  tour.Snap("HudPowerBar", 0);
+  tour.Release();
+  tour.Run(1.2f);
+  tour.Snap("HUDControl", 0);
+
+  screens::HUDControl& hud = *screens::HUDControl::Instance;
+  match::GameHandler& game = *match::GameHandler::ins;
+  match::PlayerHandler& star = *game.PlayerTeam->PlayerCollection[1];
+  tour.Snap("ScoreboardUI", 0);
+  hud.TextMotiveUI->Init("PointForYou", {0, 0, 0, 0}, 0);
+  tour.Snap("TextMotiveUI", 0.35f);
+  // The board opens for a player who has done something in the match.
+  game.PlayerTeam->PlayerStaticCtrl.SetStatics(*star.Player, match::PlayerStaticsActions::SpikePoints);
+  hud.PlayerStatics->Init(star);
+  tour.Snap("PlayerStaticsUI", 0.5f);
+  hud.PlayerStatics->Hide();
+  hud.SubstitutionUI->init(*game.PlayerTeam->PlayerCollection[2]->Player, *star.Player);
+  tour.Snap("SubstitutionUI", 0.3f);
+  hud.VideoCheck->Show(*game.PlayerTeam->Team);
+  tour.Snap("VideoCheckUI", 0.3f);
+  hud.VideoCheck->ShowResult(true);
+  tour.Snap("VideoCheckUI_result", 0.1f);
+  hud.VideoCheck->Hide();
+  hud.GuideGameplay->Show("HoldPassButton");
+  tour.Snap("GuideGameplay", 1.2f);
+  hud.ShowCommentary(star.CriticalShootObject->LabelPosition(), match::CommentaryText::GreatRecieve);
+  tour.Snap("Commentary", 0.4f);
+}
+
+}  // namespace drive
