@@ -16,7 +16,6 @@ namespace screens {
 namespace {
 
 using test::ArenaWorld;
-using testing::ElementsAre;
 using testing::FloatNear;
 using testing::Pointwise;
 

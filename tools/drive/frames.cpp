@@ -25,6 +25,8 @@ struct FramesOptions {
   std::uint64_t seed = 1;
   float seconds = 40;
   float every = 0.25f;
+  /// Only the pictures of this shot: "rally", "cut" or "replay".
+  std::string shot;
 };
 
 /// Which camera the picture is taken through, as the file names tell it.
@@ -67,6 +69,7 @@ void Photograph(const FramesOptions& options) {
       }
     }
     if (options.every <= 0 || match.RealTime() < next) continue;
+    if (!options.shot.empty() && Shot(*scene) != options.shot) continue;
     next += options.every;
     renderer.Draw(match, {});
     const std::string name = fmt::format("{}/{:04}_{}.jpg", options.out, taken++, Shot(*scene));
@@ -87,6 +90,7 @@ void AddFramesCommand(CLI::App& program, int& exit_code) {
   command.add_option("--seed", options->seed, "One seed gives one match");
   command.add_option("--seconds", options->seconds, "How long, in real seconds");
   command.add_option("--every", options->every, "Real seconds between pictures");
+  command.add_option("--shot", options->shot, "Only the pictures of this camera: rally, cut or replay");
   command.callback([options, &exit_code] {
     Photograph(*options);
     exit_code = 0;
