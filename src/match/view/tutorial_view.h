@@ -29,6 +29,8 @@ class TutorialView {
 
   virtual void ReleseButtonMsg() {}
   virtual void MorePushButtonMsg() {}
+  /// The risky serve has become available while the user's side waits to serve.
+  virtual void AceStep() {}
 
   /// The lesson is running and has had no success yet, so it restricts the controls.
   bool IsFirstTryOf(Step lesson) const { return CurrentTutorialStep == lesson && trueActionCount == 0; }

@@ -3,6 +3,9 @@
 #include "engine/scene/node.h"
 #include "match/game/game_handler.h"
 #include "match_view/hud/hud_control.h"
+#include "match_view/match_end/match_end_ui.h"
+#include "match_view/tutorial/tutorial_handler.h"
+#include "match_view/tutorial/tutorial_widgets.h"
 #include "shell/controller/menu_canvas.h"
 #include "shell/theme/parts.h"
 
@@ -40,12 +43,16 @@ struct HudLayers {
   /// The coach's strip and the tutorial's panels.
   Elements Coaching() const {
     return {
+        TutorialPanels(view),
+        Widget<TutorialAction>().Bind(hud.TutorialAction),
+        Widget<TutorialDialogBox>().Bind(hud.TutorialDialogBox),
     };
   }
 
   /// The match-end screen and what it opens.
   Elements MatchEnd() const {
     return {
+        Widget<MatchEndUI>().Bind(hud.MatchEnd),
     };
   }
 

@@ -3,6 +3,7 @@
 #include "core/services/scenes_manager.h"
 #include "shell/controller/popup_handler.h"
 #include "shell/controller/ui_handler.h"
+#include "match_view/tutorial/onboarding_handler.h"
 #include "shell/popups/dialog_box.h"
 #include "shell/popups/loading_ui.h"
 #include "shell/popups/msg_box.h"
@@ -61,6 +62,7 @@ struct Layers {
   /// The onboarding coach and his mask, then the reward icons in flight.
   Elements Guides() const {
     return {
+        Element().Named("OnboardingHandler").With<OnboardingHandler>(),
     };
   }
 
