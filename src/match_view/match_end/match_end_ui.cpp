@@ -4,11 +4,10 @@
 
 #include "core/config/live_options.h"
 #include "core/http/new_folder.h"
-#include "engine/ui/elements.h"
-#include "model/api/endpoints.h"
 #include "core/services/ads_handler.h"
 #include "core/services/sound_effect_handler.h"
 #include "engine/scene/world.h"
+#include "engine/ui/elements.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "match/game/game_handler.h"
@@ -16,6 +15,7 @@
 #include "match/team/team_handler.h"
 #include "match_view/hud/hud_control.h"
 #include "match_view/tutorial/onboarding_handler.h"
+#include "model/api/endpoints.h"
 #include "model/meta_handler.h"
 #include "model/profile/profile_handler.h"
 #include "platform/device.h"
@@ -54,8 +54,9 @@ void MatchEndUI::Awake() { world().Provide<match::MatchEndView>(*this, this); }
 PrizeRules MatchEndUI::ReadRules() const {
   const model::ProfileClass& profile = model::UserProfile();
   PrizeRules rules;
-  rules.victoryPrize = engine::json::Value::TryParse(model::Backend().RemoteConfig.GetKeyAsync("victoryPrize"))
-                           .value_or(engine::json::Value());
+  rules.victoryPrize =
+      engine::json::Value::TryParse(model::Backend().RemoteConfig.GetKeyAsync("victoryPrize"))
+          .value_or(engine::json::Value());
   rules.basket = BasketRules();
   rules.dayLimit = rules.basket && profile.basket.IsDayLimit(*rules.basket);
   rules.level = profile.level;
@@ -145,8 +146,8 @@ void MatchEndUI::ShowBestPlayers() const {
 
 void MatchEndUI::ShowBallText(const PrizeRules& rules) const {
   const model::BasketClass& basket = model::UserProfile().basket;
-  const char* notice = !rules.basket           ? nullptr
-                       : rules.dayLimit        ? "DayLimitEndmatch"
+  const char* notice = !rules.basket                  ? nullptr
+                       : rules.dayLimit               ? "DayLimitEndmatch"
                        : basket.IsFull(*rules.basket) ? "BasketFull"
                                                       : nullptr;
   if (!notice) return Ball->SetFontSize(Coin->Style().size);
@@ -191,7 +192,8 @@ void MatchEndUI::InitAfterEndMatchResponse(const model::EndMatchResponse& /*endM
   };
   for (const Counter& counter : counters) {
     if (counter.amount <= 0) continue;
-    CountUp(*counter.target, counter.current, counter.current + counter.amount, kHeaderDelay, kHeaderCount, "");
+    CountUp(*counter.target, counter.current, counter.current + counter.amount, kHeaderDelay, kHeaderCount,
+            "");
     const engine::Node* icon = counter.target->node().Parent()->FindChild("Icon");
     Fly(*counter.reward, counter.sprite, icon ? *icon : counter.target->node(), counter.amount);
   }
@@ -217,29 +219,32 @@ void MatchEndUI::ShowResume(bool shown) const {
 void MatchEndUI::DoubleClick(bool coin) {
   ShowResume(true);
   const core::AdsType type = coin ? core::AdsType::DoubleCoin : core::AdsType::DoublePoint;
-  const bool started = core::AdsHandler::ins->show(type, Guard([this, coin](bool rewarded) {
-    ShowResume(false);
-    if (!rewarded) return;
-    (coin ? matchHandler->DoubleCoin : matchHandler->DoublePoint) = true;
-    (coin ? DoubleCoinBtn : DoublePointBtn)->SetActive(false);
-    int& amount = coin ? prizes_.coin : prizes_.point;
-    const int before = amount;
-    amount *= 2;
-    CountUp(*(coin ? Coin : Point), before, amount, kDoubledDelay, kDoubledCount, "+");
-  }));
+  const bool started = core::AdsHandler::ins->show(
+      type, Guard([this, coin](bool rewarded) {
+        ShowResume(false);
+        if (!rewarded) return;
+        (coin ? matchHandler->DoubleCoin : matchHandler->DoublePoint) = true;
+        (coin ? DoubleCoinBtn : DoublePointBtn)->SetActive(false);
+        int& amount = coin ? prizes_.coin : prizes_.point;
+        const int before = amount;
+        amount *= 2;
+        CountUp(*(coin ? Coin : Point), before, amount, kDoubledDelay, kDoubledCount, "+");
+      }));
   // With no ad to show, nothing would ever lower the overlay.
   if (!started) ShowResume(false);
 }
 
 void MatchEndUI::CountUp(ui::Text& text, int from, int to, float delay, float seconds,
                          const std::string& prefix) const {
-  tween::Value(text, static_cast<float>(from), static_cast<float>(to), seconds,
-               [&text, prefix](float value) { text.SetText(prefix + std::to_string(static_cast<int>(value))); })
+  tween::Value(
+      text, static_cast<float>(from), static_cast<float>(to), seconds,
+      [&text, prefix](float value) { text.SetText(prefix + std::to_string(static_cast<int>(value))); })
       .SetDelay(delay)
       .Unscaled();
 }
 
-void MatchEndUI::Fly(const ui::Text& reward, const std::string& sprite, const engine::Node& target, int amount) {
+void MatchEndUI::Fly(const ui::Text& reward, const std::string& sprite, const engine::Node& target,
+                     int amount) {
   const engine::Node* item = reward.node().Parent() ? reward.node().Parent()->Parent() : nullptr;
   const engine::Node* image = item ? item->FindChild("Image") : nullptr;
   const engine::Vec3 from = image ? image->Position() : reward.node().Position();

@@ -67,12 +67,15 @@ Element Reward(std::string name, const std::string& sprite, Text*& amount) {
 }
 
 Element Ribbons(MatchEndUI& screen) {
-  const Element won = Group("WinRibbon", Rays(300).Anchor(kCenter), TitleRibbon(Caption(kTitle, "YouWon")).Anchor(kCenter))
-                          .Size(kCentreWidth, 80)
-                          .Bind(screen.WinRibbon);
-  const Element lost = Group("LoseRibbon", Caption(kTitle, "YouLost").Anchor(kCenter).Padding({kWideGap, 4}).Background(kRedCard))
-                           .Size(kCentreWidth, 80)
-                           .Bind(screen.LoseRibbon);
+  const Element won =
+      Group("WinRibbon", Rays(300).Anchor(kCenter), TitleRibbon(Caption(kTitle, "YouWon")).Anchor(kCenter))
+          .Size(kCentreWidth, 80)
+          .Bind(screen.WinRibbon);
+  const Element lost =
+      Group("LoseRibbon",
+            Row(0, Caption(kTitle, "YouLost")).Anchor(kCenter).Padding({kWideGap, 4}).Background(kRedCard))
+          .Size(kCentreWidth, 80)
+          .Bind(screen.LoseRibbon);
   return Group("Ribbons", won, lost).Size(kCentreWidth, 80);
 }
 
@@ -86,16 +89,19 @@ Element DoubleButton(std::string name, const std::string& key, const std::string
 }  // namespace
 
 Element Layout(MatchEndUI& screen) {
-  const Element rewards = Column(kSmallGap, Row(kGap, Reward("CoinReward", "currency/Coin", screen.Coin),
-                                                Reward("CupReward", "currency/Cup", screen.Cup)),
+  const Element rewards = Column(kSmallGap,
+                                 Row(kGap, Reward("CoinReward", "currency/Coin", screen.Coin),
+                                     Reward("CupReward", "currency/Cup", screen.Cup)),
                                  Row(kGap, Reward("PointReward", "currency/Point", screen.Point),
                                      Reward("BallReward", "currency/Ball", screen.Ball)))
                               .Named("Rewards");
-  const Element doubles =
-      Row(kGap, DoubleButton("DoubleCoinBtn", "DoubleCoin", "currency/Coin").OnClick(screen, &MatchEndUI::DoubleCoinClick).Bind(screen.DoubleCoinBtn),
-          DoubleButton("DoublePointBtn", "DoublePoint", "currency/Point")
-              .OnClick(screen, &MatchEndUI::DoublePointClick)
-              .Bind(screen.DoublePointBtn));
+  const Element doubles = Row(kGap,
+                              DoubleButton("DoubleCoinBtn", "DoubleCoin", "currency/Coin")
+                                  .OnClick(screen, &MatchEndUI::DoubleCoinClick)
+                                  .Bind(screen.DoubleCoinBtn),
+                              DoubleButton("DoublePointBtn", "DoublePoint", "currency/Point")
+                                  .OnClick(screen, &MatchEndUI::DoublePointClick)
+                                  .Bind(screen.DoublePointBtn));
   const Element actions = Group("Actions",
                                 TextButton("RewardBtn", kPrimary, "CollectReward", "icon/check-bold")
                                     .Width(300)
@@ -115,21 +121,22 @@ Element Layout(MatchEndUI& screen) {
                                     .OnClick(screen, &MatchEndUI::CollectReward)
                                     .Hidden()
                                     .Bind(screen.RetryBtn))
-                           .Size(300, kTouch);
-  const Element centre = Column(kGap, Ribbons(screen), Label(kHero).Named("Result").Bind(screen.Result), rewards,
-                                doubles, actions)
+                              .Size(300, kTouch);
+  const Element centre = Column(kGap, Ribbons(screen), Label(kHero).Named("Result").Bind(screen.Result),
+                                rewards, doubles, actions)
                              .Width(kCentreWidth);
   const Element board =
       Row(kWideGap,
-          Side("Home", screen.TeamLogoHome, screen.TeamNameHome, BestPlayer("PlayerHome", screen.PlayerHome)), centre,
+          Side("Home", screen.TeamLogoHome, screen.TeamNameHome, BestPlayer("PlayerHome", screen.PlayerHome)),
+          centre,
           Side("Away", screen.TeamLogoAway, screen.TeamNameAway, BestPlayer("PlayerAway", screen.PlayerAway)))
           .Named("Board")
           .Align(Alignment::Start)
           .Padding({kWideGap, kWideGap})
           .Background(kPanel)
           .Anchor(kCenter, 0, -34);
-  return Layer("MatchEndUI", Panel(kShade).Named("Shade").Stretch().BlocksPointer(), Header(screen.Header), board,
-               Layer("Flights").Bind(screen.Flights))
+  return Layer("MatchEndUI", Panel(kShade).Named("Shade").Stretch().BlocksPointer(), Header(screen.Header),
+               board, Layer("Flights").Bind(screen.Flights))
       .Hidden();
 }
 

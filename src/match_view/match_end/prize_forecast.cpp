@@ -27,7 +27,9 @@ int Number(const PrizeRules& rules, std::string_view key) {
 
 }  // namespace
 
-int GetCoinPrizeData(const PrizeRules& rules, bool iswin) { return iswin ? Entry(rules, "coin", rules.level - 1) : 0; }
+int GetCoinPrizeData(const PrizeRules& rules, bool iswin) {
+  return iswin ? Entry(rules, "coin", rules.level - 1) : 0;
+}
 
 int GetBallPrizeData(const PrizeRules& rules, bool iswin) {
   int balls = rules.proCards + 2 * rules.strCards;

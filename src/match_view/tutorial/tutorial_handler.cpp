@@ -7,8 +7,6 @@
 
 #include "core/config/live_options.h"
 #include "core/http/new_folder.h"
-#include "engine/ui/elements.h"
-#include "model/api/endpoints.h"
 #include "core/services/game_analytics_handler.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
@@ -22,6 +20,7 @@
 #include "match/team/team_handler.h"
 #include "match_view/hud/hud_control.h"
 #include "match_view/tutorial/tutorial_widgets.h"
+#include "model/api/endpoints.h"
 #include "model/profile/profile_handler.h"
 
 namespace screens {
@@ -487,9 +486,8 @@ void TutorialHandler::Log(const std::string& line) const {
 }
 
 ui::Element TutorialPanels(match::Presentation& view) {
-  return ui::Layer("Tutorial", ui::Widget<TutorialStepUI>()).With<TutorialHandler>([&view](TutorialHandler& lessons) {
-    view.TutorialHandler.Attach(lessons);
-  });
+  return ui::Layer("Tutorial", ui::Widget<TutorialStepUI>())
+      .With<TutorialHandler>([&view](TutorialHandler& lessons) { view.TutorialHandler.Attach(lessons); });
 }
 
 }  // namespace screens

@@ -13,7 +13,8 @@ namespace screens {
 
 using TutorialStep = match::TutorialView::Step;
 
-/// The coach's sentence. Closing it by a tap runs its callback; it can stop the game's clock while it is open.
+/// The coach's sentence. Closing it by a tap runs its callback; it can stop the game's clock while it is
+/// open.
 class TutorialDialogBox : public engine::Component {
  public:
   /// A taps within this many real seconds of the box's appearance are ignored.

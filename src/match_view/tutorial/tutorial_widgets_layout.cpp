@@ -26,7 +26,8 @@ Element HoldIcon() {
 }
 
 Element Mark(std::string name) {
-  return Group(std::move(name) + "Slot", Panel(kDot).Tint(kInk.WithAlpha(0.55f)).Size(kMarkSide).Anchor(kCenter),
+  return Group(std::move(name) + "Slot",
+               Panel(kDot).Tint(kInk.WithAlpha(0.55f)).Size(kMarkSide).Anchor(kCenter),
                Picture("menu/Tick").Named(std::move(name)).Size(kMarkSide - 6).Anchor(kCenter).Hidden())
       .Size(kMarkSide);
 }
@@ -41,14 +42,14 @@ Element Layout(TutorialDialogBox& box) {
           .Width(kBubbleWidth)
           .Background(kPaper);
   const Element icons = Group("Icons", HoldIcon().Anchor(kCenter).Hidden().Bind(box.Icons)).Size(kIconSide);
-  const Element popup = Row(kGap, Picture("coach/Welcome").Named("Coach").Size(kCoachSize.x, kCoachSize.y).Bind(box.Coach),
-                            Column(kSmallGap, Row(kGap, speech, icons),
-                                   Pulsing(Caption(kCaptionStrong, "TapToContinue")))
-                                .Padding({0, 0, 0, kGap}))
-                            .Align(Alignment::End)
-                            .Named("Popup")
-                            .Anchor(kTop, 0, -70)
-                            .Bind(box.Popup);
+  const Element popup =
+      Row(kGap, Picture("coach/Welcome").Named("Coach").Size(kCoachSize.x, kCoachSize.y).Bind(box.Coach),
+          Column(kSmallGap, Row(kGap, speech, icons), Pulsing(Caption(kCaptionStrong, "TapToContinue")))
+              .Padding({0, 0, 0, kGap}))
+          .Align(Alignment::End)
+          .Named("Popup")
+          .Anchor(kTop, 0, -70)
+          .Bind(box.Popup);
   return Layer("TutorialDialogBox", Panel(kShade).Named("Shade").Stretch().Opacity(0.35f), popup)
       .BlocksPointer()
       .OnTap([&box] { box.Click(); })
@@ -61,8 +62,11 @@ Element Layout(TutorialStepUI& panel) {
                             .Padding({kGap, kSmallGap})
                             .Background(kPill);
   const Element caption = Caption(kHeading, "").Named("Caption").Bind(panel.Text);
-  const Element area =
-      Row(0, caption).Named("TextArea").Padding({kWideGap, kSmallGap}).Background(kRibbon).Bind(panel.TextArea);
+  const Element area = Row(0, caption)
+                           .Named("TextArea")
+                           .Padding({kWideGap, kSmallGap})
+                           .Background(kRibbon)
+                           .Bind(panel.TextArea);
   const Element skip = TextButton("Skip", kQuiet, "SkipLesson", "icon/skip-forward-bold")
                            .OnClick(panel, &TutorialStepUI::Skip)
                            .Hidden()
@@ -75,18 +79,21 @@ Element Layout(TutorialStepUI& panel) {
 }
 
 Element Layout(TutorialHandUI& hand, std::string name) {
-  const Element ripple = Picture("tutorial/HandRipple").Named("ClickPoint").Size(kRippleSide).Bind(hand.ClickPoint);
-  const Element finger =
-      Group("Finger", Group("Hand", Picture("tutorial/Hand").Named("Picture").Size(kHandSize.x, kHandSize.y)
-                                        .Pivot(kFingertip)
-                                        .Anchor(kCenter))
-                          .Bind(hand.Hand))
-          .Bind(hand.Finger);
+  const Element ripple =
+      Picture("tutorial/HandRipple").Named("ClickPoint").Size(kRippleSide).Bind(hand.ClickPoint);
+  const Element finger = Group("Finger", Group("Hand", Picture("tutorial/Hand")
+                                                           .Named("Picture")
+                                                           .Size(kHandSize.x, kHandSize.y)
+                                                           .Pivot(kFingertip)
+                                                           .Anchor(kCenter))
+                                             .Bind(hand.Hand))
+                             .Bind(hand.Finger);
   return Layer(std::move(name), ripple, finger).Hidden();
 }
 
 Element Layout(TutorialAction& action) {
-  const Element arrow = Picture("controls/ArrowDown").Named("Arrow").Size(kTouch).OnClick(action, &TutorialAction::Click);
+  const Element arrow =
+      Picture("controls/ArrowDown").Named("Arrow").Size(kTouch).OnClick(action, &TutorialAction::Click);
   return Layer("TutorialAction", arrow.Bind(action.arrow)).Hidden();
 }
 

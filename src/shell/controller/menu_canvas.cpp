@@ -1,9 +1,9 @@
 #include "shell/controller/menu_canvas.h"
 
 #include "core/services/scenes_manager.h"
+#include "match_view/tutorial/onboarding_handler.h"
 #include "shell/controller/popup_handler.h"
 #include "shell/controller/ui_handler.h"
-#include "match_view/tutorial/onboarding_handler.h"
 #include "shell/popups/dialog_box.h"
 #include "shell/popups/loading_ui.h"
 #include "shell/popups/msg_box.h"
