@@ -73,3 +73,57 @@ TEST_F(Lessons, TheSpikePassAndBlockLessonsEachEndAfterThreeSuccesses) {
 }
 
 }  // namespace
+
+namespace {
+
+struct MatchEnd : test::Journey {
+  void Play() {
+    game.LaunchAtHome();
+    match::MatchHandler::Instance->FindMatch();
+    game.RunUntil([] { return match::MatchHandler::Instance->TeamB.Team.HasLineup(); }, "an opponent");
+    // The pre-match popup's start button.
+    core::ScenesManager::Instance->GoGamePlay();
+    player.Join();
+    // The set is recorded as won at once, and the screen opens as the match controller opens it at the end.
+    game.Run(2);
+    match::MatchClass& record = match::MatchHandler::Instance->Match;
+    while (!record.IsSetEnd()) record.AddPoint(match::TeamNames::TeamA, match::PointDetail::Attack);
+    record.AddSet();
+    match::GameHandler::ins->EndGame();
+    game.Await("MatchEndUI");
+  }
+  static screens::MatchEndUI& screen() { return *screens::HUDControl::Instance->MatchEnd; }
+  test::MatchPlayer player{game};
+};
+
+TEST_F(MatchEnd, TheRewardOnTheScreenIsWhatTheServerCreditsAfterAFailedReportIsRetried) {
+  Play();
+  const model::ProfileClass& profile = model::UserProfile();
+  const int coin = profile.coin, cup = profile.league.GetCup(), balls = profile.basket.ball;
+  const screens::Prizes shown = screen().Forecast();
+  EXPECT_TRUE(shown.Any());
+
+  game.backend().Inject({.path = "/api/match/end/", .status = 500, .delay = std::chrono::milliseconds(0)});
+  game.Tap("MatchEndUI/RewardBtn");
+  game.Await("MatchEndUI/RetryBtn");
+  EXPECT_FALSE(game.Shows("MatchEndUI/BackBtn"));
+  game.Tap("MatchEndUI/RetryBtn");
+  game.Tap("MatchEndUI/BackBtn");
+  game.RunUntil([] { return match::GameHandler::ins == nullptr; }, "the menu");
+  game.Run(1);
+  EXPECT_EQ(profile.coin - coin, shown.coin);
+  EXPECT_EQ(profile.league.GetCup() - cup, shown.cup);
+  EXPECT_EQ(profile.basket.ball - balls, shown.ball);
+}
+
+TEST_F(MatchEnd, ADoubleButtonWithNoAdLowersTheOverlayAgain) {
+  game.fakes.ads.in_stock = false;
+  Play();
+  engine::Node& overlay = game.world().root().AddChild("ResumeStandIn");
+  screens::HUDControl::Instance->ResumeButton = &overlay;
+  screen().DoubleCoinClick();
+  EXPECT_FALSE(overlay.ActiveSelf());
+  EXPECT_FALSE(match::MatchHandler::Instance->DoubleCoin);
+}
+
+}  // namespace
