@@ -1,6 +1,7 @@
 #include "shell/controller/menu_canvas.h"
 
 #include "core/services/scenes_manager.h"
+#include "match_view/tutorial/onboarding_handler.h"
 #include "shell/account/account_popup.h"
 #include "shell/account/email_popups.h"
 #include "shell/account/login_popup.h"
@@ -85,6 +86,7 @@ struct Layers {
   /// The onboarding coach and his mask, then the reward icons in flight.
   Elements Guides() const {
     return {
+        Element().Named("OnboardingHandler").With<OnboardingHandler>(),
     };
   }
 

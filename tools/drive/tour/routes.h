@@ -9,5 +9,6 @@
   ROUTE(Account) \
   ROUTE(Settings) \
   ROUTE(Hud) \
+  ROUTE(MatchEnd) \
   /* One route a line. */
 // clang-format on
