@@ -3,6 +3,13 @@
 #include "core/services/scenes_manager.h"
 #include "shell/controller/popup_handler.h"
 #include "shell/controller/ui_handler.h"
+#include "shell/home/collect/collection_controller.h"
+#include "shell/home/header_ui.h"
+#include "shell/home/home_menu.h"
+#include "shell/home/popups/levelup_popup_ui.h"
+#include "shell/home/popups/promote_banner_ui.h"
+#include "shell/home/popups/rating_popup_ui.h"
+#include "shell/home/popups/team_name_popup_ui.h"
 #include "shell/popups/dialog_box.h"
 #include "shell/popups/loading_ui.h"
 #include "shell/popups/msg_box.h"
@@ -25,12 +32,15 @@ struct Layers {
   /// One at a time, by `ChangeMenu`.
   Elements MainMenus() const {
     return {
+        Widget<HomeMenu>().Bind(menus.HomeMenu),
+        Widget<HeaderUI>().Bind(menus.Header),
     };
   }
 
   /// Full screens over a main menu; the one opened last is in front.
   Elements Views() const {
     return {
+        Widget<PromoteBannerUI>().Bind(popups.PromoteBanner),
     };
   }
 
@@ -45,18 +55,22 @@ struct Layers {
     return {
         Panel(theme::kShade).Named("Dim").Stretch().BlocksPointer().Hidden().Bind(menus.Dim),
         Widget<DialogBox>().Bind(popups.DialogBox),
+        Widget<TeamNamePopupUI>().Bind(popups.TeamNamePopup),
+        Widget<RatingPopupUI>().Bind(popups.RatingPopup),
     };
   }
 
   /// Full screens that any popup may open: packs and the level-up.
   Elements Showcases() const {
     return {
+        Widget<LevelupPopupUI>().Bind(popups.LevelupPopup),
     };
   }
 
   /// The onboarding coach and his mask, then the reward icons in flight.
   Elements Guides() const {
     return {
+        Widget<CollectionController>().Bind(menus.CollectionController),
     };
   }
 

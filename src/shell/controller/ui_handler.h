@@ -6,6 +6,7 @@
 
 #include "core/upward.h"
 #include "engine/scene/node.h"
+#include "model/items/offers.h"
 #include "shell/catalogue/ui_option.h"
 
 namespace ui {
@@ -79,6 +80,8 @@ class UiHandler : public engine::Component {
   screens::CollectionController* CollectionController = nullptr;
 
   UIOption Option;
+  /// The user's attention to the offer, saved under "OfferMetaData".
+  model::OfferMetaDataClass OfferMetaData;
   /// Names the backend unless it is the production one.
   ui::Text* AlarmServer = nullptr;
   engine::Node* MenuCanvas = nullptr;

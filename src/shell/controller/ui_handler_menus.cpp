@@ -1,12 +1,16 @@
 #include "shell/controller/ui_handler.h"
 
+#include "shell/home/home_menu.h"
+
 namespace screens {
 
 void UiHandler::ChangeMenu(MenuNameEnum menu) {
   switch (menu) {
     case MenuNameEnum::Splash: break;
 
-    case MenuNameEnum::Home: break;
+    case MenuNameEnum::Home:
+      if (HomeMenu) HomeMenu->Init();
+      break;
 
     case MenuNameEnum::Shop: break;
 
@@ -16,6 +20,7 @@ void UiHandler::ChangeMenu(MenuNameEnum menu) {
 
     default: return;
   }
+  if (HomeMenu && menu != MenuNameEnum::Home) HomeMenu->Deactive();
   CurrentMenu = menu;
 }
 

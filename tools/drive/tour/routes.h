@@ -4,5 +4,6 @@
 // clang-format off
 #define VELMORA_TOUR_ROUTES(ROUTE) \
   ROUTE(Overlays) \
+  ROUTE(Home) \
   /* One route a line. */
 // clang-format on

@@ -1,0 +1,45 @@
+#include "shell/home/ball_basket_ui.h"
+#include "shell/theme/parts.h"
+#include "shell/widgets/progress_bar_ui.h"
+
+namespace screens {
+using namespace ui;
+using namespace theme;
+
+namespace {
+
+constexpr float kWidth = 272;
+constexpr float kBasketSide = 92;
+constexpr float kPackSide = 84;
+
+}  // namespace
+
+Element Layout(BallBasketUI& widget) {
+  const Element bar = Group("Bar", Widget<ProgressBarUI>(ProgressBarUI::Look{.fill = kGreenBar, .counter = false})
+                                       .Stretch()
+                                       .Bind(widget.ProgressBar),
+                            Label(kTag).Named("Text").Stretch().Bind(widget.Text),
+                            Label(kCaptionStrong).Named("Message").Stretch().Hidden().Bind(widget.Message))
+                          .FillWidth()
+                          .Height(32);
+  const Element pack = Group("Pack", Picture().Named("PackImage").Stretch().Bind(widget.PackImage))
+                           .Size(kPackSide)
+                           .Bind(widget.Pack);
+  const Element booster = Pill("boosters/UnlimitBasket", kTag)
+                              .Named("Booster")
+                              .CenterAt(kTop, 0, 4)
+                              .Hidden()
+                              .Bind(widget.BoosterTime)
+                              .Bind(widget.booster);
+  return Row(kSmallGap, Icon("menu/Basket", kBasketSide),
+             Column(6, Caption(kSubheading, "BallBasket"), bar).FillWidth(), pack)
+      .Named("BallBasketUI")
+      .Padding({kSmallGap, kSmallGap, 4, 14})
+      .Size(kWidth, 124)
+      .Background(kPanel)
+      .OnClick(widget, &BallBasketUI::OpenBasket)
+      .Children(InfoButton().CenterAt(kTopLeft, 4, -4).OnClick(widget, &BallBasketUI::ShowInfo).Bind(widget.InfoButton),
+                booster);
+}
+
+}  // namespace screens
