@@ -9,15 +9,16 @@ using namespace theme;
 namespace {
 
 constexpr float kWidth = 272;
-constexpr float kBasketSide = 92;
-constexpr float kPackSide = 84;
+constexpr float kBasketSide = 78;
+constexpr float kPackSide = 76;
 
 }  // namespace
 
 Element Layout(BallBasketUI& widget) {
-  const Element bar = Group("Bar", Widget<ProgressBarUI>(ProgressBarUI::Look{.fill = kGreenBar, .counter = false})
-                                       .Stretch()
-                                       .Bind(widget.ProgressBar),
+  const Element bar = Group("Bar",
+                            Widget<ProgressBarUI>(ProgressBarUI::Look{.fill = kGreenBar, .counter = false})
+                                .Stretch()
+                                .Bind(widget.ProgressBar),
                             Label(kTag).Named("Text").Stretch().Bind(widget.Text),
                             Label(kCaptionStrong).Named("Message").Stretch().Hidden().Bind(widget.Message))
                           .FillWidth()
@@ -31,14 +32,20 @@ Element Layout(BallBasketUI& widget) {
                               .Hidden()
                               .Bind(widget.BoosterTime)
                               .Bind(widget.booster);
-  return Row(kSmallGap, Icon("menu/Basket", kBasketSide),
-             Column(6, Caption(kSubheading, "BallBasket"), bar).FillWidth(), pack)
+  return Column(2,
+                Row(kSmallGap, Icon("menu/Basket", kBasketSide), Caption(kSubheading, "BallBasket"), Spacer(),
+                    pack)
+                    .FillWidth(),
+                bar)
       .Named("BallBasketUI")
-      .Padding({kSmallGap, kSmallGap, 4, 14})
-      .Size(kWidth, 124)
+      .Padding({kGap, kSmallGap, kGap, 16})
+      .Width(kWidth)
       .Background(kPanel)
       .OnClick(widget, &BallBasketUI::OpenBasket)
-      .Children(InfoButton().CenterAt(kTopLeft, 4, -4).OnClick(widget, &BallBasketUI::ShowInfo).Bind(widget.InfoButton),
+      .Children(InfoButton()
+                    .CenterAt(kTopLeft, 4, -4)
+                    .OnClick(widget, &BallBasketUI::ShowInfo)
+                    .Bind(widget.InfoButton),
                 booster);
 }
 

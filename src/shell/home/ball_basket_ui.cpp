@@ -94,13 +94,14 @@ void BallBasketUI::OpenBasket() {
 
 void BallBasketUI::OfferVideo() {
   screens::ShowMessage({.description = "WaitUntilNextDayOrWatchVideo",
-                .type = core::MsgBoxType::Question,
-                .callback = Guard([this](bool yes) {
-                  if (!yes) return;
-                  core::AdsHandler::ins->show(core::AdsType::MoreBallBacket, Guard([this](bool rewarded) {
-                                                if (rewarded) TakeExtraBasket();
-                                              }));
-                })});
+                        .type = core::MsgBoxType::Question,
+                        .callback = Guard([this](bool yes) {
+                          if (!yes) return;
+                          core::AdsHandler::ins->show(core::AdsType::MoreBallBacket,
+                                                      Guard([this](bool rewarded) {
+                                                        if (rewarded) TakeExtraBasket();
+                                                      }));
+                        })});
 }
 
 void BallBasketUI::TakeExtraBasket() {
@@ -117,13 +118,14 @@ void BallBasketUI::Open() {
   const std::string name = model::GetSku(cycle) == ShopSku::None ? "commonPack" : cycle;
   if (!IsFull()) return Use<PackViews>().ShowPack(name, false, {});
   Use<PackViews>().ShowPack(name, true, Guard([this](bool yes) {
-    if (!yes) return;
-    model::Backend().Send(model::api::kOpenBasket,
-                          Guard([this](const core::HttpResponse<model::OpenBasketResponse>& answer) {
-                            if (!answer.Succeeded()) return Notice("ConnectionFailed");
-                            TakePack(answer.SerializedBody);
-                          }));
-  }));
+                              if (!yes) return;
+                              model::Backend().Send(
+                                  model::api::kOpenBasket,
+                                  Guard([this](const core::HttpResponse<model::OpenBasketResponse>& answer) {
+                                    if (!answer.Succeeded()) return Notice("ConnectionFailed");
+                                    TakePack(answer.SerializedBody);
+                                  }));
+                            }));
 }
 
 void BallBasketUI::TakePack(const model::OpenBasketResponse& answer) {

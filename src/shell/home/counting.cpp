@@ -28,8 +28,9 @@ int NumberBeforeSlash(const std::string& text) {
 engine::Tween CountOn(ui::Text& text, int from, int to, float seconds, float delay,
                       const std::function<std::string(int)>& write) {
   engine::tween::KillAll(text);
-  return engine::tween::Value(text, static_cast<float>(from), static_cast<float>(to), seconds,
-                              [&text, write](float value) { text.SetText(write(static_cast<int>(std::lround(value)))); })
+  return engine::tween::Value(
+             text, static_cast<float>(from), static_cast<float>(to), seconds,
+             [&text, write](float value) { text.SetText(write(static_cast<int>(std::lround(value)))); })
       .SetDelay(delay)
       .SetEase(engine::Ease::Linear)
       .Unscaled();

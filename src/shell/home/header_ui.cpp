@@ -80,10 +80,9 @@ void LevelBarInfoUI::Init(int level, int current, int total, bool withAnimation,
     engine::tween::KillAll(*XpText);
     XpText->SetText(write(current));
   }
-  FillBar->SetAmount(0, known ? static_cast<float>(total) : 0, static_cast<float>(current), withAnimation, delay);
+  FillBar->SetAmount(0, known ? static_cast<float>(total) : 0, static_cast<float>(current), withAnimation,
+                     delay);
 }
-
-void HeaderUI::Awake() { world().Provide<model::HeaderCounters>(*this, this); }
 
 model::ProfileClass& HeaderUI::Profile() {
   if (!profile_) profile_ = &model::UserProfile();

@@ -78,9 +78,6 @@ class HeaderUI : public engine::Component, public model::HeaderCounters {
   LevelBarInfoUI* Ball = nullptr;
   LevelBarInfoUI* Level = nullptr;
 
- protected:
-  void Awake() override;
-
  private:
   model::ProfileClass& Profile();
   CurrencyInfoUI* CounterOf(model::CurrencyType type) const;

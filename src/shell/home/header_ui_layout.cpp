@@ -20,7 +20,11 @@ Element Plus() {
   BoxStyle face = kConfirm;
   face.radius = kRound;
   face.bevel = 3;
-  return Row(0, Icon("icon/plus-bold", 18)).Named("Plus").Padding({0, 0, 0, 3}).Size(kPlusFace).Background(face);
+  return Row(0, Icon("icon/plus-bold", 18))
+      .Named("Plus")
+      .Padding({0, 0, 0, 3})
+      .Size(kPlusFace)
+      .Background(face);
 }
 
 }  // namespace
@@ -38,11 +42,11 @@ Element Layout(CurrencyInfoUI& counter, const CurrencyLook& look) {
 }
 
 Element Layout(LevelBarInfoUI& bar, const LevelBarLook& look) {
-  const Element mark = look.level_badge
-                           ? Group("Badge", Icon(look.sprite, kBadge).Bind(bar.IconNode),
-                                   Label(kNumber).Named("LevelText").CenterAt(kCenter, 0, -2).Bind(bar.LevelText))
-                                 .Size(kBadge)
-                           : Icon(look.sprite, kCounterIcon + 6).Bind(bar.IconNode);
+  const Element mark =
+      look.level_badge ? Group("Badge", Icon(look.sprite, kBadge).Bind(bar.IconNode),
+                               Label(kNumber).Named("LevelText").CenterAt(kCenter, 0, -2).Bind(bar.LevelText))
+                             .Size(kBadge)
+                       : Icon(look.sprite, kCounterIcon + 6).Bind(bar.IconNode);
   ProgressBarUI::Look fill{.fill = look.level_badge ? kGoldBar : kGreenBar, .counter = false};
   const Element track = Group("Bar", Widget<ProgressBarUI>(fill).Stretch().Bind(bar.FillBar),
                               Label(kTag).Named("XpText").Stretch().Bind(bar.XpText))
@@ -51,6 +55,7 @@ Element Layout(LevelBarInfoUI& bar, const LevelBarLook& look) {
 }
 
 Element Layout(HeaderUI& header) {
+  header.world().Provide<model::HeaderCounters>(header, &header);
   const auto counter = [](CurrencyType type, const std::string& sprite, bool buyable) {
     return Widget<CurrencyInfoUI>(CurrencyLook{type, sprite, buyable});
   };

@@ -23,7 +23,9 @@ class ShopLinks {
   virtual ~ShopLinks() = default;
 
   /// Nothing when the shop sells no such entry.
-  virtual std::optional<model::ShopItemClass> GetShopItem(model::ShopSku /*sku*/) const { return std::nullopt; }
+  virtual std::optional<model::ShopItemClass> GetShopItem(model::ShopSku /*sku*/) const {
+    return std::nullopt;
+  }
   /// Slides the shop, which is already open, to a section.
   virtual void Scroll(int /*section*/) {}
   virtual void Purchase(const model::ShopItemClass& /*entry*/, const model::OfferClass& /*offer*/) {}
@@ -38,7 +40,8 @@ class PackViews {
   virtual void ShowOffer(const model::ShopItemClass& /*entry*/, const model::OfferClass& /*offer*/,
                          std::function<void(bool)> /*answer*/) {}
   /// A pack by its name; only with `can_open` can it answer yes.
-  virtual void ShowPack(const std::string& /*name*/, bool /*can_open*/, std::function<void(bool)> /*answer*/) {}
+  virtual void ShowPack(const std::string& /*name*/, bool /*can_open*/,
+                        std::function<void(bool)> /*answer*/) {}
   /// Opens the pack of these items; `done` runs when it closes.
   virtual void ShowPackPopup(model::ShopSku /*sku*/, const model::ItemList& /*items*/, engine::Action done) {
     engine::Call(std::move(done));

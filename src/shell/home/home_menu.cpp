@@ -38,8 +38,6 @@ bool GuideFinished() { return Use<match::Onboarding>().IsEnd(); }
 
 }  // namespace
 
-void HomeMenu::Awake() { world().Provide<match::HomeWidgets>(*this, this); }
-
 model::ProfileClass& HomeMenu::Profile() {
   if (!profile_) profile_ = &model::UserProfile();
   return *profile_;
@@ -119,7 +117,8 @@ void HomeMenu::SetChallengeAlarm() {
 engine::Node* HomeMenu::GetChallengeUI() {
   CollectChallenges();
   if (Challenge.empty()) return nullptr;
-  const auto off = std::ranges::find_if(Challenge, [](const engine::Node* button) { return !button->ActiveSelf(); });
+  const auto off =
+      std::ranges::find_if(Challenge, [](const engine::Node* button) { return !button->ActiveSelf(); });
   return off == Challenge.end() ? Challenge.front() : *off;
 }
 

@@ -70,7 +70,6 @@ class HomeMenu : public engine::Component, public match::HomeWidgets {
   model::LeaguePtr DailyLeague;
 
  protected:
-  void Awake() override;
   void Update() override;
 
  private:

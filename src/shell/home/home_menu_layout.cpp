@@ -1,3 +1,4 @@
+#include "engine/scene/world.h"
 #include "engine/ui/graphics/text.h"
 #include "shell/avatar/ui_player.h"
 #include "shell/home/ball_basket_ui.h"
@@ -34,8 +35,12 @@ Element MyTeam(HomeMenu& home) {
   return Tile("MyTeam", kSecondary, "menu/Lineup", "Lineup", home, &HomeMenu::GoToLineUpMenu)
       .Children(Widget<AlarmUI>().Named("alarm"));
 }
-Element Club(HomeMenu& home) { return Tile("Club", kSecondary, "menu/Club", "Club", home, &HomeMenu::GoToClub); }
-Element Shop(HomeMenu& home) { return Tile("Shop", kSpecial, "menu/Shop", "Shop", home, &HomeMenu::GoToShopMenu); }
+Element Club(HomeMenu& home) {
+  return Tile("Club", kSecondary, "menu/Club", "Club", home, &HomeMenu::GoToClub);
+}
+Element Shop(HomeMenu& home) {
+  return Tile("Shop", kSpecial, "menu/Shop", "Shop", home, &HomeMenu::GoToShopMenu);
+}
 Element League(HomeMenu& home) {
   return Tile("League", kSecondary, "menu/League", "League", home, &HomeMenu::GoToLeague);
 }
@@ -54,28 +59,32 @@ Element Challenges() {
 
 /// The icons on both sides of the avatar.
 Element Menus1(HomeMenu& home) {
-  return Layer("Menus1", Column(kGap, MyTeam(home), Club(home), Shop(home)).CenterAt(kCenter, kColumnsApart, -20),
-               Column(kGap, League(home), Leaderboard(home), Profile(home)).CenterAt(kCenter, -kColumnsApart, -20),
+  return Layer("Menus1",
+               Column(kGap, MyTeam(home), Club(home), Shop(home)).CenterAt(kCenter, kColumnsApart, -20),
+               Column(kGap, League(home), Leaderboard(home), Profile(home))
+                   .CenterAt(kCenter, -kColumnsApart, -20),
                Challenges())
       .Bind(home.Menus1);
 }
 
 /// The icons on a board in the lower left.
 Element Menus2(HomeMenu& home) {
-  const Element board = Grid(kTile, {kSmallGap, kSmallGap}, 3)
-                            .Children(MyTeam(home), Club(home), Shop(home), League(home), Leaderboard(home),
-                                      Profile(home))
-                            .Named("Board")
-                            .Size(3 * kTile.x + 2 * kSmallGap, 2 * kTile.y + kSmallGap)
-                            .Anchor(kBottomLeft, 150, kMargin);
+  const Element board =
+      Grid(kTile, {kSmallGap, kSmallGap}, 3)
+          .Children(MyTeam(home), Club(home), Shop(home), League(home), Leaderboard(home), Profile(home))
+          .Named("Board")
+          .Size(3 * kTile.x + 2 * kSmallGap, 2 * kTile.y + kSmallGap)
+          .Anchor(kBottomLeft, 150, kMargin);
   return Layer("Menus2", board, Challenges()).Bind(home.Menus2);
 }
 
 Element StartButton(HomeMenu& home) {
-  const Element face = ButtonFace("Play", kPrimary)
-                           .Size(320, 112)
-                           .Children(Icon("menu/Play", 76), Caption(kBanner, "Play").Named("StartButtonText").Bind(home.StartButtonText))
-                           .OnClick(home, &HomeMenu::Play);
+  const Element face =
+      ButtonFace("Play", kPrimary)
+          .Size(320, 112)
+          .Children(Icon("menu/Play", 76),
+                    Caption(kBanner, "Play").Named("StartButtonText").Bind(home.StartButtonText))
+          .OnClick(home, &HomeMenu::Play);
   return Pulsing(face, 0.03f).Anchor(kBottomRight, -kMargin, kMargin);
 }
 
@@ -118,16 +127,23 @@ Element TestPanel(HomeMenu& home) {
 }  // namespace
 
 Element Layout(HomeMenu& home) {
+  home.world().Provide<match::HomeWidgets>(home, &home);
   const Element stage =
       Group("Stage", Rays(560, kTurquoise).Opacity(0.35f).CenterAt(kBottom, 0, kAvatar.y * 0.55f),
             Widget<UIPlayer>().Size(kAvatar.x, kAvatar.y).Anchor(kBottom).Bind(home.Avatar))
           .Size(kAvatar.x, kAvatar.y)
           .Anchor(kBottom, 0, kPodiumTop);
-  const Element right = Column(kGap, Widget<BallBasketUI>().Bind(home.BallBasket), Widget<OfferUI>().Bind(home.Offer))
-                            .Named("RightColumn")
-                            .Anchor(kTopRight, -kMargin, -kTopBarHeight - 12);
+  const Element right =
+      Column(kGap, Widget<BallBasketUI>().Bind(home.BallBasket), Widget<OfferUI>().Bind(home.Offer))
+          .Named("RightColumn")
+          .Anchor(kTopRight, -kMargin, -kTopBarHeight - 12);
   return Layer("HomeMenu", Backdrop("backgrounds/Home"), stage, TeamPlate(home), Menus1(home), Menus2(home),
-               DailyLeague(home), right, IconButton("Story", kSpecial, "menu/Story").Size(84).Anchor(kTopLeft, kMargin, -230).Hidden().Bind(home.StoryButton),
+               DailyLeague(home), right,
+               IconButton("Story", kSpecial, "menu/Story")
+                   .Size(84)
+                   .Anchor(kTopLeft, kMargin, -230)
+                   .Hidden()
+                   .Bind(home.StoryButton),
                StartButton(home), TestPanel(home), Widget<LeftSidebarUI>().Bind(home.LeftSidebar))
       .Hidden();
 }

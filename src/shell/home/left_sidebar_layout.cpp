@@ -23,7 +23,8 @@ Element Round(std::string name, const BoxStyle& style, const std::string& icon) 
 
 Element Layout(LeftSidebarUI& bar) {
   const Element panel =
-      Column(kSmallGap, Round("Settings", kQuiet, "icon/gear-six-fill").OnClick(bar, &LeftSidebarUI::GoToSettingMenu),
+      Column(kSmallGap,
+             Round("Settings", kQuiet, "icon/gear-six-fill").OnClick(bar, &LeftSidebarUI::GoToSettingMenu),
              Round("SocialMedia", kSpecial, "icon/share-network-fill")
                  .OnClick(bar, &LeftSidebarUI::ShowSocialMediaPopup)
                  .Children(Widget<AlarmUI>().Bind(bar.Alarm)),

@@ -26,7 +26,8 @@ using SocialMediaPrizes = std::map<std::string, std::optional<model::EarnShopCla
 }  // namespace
 
 void LeftSidebarUI::Init() {
-  const auto prizes = core::NewFolder::Instance->RemoteConfig.TryGetKey<SocialMediaPrizes>("socialMediaPrize");
+  const auto prizes =
+      core::NewFolder::Instance->RemoteConfig.TryGetKey<SocialMediaPrizes>("socialMediaPrize");
   if (!prizes) return Alarm->Deactive();
   std::ptrdiff_t offered = 0;
   for (const auto& [channel, prize] : *prizes) offered += prize && prize->Type() != model::ShopItemType::None;

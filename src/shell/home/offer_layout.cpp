@@ -13,10 +13,10 @@ constexpr float kPicture = 104;
 }  // namespace
 
 Element Layout(OfferUI& banner) {
-  const Element pictures =
-      Row(-18, Picture().Named("Player").Size(kPicture).Bind(banner.Player),
-          Picture().Named("Pack").Size(kPicture).Bind(banner.Pack));
-  return Column(4, Label(kSubheading).Named("Name").Bind(banner.Name), Group("Show", Rays(200).Opacity(0.5f), pictures).Size(kWidth - 24, kPicture),
+  const Element pictures = Row(-18, Picture().Named("Player").Size(kPicture).Bind(banner.Player),
+                               Picture().Named("Pack").Size(kPicture).Bind(banner.Pack));
+  return Column(4, Label(kSubheading).Named("Name").Bind(banner.Name),
+                Group("Show", Rays(200).Opacity(0.5f), pictures).Size(kWidth - 24, kPicture),
                 Pill("icon/timer-fill").Named("Timer").Bind(banner.Timer))
       .Named("OfferUI")
       .Padding({12, 10, 12, 16})

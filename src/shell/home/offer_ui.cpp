@@ -27,9 +27,11 @@ void OfferUI::Init(const model::OfferClass& offer) {
   if (!ShopItem) return;
   Name->SetEntry("UiTable", engine::EnumName(ShopItem->sku));
   Pack->SetSprite(Catalogue().GetShopItemPicture(ShopItem->sku));
-  const model::ConstPlayerPtr player = model::Meta().PlayerDataControl.GetPlayer(offer.items.front().player_id);
+  const model::ConstPlayerPtr player =
+      model::Meta().PlayerDataControl.GetPlayer(offer.items.front().player_id);
   // An offer of a player whom the tables do not know shows the default portrait.
-  Player->SetSprite(player ? Catalogue().GetPlayerPicture(*player) : Catalogue().GetPlayerPicture(model::PlayerClass{}));
+  Player->SetSprite(player ? Catalogue().GetPlayerPicture(*player)
+                           : Catalogue().GetPlayerPicture(model::PlayerClass{}));
   SetActive(true);
   Tick();
   inited = ActiveSelf();

@@ -15,18 +15,21 @@ namespace drive {
 
 inline void EnterHome(Driver& game, const server::AccountState& state = server::AccountState::Veteran()) {
   game.SignIn(state);
-  game.PatchConfig("UIData", R"({"promotionBanner": false, "offerOnStart": false, "socialMediaAutoShow": []})");
+  game.PatchConfig("UIData",
+                   R"({"promotionBanner": false, "offerOnStart": false, "socialMediaAutoShow": []})");
   game.Launch();
   if (game.Shows("SplashMenu")) {
     game.AwaitGone("SplashMenu");
     return void(game.Await("HomeMenu"));
   }
   bool configured = false;
-  core::NewFolder::Instance->RemoteConfig.GetInitialConfig([&](const core::HttpResponse<>&) { configured = true; });
+  core::NewFolder::Instance->RemoteConfig.GetInitialConfig(
+      [&](const core::HttpResponse<>&) { configured = true; });
   game.RunUntil([&] { return configured; }, "the configuration");
   core::UnixTimeCtrl::ins->init(
       core::NewFolder::Instance->RemoteConfig.GetKey<core::TimeDataResponse>("time_data"));
-  core::LiveOptions::Instance->UIData = core::NewFolder::Instance->RemoteConfig.GetKey<core::UIDataClass>("UIData");
+  core::LiveOptions::Instance->UIData =
+      core::NewFolder::Instance->RemoteConfig.GetKey<core::UIDataClass>("UIData");
   core::LiveOptions::Instance->AdsOption =
       core::NewFolder::Instance->RemoteConfig.GetKey<core::AdsOptionClass>("AdsOption");
   model::Meta().GetLeagueData();

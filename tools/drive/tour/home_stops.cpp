@@ -21,8 +21,9 @@ namespace {
 /// Sells what the remote table "shopData" lists, until the game has a shop of its own.
 struct TourShop : screens::ShopLinks {
   std::optional<model::ShopItemClass> GetShopItem(model::ShopSku sku) const override {
-    const auto table = core::NewFolder::Instance->RemoteConfig.GetKey<std::map<std::string, model::ShopItemResponse>>(
-        "shopData");
+    const auto table =
+        core::NewFolder::Instance->RemoteConfig.GetKey<std::map<std::string, model::ShopItemResponse>>(
+            "shopData");
     const auto entry = table.find(std::string(engine::EnumName(sku)));
     if (entry == table.end()) return std::nullopt;
     return model::ShopItemClass(sku, entry->second);
@@ -34,7 +35,9 @@ void OfferOnHome(Tour& tour, TourShop& shop) {
   model::ProfileClass& profile = model::UserProfile();
   if (profile.offer.OfferCollection.empty()) {
     profile.offer.OfferCollection.push_back(
-        {.Id = 7, .EndUnix = static_cast<int>(tour.backend().Now() + 5 * 3600 + 1260), .Sku = "EpicPack",
+        {.Id = 7,
+         .EndUnix = static_cast<int>(tour.backend().Now() + 5 * 3600 + 1260),
+         .Sku = "EpicPack",
          .items = {{.player_id = "P51"}}});
   }
 }
@@ -57,8 +60,15 @@ void TourHome(Tour& tour) {
   // What a basket pays out, flying to the header.
   core::Use<model::HeaderCounters>().Collect(model::CurrencyType::Coin, 800);
   core::Use<model::HeaderCounters>().Collect(model::CurrencyType::Gem, 12);
-  tour.Snap("CollectionController", 0.3f);
+  tour.Snap("CollectionController", 1.3f);
   tour.Run(3);
+
+  // The basket after today's openings: a real tap asks about the extra basket for a video.
+  model::UserProfile().basket.dayBasket = 10;
+  menus.ChangeMenu(screens::MenuNameEnum::Home);
+  tour.Tap("BallBasketUI");
+  tour.Snap("BallBasketUI");
+  tour.Tap("MsgBox/No");
 
   screens::PopupHandler& popups = *screens::PopupHandler::Instance;
   popups.TeamNamePopup->ShowPopup({});

@@ -37,7 +37,8 @@ int Collecting::CulcCountParticle(int amount) {
 std::string Collecting::RemoveCharecter(std::string text, const std::vector<std::string>& remove) {
   for (const std::string& part : remove) {
     if (part.empty()) continue;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at)) text.erase(at, part.size());
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at))
+      text.erase(at, part.size());
   }
   return text;
 }
@@ -81,7 +82,9 @@ void Collecting::Spawn(const std::string& sprite) {
   Node& icon = ui::Picture(sprite).Named("Icon").Size(settings.icon_side).Build(*coinParent);
   icon.SetPosition({spawnLocation.x + chance.Range(settings.minX, settings.maxX),
                     spawnLocation.y + chance.Range(settings.minY, settings.maxY), 0});
-  tween::PunchPosition(icon, kPunch, chance.Range(0.0f, 1.0f), 10, 1).SetEase(engine::Ease::InOutElastic).Unscaled();
+  tween::PunchPosition(icon, kPunch, chance.Range(0.0f, 1.0f), 10, 1)
+      .SetEase(engine::Ease::InOutElastic)
+      .Unscaled();
   coins.push_back(&icon);
 }
 

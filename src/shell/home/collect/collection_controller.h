@@ -28,8 +28,8 @@ struct NodeInstantiateCollecting {
   engine::Ref<ui::Text> TextTarget;
 
   NodeInstantiateCollecting() = default;
-  NodeInstantiateCollecting(TypeParticle type, int count, std::optional<engine::Vec3> start, engine::Node* target,
-                            ui::Text* text = nullptr)
+  NodeInstantiateCollecting(TypeParticle type, int count, std::optional<engine::Vec3> start,
+                            engine::Node* target, ui::Text* text = nullptr)
       : Type(type), AddCount(count), StartPos(start), endPos(target), TextTarget(text) {}
 };
 

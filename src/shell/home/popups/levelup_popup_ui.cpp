@@ -19,8 +19,6 @@ constexpr float kSwell = 1.2f;
 
 }  // namespace
 
-void LevelupPopupUI::Awake() { world().Provide<model::LevelUpPrompt>(*this, this); }
-
 void LevelupPopupUI::ShowPopup(engine::Action action) {
   sequence.Kill();
   SetActive(true);
@@ -34,7 +32,8 @@ void LevelupPopupUI::ShowPopup(engine::Action action) {
   for (int k = 0; k < Stars->ChildCount(); ++k) {
     Node& star = Stars->Child(k).Child(0);
     star.SetLocalPosition(engine::Vec3(0));
-    const engine::Tween flight = tween::Move(star, badge, kFlight).SetDelay(k == 0 ? kFirstDelay : kStagger * k);
+    const engine::Tween flight =
+        tween::Move(star, badge, kFlight).SetDelay(k == 0 ? kFirstDelay : kStagger * k);
     if (k == 0) {
       sequence.Append(flight);
     } else {

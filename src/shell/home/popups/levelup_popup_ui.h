@@ -21,7 +21,6 @@ class LevelupPopupUI : public engine::Component, public model::LevelUpPrompt {
   engine::Tween sequence;
 
  protected:
-  void Awake() override;
   void OnDisable() override { sequence.Kill(); }
 };
 

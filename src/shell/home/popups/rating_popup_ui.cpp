@@ -44,10 +44,9 @@ void RatingPopupUI::LikeSystem::Reset() {
   platform::Prefs().DeleteKey(kNowKey);
 }
 
-void RatingPopupUI::Awake() { world().Provide<match::RatingPrompt>(*this, this); }
-
 void RatingPopupUI::init() {
-  likeSystem = LikeSystem{.Now = platform::Prefs().GetInt(kNowKey), .Level = platform::Prefs().GetInt(kLevelKey)};
+  likeSystem =
+      LikeSystem{.Now = platform::Prefs().GetInt(kNowKey), .Level = platform::Prefs().GetInt(kLevelKey)};
 }
 
 RatingPopupUI::LikeSystem& RatingPopupUI::Counters() {
@@ -72,11 +71,12 @@ void RatingPopupUI::Shine() {
   // A second opening ends the loop of the first.
   fill_.Kill();
   Star->fill = 0;
-  fill_ = engine::tween::Sequence(*this)
-              .Append(engine::tween::Value(*this, 0, 1, kFillSeconds, [this](float fill) { Star->fill = fill; }))
-              .AppendInterval(kPauseSeconds)
-              .SetLoops(engine::kForever)
-              .Unscaled();
+  fill_ =
+      engine::tween::Sequence(*this)
+          .Append(engine::tween::Value(*this, 0, 1, kFillSeconds, [this](float fill) { Star->fill = fill; }))
+          .AppendInterval(kPauseSeconds)
+          .SetLoops(engine::kForever)
+          .Unscaled();
 }
 
 void RatingPopupUI::Close() { UiHandler::Instance->HidePopup(node(), AnimationMode::Simple); }

@@ -42,7 +42,6 @@ class RatingPopupUI : public engine::Component, public match::RatingPrompt {
   std::optional<LikeSystem> likeSystem;
 
  protected:
-  void Awake() override;
   void OnDisable() override { fill_.Kill(); }
 
  private:
