@@ -25,7 +25,7 @@ void OfferUI::Init(const model::OfferClass& offer) {
   Offer = offer;
   ShopItem = Use<ShopLinks>().GetShopItem(model::GetSku(offer.Sku));
   if (!ShopItem) return;
-  Name->SetEntry("UiTable", engine::EnumName(ShopItem->sku));
+  core::Extention::SetLocalizedStringOrText(Name, "UiTable", engine::EnumName(ShopItem->sku));
   Pack->SetSprite(Catalogue().GetShopItemPicture(ShopItem->sku));
   const model::ConstPlayerPtr player =
       model::Meta().PlayerDataControl.GetPlayer(offer.items.front().player_id);

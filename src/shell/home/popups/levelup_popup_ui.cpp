@@ -22,7 +22,7 @@ constexpr float kSwell = 1.2f;
 void LevelupPopupUI::ShowPopup(engine::Action action) {
   sequence.Kill();
   SetActive(true);
-  UiHandler::Instance->ShowMenu(node(), AnimationMode::ScaleUp);
+  UiHandler::Instance->ShowMenu(node(), AnimationMode::Simple);
   const int level = model::UserProfile().level;
   Level->SetText(std::to_string(level));
   Level->node().SetLocalScale(1);
@@ -32,12 +32,15 @@ void LevelupPopupUI::ShowPopup(engine::Action action) {
   for (int k = 0; k < Stars->ChildCount(); ++k) {
     Node& star = Stars->Child(k).Child(0);
     star.SetLocalPosition(engine::Vec3(0));
-    const engine::Tween flight =
-        tween::Move(star, badge, kFlight).SetDelay(k == 0 ? kFirstDelay : kStagger * k);
+    star.SetLocalScale(1);
+    const float delay = k == 0 ? kFirstDelay : kStagger * static_cast<float>(k);
+    const engine::Tween flight = tween::Move(star, badge, kFlight).SetDelay(delay);
+    // Each star melts into the badge, so that the number stays readable.
+    const engine::Tween melt = tween::Scale(star, 0, kFlight).SetDelay(delay).SetEase(engine::Ease::InQuad);
     if (k == 0) {
-      sequence.Append(flight);
+      sequence.Append(flight).Join(melt);
     } else {
-      sequence.Join(flight);
+      sequence.Join(flight).Join(melt);
     }
   }
   Node& text = Level->node();
