@@ -2,6 +2,8 @@
 #include "engine/text/string_tables.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/graphics/image.h"
+#include "match/athlete/body.h"
+#include "shell/avatar/ui_player.h"
 #include "shell/home/counting.h"
 #include "shell/home/header_ui.h"
 #include "shell/home/left_sidebar_ui.h"
@@ -20,6 +22,15 @@ TEST_F(Home, TheStartButtonLooksForAMatch) {
   OpenHome();
   game.Tap("HomeMenu/Play");
   game.RunUntil([&] { return RequestsTo("/api/match/find/") == 1; }, "the search for an opponent");
+}
+
+TEST_F(Home, TheClubsAvatarStandsAloneHoweverOftenHomeOpens) {
+  OpenHome();
+  Reopen();
+  Reopen();
+  game.Run(0.5f);
+  EXPECT_EQ(home().Avatar->node().GetAllInChildren<match::Body>().size(), 1);
+  EXPECT_TRUE(home().Avatar->body);
 }
 
 TEST_F(Home, TheSecondLayoutShowsItsOwnIconsAndChallengeButtons) {
