@@ -9,6 +9,13 @@
 #include "shell/account/register_popup.h"
 #include "shell/controller/popup_handler.h"
 #include "shell/controller/ui_handler.h"
+#include "shell/home/collect/collection_controller.h"
+#include "shell/home/header_ui.h"
+#include "shell/home/home_menu.h"
+#include "shell/home/popups/levelup_popup_ui.h"
+#include "shell/home/popups/promote_banner_ui.h"
+#include "shell/home/popups/rating_popup_ui.h"
+#include "shell/home/popups/team_name_popup_ui.h"
 #include "shell/popups/dialog_box.h"
 #include "shell/popups/loading_ui.h"
 #include "shell/popups/msg_box.h"
@@ -39,6 +46,8 @@ struct Layers {
   /// One at a time, by `ChangeMenu`.
   Elements MainMenus() const {
     return {
+        Widget<HomeMenu>().Bind(menus.HomeMenu),
+        Widget<HeaderUI>().Bind(menus.Header),
     };
   }
 
@@ -46,6 +55,7 @@ struct Layers {
   Elements Views() const {
     return {
         Widget<SettingMenu>().Bind(menus.SettingMenu),
+        Widget<PromoteBannerUI>().Bind(popups.PromoteBanner),
     };
   }
 
@@ -74,12 +84,15 @@ struct Layers {
         Widget<FaqPopupUI>().Bind(popups.FaqPopup),
         Widget<FaqItemPopupUI>().Bind(popups.FaqItemPopup),
         Widget<AboutUsPopupUI>().Bind(popups.AboutUsPopup),
+        Widget<TeamNamePopupUI>().Bind(popups.TeamNamePopup),
+        Widget<RatingPopupUI>().Bind(popups.RatingPopup),
     };
   }
 
   /// Full screens that any popup may open: packs and the level-up.
   Elements Showcases() const {
     return {
+        Widget<LevelupPopupUI>().Bind(popups.LevelupPopup),
     };
   }
 
@@ -87,6 +100,7 @@ struct Layers {
   Elements Guides() const {
     return {
         Element().Named("OnboardingHandler").With<OnboardingHandler>(),
+        Widget<CollectionController>().Bind(menus.CollectionController),
     };
   }
 

@@ -2,6 +2,7 @@
 
 #include "shell/settings/setting_menu.h"
 #include "shell/startup/splash_menu.h"
+#include "shell/home/home_menu.h"
 
 namespace screens {
 
@@ -11,7 +12,9 @@ void UiHandler::ChangeMenu(MenuNameEnum menu) {
       if (SplashMenu) SplashMenu->Init();
       break;
 
-    case MenuNameEnum::Home: break;
+    case MenuNameEnum::Home:
+      if (HomeMenu) HomeMenu->Init();
+      break;
 
     case MenuNameEnum::Shop: break;
 
@@ -21,6 +24,7 @@ void UiHandler::ChangeMenu(MenuNameEnum menu) {
 
     default: return;
   }
+  if (HomeMenu && menu != MenuNameEnum::Home) HomeMenu->Deactive();
   CurrentMenu = menu;
 }
 

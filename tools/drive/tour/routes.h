@@ -10,5 +10,6 @@
   ROUTE(Settings) \
   ROUTE(Hud) \
   ROUTE(MatchEnd) \
+  ROUTE(Home) \
   /* One route a line. */
 // clang-format on
