@@ -11,6 +11,9 @@
 #include "shell/startup/splash_menu.h"
 #include "shell/startup/update_popup_ui.h"
 #include "shell/theme/parts.h"
+#include "squad/prematch/pre_match_popup_ui.h"
+#include "squad/profile/profile_popup_ui.h"
+#include "squad/report/report_popup_ui.h"
 
 namespace screens {
 using namespace ui;
@@ -49,12 +52,15 @@ struct Layers {
     return {
         Panel(theme::kShade).Named("Dim").Stretch().BlocksPointer().Hidden().Bind(menus.Dim),
         Widget<DialogBox>().Bind(popups.DialogBox),
+        Widget<ProfilePopupUI>().Bind(menus.ProfilePopup),
+        Widget<ReportPopupUI>().Bind(popups.ReportPopup),
     };
   }
 
   /// Full screens that any popup may open: packs and the level-up.
   Elements Showcases() const {
     return {
+        Widget<PreMatchPopupUI>().Bind(menus.PreMatchPopup),
     };
   }
 

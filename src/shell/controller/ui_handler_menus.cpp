@@ -1,8 +1,15 @@
 #include "shell/controller/ui_handler.h"
 
 #include "shell/startup/splash_menu.h"
+#include "squad/profile/profile_popup_ui.h"
 
 namespace screens {
+namespace {
+
+/// The summary's figures wait for the popup to have risen.
+constexpr float kProfileDelay = 0.35f;
+
+}  // namespace
 
 void UiHandler::ChangeMenu(MenuNameEnum menu) {
   switch (menu) {
@@ -27,7 +34,9 @@ void UiHandler::ShowMenu(MenuNameEnum menu) {
   switch (menu) {
     case MenuNameEnum::Setting: break;
 
-    case MenuNameEnum::Profile: break;
+    case MenuNameEnum::Profile:
+      if (ProfilePopup) ProfilePopup->Init(nullptr, kProfileDelay, true);
+      break;
 
     default: break;
   }

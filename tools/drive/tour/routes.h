@@ -6,5 +6,6 @@
   ROUTE(Overlays) \
   ROUTE(Startup) \
   ROUTE(StandIns) \
+  ROUTE(Squad) \
   /* One route a line. */
 // clang-format on
