@@ -238,7 +238,9 @@ void PlayerCardUI::SetNormalColors() const {
   LevelCircle->color = engine::kWhite;
 }
 
-bool PlayerCardUI::Reached() const { return Player && levelData && levelData->card > 0 && Player->card >= levelData->card; }
+bool PlayerCardUI::Reached() const {
+  return Player && levelData && levelData->card > 0 && Player->card >= levelData->card;
+}
 
 bool PlayerCardUI::Draggable() const {
   const auto* drag = node().Get<DragAndDropEventHandler>();

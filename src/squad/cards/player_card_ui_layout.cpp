@@ -50,9 +50,10 @@ Element Face(PlayerCardUI& card) {
                             .Rotated(-12)
                             .Hidden();
   return Group("AllObjects",
-               At(Picture().Named("Picture").Mode(ImageMode::Cover), 38, 12, 108, 127).Bind(card.Picture), rating,
-               post, flag, name, level, At(Picture().Named("LevelBar"), 11, 169, 128, 23).Bind(card.LevelBarImage),
-               count, upgrade.Bind(card.UpgradeImage), fresh.Bind(card.ExtraInfo))
+               At(Picture().Named("Picture").Mode(ImageMode::Cover), 38, 12, 108, 127).Bind(card.Picture),
+               rating, post, flag, name, level,
+               At(Picture().Named("LevelBar"), 11, 169, 128, 23).Bind(card.LevelBarImage), count,
+               upgrade.Bind(card.UpgradeImage), fresh.Bind(card.ExtraInfo))
       .Stretch()
       .Bind(card.AllObjects);
 }
@@ -65,11 +66,17 @@ Element Layout(PlayerCardUI& card, float width) {
                                 .Named("SelectedObject")
                                 .Stretch({-4, -4, -4, -4})
                                 .Hidden()
-                                .Children(Picture().Named("SelectedBackground").Stretch().Additive().Opacity(0.4f).Bind(card.SelectedBackground))
+                                .Children(Picture()
+                                              .Named("SelectedBackground")
+                                              .Stretch()
+                                              .Additive()
+                                              .Opacity(0.4f)
+                                              .Bind(card.SelectedBackground))
                                 .Bind(card.SelectedObject);
-  const Element art = Group("Art",
-                            Picture().Named("Background").Stretch().Bind(card.Background), Face(card),
-                            At(Picture("cards/Unknown").Named("UnknownPlayerImage"), 11, 11, 128, 128).Hidden().Bind(card.UnknownPlayerImage),
+  const Element art = Group("Art", Picture().Named("Background").Stretch().Bind(card.Background), Face(card),
+                            At(Picture("cards/Unknown").Named("UnknownPlayerImage"), 11, 11, 128, 128)
+                                .Hidden()
+                                .Bind(card.UnknownPlayerImage),
                             Picture().Named("DeactiveImage").Stretch().Bind(card.DeactiveImage), selection)
                           .Size(kArt.x, kArt.y)
                           .CenterAt(kCenter)

@@ -26,7 +26,11 @@ Element Layout(PowerProgressBarUI& bar) {
                             .Children(fill)
                             .Bind(bar.Bar);
   return Row(kSmallGap, Label(kNumber).Named("Amount").Width(kNumberWidth).Bind(bar.Amount), track,
-             Label(kTag.Colored(kGreen)).Named("UpgradeAmount").Width(kNumberWidth).Hidden().Bind(bar.UpgradeAmount))
+             Label(kTag.Colored(kGreen))
+                 .Named("UpgradeAmount")
+                 .Width(kNumberWidth)
+                 .Hidden()
+                 .Bind(bar.UpgradeAmount))
       .Named("PowerProgressBarUI")
       .FillWidth();
 }

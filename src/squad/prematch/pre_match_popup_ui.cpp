@@ -62,7 +62,8 @@ void PreMatchPopupUI::FixKitClash(const model::TeamClass& home, model::TeamClass
 }
 
 void PreMatchPopupUI::ShowCoachNote() {
-  const std::vector<std::string> notes = core::Use<LineupAnalysis>().Analys(match::MatchHandler::Instance->TeamB.Team);
+  const std::vector<std::string> notes =
+      core::Use<LineupAnalysis>().Analys(match::MatchHandler::Instance->TeamB.Team);
   engine::Node& box = *txt->node().Parent();
   box.SetActive(!notes.empty());
   if (!notes.empty()) core::Extention::SetLocalizedStringOrText(txt, "AssistantCoach", "Opp" + notes.front());

@@ -17,7 +17,8 @@ constexpr float kBandHeight = 96;
 constexpr const char* kMusic = "PreMatch";
 
 Element Versus() {
-  return Group("Versus", Rays(260).CenterAt(kCenter), Icon("emoji/crossed-swords", 76).CenterAt(kCenter, 0, 6),
+  return Group("Versus", Rays(260).CenterAt(kCenter),
+               Icon("emoji/crossed-swords", 76).CenterAt(kCenter, 0, 6),
                Caption(kHero, "Versus").Named("VS").CenterAt(kCenter, 0, -30))
       .Size(180, kBandHeight);
 }
@@ -35,7 +36,9 @@ Element CoachNote(PreMatchPopupUI& popup) {
 Element Start(PreMatchPopupUI& popup) {
   return ButtonFace("Start", kPrimary)
       .Size(300, 84)
-      .Children(Row(kSmallGap, Icon("icon/play-fill", 40), Caption(kTitle, "StartMatch")).Named("StartText").Bind(popup.StartText))
+      .Children(Row(kSmallGap, Icon("icon/play-fill", 40), Caption(kTitle, "StartMatch"))
+                    .Named("StartText")
+                    .Bind(popup.StartText))
       .OnClick(popup, &PreMatchPopupUI::GoToGamePlay);
 }
 
@@ -51,7 +54,10 @@ Element Layout(PreMatchTeamUI& side, bool home) {
   Element row = Row(kWideGap, Widget<ProfileCapitanUI>(kCaptainHeight).Bind(team.Capitan), lineup,
                     Widget<ProfileTeamInfoUI>(true).Bind(team.Info));
   if (!home) row = row.LeftToRight();
-  return row.Named(home ? "HomeTeam" : "AwayTeam").Padding({kWideGap, kSmallGap}).FillWidth().Background(kGlass);
+  return row.Named(home ? "HomeTeam" : "AwayTeam")
+      .Padding({kWideGap, kSmallGap})
+      .FillWidth()
+      .Background(kGlass);
 }
 
 Element Layout(PreMatchPopupUI& popup) {

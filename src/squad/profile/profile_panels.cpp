@@ -31,11 +31,13 @@ std::string Plain(int value) { return std::to_string(value); }
 
 /// Shows `from` at once and counts to `to` after `delay`, on the real clock so that a paused game still
 /// shows the figures.
-void Count(engine::Component& owner, ui::Text* text, int from, int to, float delay, const Format& format = Plain) {
+void Count(engine::Component& owner, ui::Text* text, int from, int to, float delay,
+           const Format& format = Plain) {
   if (!text) return;
   text->SetText(format(from));
-  engine::tween::Value(owner, static_cast<float>(from), static_cast<float>(to), kCountSeconds,
-                       [text, format](float value) { text->SetText(format(static_cast<int>(std::lround(value)))); })
+  engine::tween::Value(
+      owner, static_cast<float>(from), static_cast<float>(to), kCountSeconds,
+      [text, format](float value) { text->SetText(format(static_cast<int>(std::lround(value)))); })
       .SetDelay(delay)
       .Unscaled();
 }
@@ -116,8 +118,8 @@ void ProfileTeamInfoUI::Init(const model::TeamClass& team, float delay) {
     }
   };
   fill(0);
-  engine::tween::Value(*this, 0, std::clamp(static_cast<float>(rating) / kBestRating, 0.0f, 1.0f), kCountSeconds,
-                       fill)
+  engine::tween::Value(*this, 0, std::clamp(static_cast<float>(rating) / kBestRating, 0.0f, 1.0f),
+                       kCountSeconds, fill)
       .SetDelay(delay)
       .Unscaled();
 }

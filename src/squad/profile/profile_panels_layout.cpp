@@ -50,7 +50,8 @@ Element Layout(ProfileInfoUI& info, InfoForm form) {
                                Trophy("Silver", "leagues/WeeklySilver", info.SilverLeague),
                                Trophy("Gold", "leagues/WeeklyGold", info.GoldLeague))
                                .Named("Trophies");
-  return Column(kSmallGap, logo.Size(kFullLogo), Label(kHeading).Named("TeamName").FillWidth().Bind(info.TeamName),
+  return Column(kSmallGap, logo.Size(kFullLogo),
+                Label(kHeading).Named("TeamName").FillWidth().Bind(info.TeamName),
                 Stat("Level", "ProfileLevel", "currency/Xp", info.Level),
                 Stat("Cup", "ProfileCups", "currency/Cup", info.Cup),
                 Stat("WinCount", "ProfileWins", "emoji/sports-medal", info.WinCount),
@@ -59,27 +60,38 @@ Element Layout(ProfileInfoUI& info, InfoForm form) {
 }
 
 Element Layout(ProfileCapitanUI& captain, float height) {
-  const Element kit = ButtonFace("ChangeKit", kSecondary)
-                          .Size(120, kTouch)
-                          .Children(Icon("icon/t-shirt-fill", 36), Label(kNumber).Named("KitNumber").Bind(captain.KitNumber))
-                          .OnClick(captain, &ProfileCapitanUI::ChangeKit)
-                          .Anchor(kBottom);
+  const Element kit =
+      ButtonFace("ChangeKit", kSecondary)
+          .Size(120, kTouch)
+          .Children(Icon("icon/t-shirt-fill", 36), Label(kNumber).Named("KitNumber").Bind(captain.KitNumber))
+          .OnClick(captain, &ProfileCapitanUI::ChangeKit)
+          .Anchor(kBottom);
   return Group("ProfileCapitanUI",
-               Picture("effects/Glow").Named("Spot").Size(height * 0.8f).CenterAt(kBottom, 0, height * 0.25f).Opacity(0.5f),
-               Widget<UIPlayer>().Size(height * 0.62f, height).Anchor(kBottom, 0, kTouch * 0.6f).Bind(captain.UIPlayer), kit)
+               Picture("effects/Glow")
+                   .Named("Spot")
+                   .Size(height * 0.8f)
+                   .CenterAt(kBottom, 0, height * 0.25f)
+                   .Opacity(0.5f),
+               Widget<UIPlayer>()
+                   .Size(height * 0.62f, height)
+                   .Anchor(kBottom, 0, kTouch * 0.6f)
+                   .Bind(captain.UIPlayer),
+               kit)
       .Size(height * 0.62f, height + kTouch * 0.6f);
 }
 
 Element Layout(ProfileCourtUI& court, float card_width, int columns) {
   std::vector<Element> cards;
-  for (int i = 0; i < kCourtCards; ++i) cards.push_back(Widget<PlayerCardUI>(card_width).Bind(court.CardCollection));
+  for (int i = 0; i < kCourtCards; ++i)
+    cards.push_back(Widget<PlayerCardUI>(card_width).Bind(court.CardCollection));
   const float card_height = card_width * 4 / 3;
   const int rows = (kCourtCards + columns - 1) / columns;
   // Rows of whole columns, the last one centred.
   std::vector<Element> lines;
   for (int row = 0; row < rows; ++row) {
     std::vector<Element> line;
-    for (int i = row * columns; i < std::min(kCourtCards, (row + 1) * columns); ++i) line.push_back(cards[static_cast<std::size_t>(i)]);
+    for (int i = row * columns; i < std::min(kCourtCards, (row + 1) * columns); ++i)
+      line.push_back(cards[static_cast<std::size_t>(i)]);
     lines.push_back(Row(kSmallGap).Height(card_height).Children(line));
   }
   return Column(kSmallGap).Named("ProfileCourtUI").Children(lines);
@@ -89,13 +101,15 @@ Element Layout(ProfileTeamInfoUI& info, bool stacked) {
   std::vector<Element> stars;
   for (int i = 0; i < kStars; ++i) {
     // Filled from the right, as the row is read.
-    stars.push_back(Picture("effects/StarEmpty")
-                        .Named("Star")
-                        .Size(kStarSide)
-                        .Children(Picture("effects/Star").Named("Gold").Stretch().Filled(FillOrigin::Right).Bind(info.Stars)));
+    stars.push_back(
+        Picture("effects/StarEmpty")
+            .Named("Star")
+            .Size(kStarSide)
+            .Children(
+                Picture("effects/Star").Named("Gold").Stretch().Filled(FillOrigin::Right).Bind(info.Stars)));
   }
-  const Element rating =
-      Row(kSmallGap, Icon("points/TotalRating", 44), Label(kBigNumber).Named("OverallRating").Bind(info.OverallRating));
+  const Element rating = Row(kSmallGap, Icon("points/TotalRating", 44),
+                             Label(kBigNumber).Named("OverallRating").Bind(info.OverallRating));
   const Element row = Row(2).Named("Stars").Children(stars);
   const Element count = Pill("icon/users-three-fill").Named("PlayerCount").Bind(info.PlayerCount);
   if (stacked) {

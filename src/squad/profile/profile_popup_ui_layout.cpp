@@ -21,16 +21,19 @@ Element Layout(ProfilePopupUI& popup) {
   auto& team = popup.node().Add<ProfileTeamUI>();
   popup.Team = &team;
   const Element report = TextButton("Report", kDanger, "ReportUser", "icon/warning-octagon-fill")
-                             .Width(220)
+                             .Width(190)
+                             .CenterAt(kTopRight, -120, -2)
                              .OnClick(popup, &ProfilePopupUI::ShowReportPopup)
                              .Bind(popup.ReportButton);
   const Element squad = Column(kGap, Widget<ProfileCourtUI>(kCardWidth, kCardColumns).Bind(team.Court),
-                               Row(kGap, Widget<ProfileTeamInfoUI>(false).Bind(team.Info), Spacer(), report).FillWidth())
+                               Widget<ProfileTeamInfoUI>(false).Bind(team.Info))
                             .FillWidth();
-  const Element body = Row(kWideGap, Widget<ProfileInfoUI>(InfoForm::Full).Width(kSummaryWidth).Bind(popup.Info),
-                           Widget<ProfileCapitanUI>(kCaptainHeight).Bind(team.Capitan), squad)
-                           .FillWidth();
-  return Dialog("ProfilePopupUI", kWidth, "ProfileTitle", [&popup] { popup.Close(); }).Children(body);
+  const Element body =
+      Row(kWideGap, Widget<ProfileInfoUI>(InfoForm::Full).Width(kSummaryWidth).Bind(popup.Info),
+          Widget<ProfileCapitanUI>(kCaptainHeight).Bind(team.Capitan), squad)
+          .FillWidth();
+  // The report button stands on the corner across from the close button.
+  return Dialog("ProfilePopupUI", kWidth, "ProfileTitle", [&popup] { popup.Close(); }).Children(body, report);
 }
 
 }  // namespace screens

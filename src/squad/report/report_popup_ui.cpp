@@ -28,9 +28,11 @@ ReportPopupUI::ReportSubject ReportPopupUI::Subject() const {
 }
 
 void ReportPopupUI::CreateReport() {
-  const model::CreateReportRequest report{
-      .reported = ReportedUser->id, .category = static_cast<int>(Subject()), .message = InputField->GetText()};
-  model::Backend().Send(model::api::kCreateReport, report, Guard([this](const core::HttpResponse<std::string>& answer) {
+  const model::CreateReportRequest report{.reported = ReportedUser->id,
+                                          .category = static_cast<int>(Subject()),
+                                          .message = InputField->GetText()};
+  model::Backend().Send(model::api::kCreateReport, report,
+                        Guard([this](const core::HttpResponse<std::string>& answer) {
                           // A failure keeps the popup open with what was chosen and written.
                           if (!answer.Succeeded()) return ShowMessage({.description = "ConnectionFailed"});
                           UiHandler::Instance->HidePopup(node(), AnimationMode::Simple);

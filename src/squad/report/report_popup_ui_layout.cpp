@@ -35,7 +35,8 @@ Element Layout(ReportPopupUI& popup) {
                                .StretchWidth(32, 32 + 150 + kGap)
                                .Bind(popup.Dropdown);
   return Dialog("ReportPopupUI", kWidth, "ReportTitle", [&popup] { popup.Close(); })
-      .Children(about, subject, TextArea("Message", "ReportPlaceholder", kMessageHeight).Bind(popup.InputField), send,
+      .Children(about, subject,
+                TextArea("Message", "ReportPlaceholder", kMessageHeight).Bind(popup.InputField), send,
                 dropdown);
 }
 

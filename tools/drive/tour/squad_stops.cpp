@@ -18,12 +18,14 @@ void SnapCards(Tour& tour) {
   std::vector<screens::PlayerCardUI*> cards;
   std::vector<Element> row;
   for (int i = 0; i < 6; ++i) row.push_back(Widget<screens::PlayerCardUI>(170.0f).Bind(cards));
-  engine::Node& sheet = Layer("CardSheet", screens::Backdrop(), Row(theme::kGap).Children(row).CenterAt(kCenter))
-                    .Build(*screens::UiHandler::Instance->PopupLayer);
+  engine::Node& sheet =
+      Layer("CardSheet", screens::Backdrop(), Row(theme::kGap).Children(row).CenterAt(kCenter))
+          .Build(*screens::UiHandler::Instance->PopupLayer);
   const model::PlayerDataControl& templates = model::Meta().PlayerDataControl;
   const std::vector<std::pair<const char*, model::PlayerRarity>> shown = {
-      {"P01", model::PlayerRarity::Rki}, {"P02", model::PlayerRarity::Rki}, {"P15", model::PlayerRarity::Pro},
-      {"P16", model::PlayerRarity::Pro}, {"P19", model::PlayerRarity::Str}, {"P51", model::PlayerRarity::Str}};
+      {"P01", model::PlayerRarity::Rki}, {"P02", model::PlayerRarity::Rki},
+      {"P15", model::PlayerRarity::Pro}, {"P16", model::PlayerRarity::Pro},
+      {"P19", model::PlayerRarity::Str}, {"P51", model::PlayerRarity::Str}};
   for (std::size_t i = 0; i < cards.size(); ++i) {
     model::PlayerPtr player = model::CopyOf(templates.GetPlayer(shown[i].first));
     player->rarity = shown[i].second;
