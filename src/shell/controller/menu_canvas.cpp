@@ -29,6 +29,9 @@
 #include "shell/startup/splash_menu.h"
 #include "shell/startup/update_popup_ui.h"
 #include "shell/theme/parts.h"
+#include "squad/prematch/pre_match_popup_ui.h"
+#include "squad/profile/profile_popup_ui.h"
+#include "squad/report/report_popup_ui.h"
 
 namespace screens {
 using namespace ui;
@@ -86,6 +89,8 @@ struct Layers {
         Widget<AboutUsPopupUI>().Bind(popups.AboutUsPopup),
         Widget<TeamNamePopupUI>().Bind(popups.TeamNamePopup),
         Widget<RatingPopupUI>().Bind(popups.RatingPopup),
+        Widget<ProfilePopupUI>().Bind(menus.ProfilePopup),
+        Widget<ReportPopupUI>().Bind(popups.ReportPopup),
     };
   }
 
@@ -93,6 +98,7 @@ struct Layers {
   Elements Showcases() const {
     return {
         Widget<LevelupPopupUI>().Bind(popups.LevelupPopup),
+        Widget<PreMatchPopupUI>().Bind(menus.PreMatchPopup),
     };
   }
 

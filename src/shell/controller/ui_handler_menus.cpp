@@ -3,8 +3,15 @@
 #include "shell/settings/setting_menu.h"
 #include "shell/startup/splash_menu.h"
 #include "shell/home/home_menu.h"
+#include "squad/profile/profile_popup_ui.h"
 
 namespace screens {
+namespace {
+
+/// The summary's figures wait for the popup to have risen.
+constexpr float kProfileDelay = 0.35f;
+
+}  // namespace
 
 void UiHandler::ChangeMenu(MenuNameEnum menu) {
   switch (menu) {
@@ -34,7 +41,9 @@ void UiHandler::ShowMenu(MenuNameEnum menu) {
       if (SettingMenu) SettingMenu->Init();
       break;
 
-    case MenuNameEnum::Profile: break;
+    case MenuNameEnum::Profile:
+      if (ProfilePopup) ProfilePopup->Init(nullptr, kProfileDelay, true);
+      break;
 
     default: break;
   }

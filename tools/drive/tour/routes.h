@@ -11,5 +11,6 @@
   ROUTE(Hud) \
   ROUTE(MatchEnd) \
   ROUTE(Home) \
+  ROUTE(Squad) \
   /* One route a line. */
 // clang-format on
