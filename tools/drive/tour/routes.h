@@ -8,5 +8,6 @@
   ROUTE(StandIns) \
   ROUTE(Account) \
   ROUTE(Settings) \
+  ROUTE(Widgets) \
   /* One route a line. */
 // clang-format on
