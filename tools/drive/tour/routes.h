@@ -12,5 +12,6 @@
   ROUTE(MatchEnd) \
   ROUTE(Home) \
   ROUTE(Squad) \
+  ROUTE(Widgets) \
   /* One route a line. */
 // clang-format on
