@@ -17,7 +17,8 @@
 
 namespace {
 
-/// Each ball sound was recorded in three takes; the game draws one at random, so a lost take plays nothing.
+/// Each ball sound was recorded in three takes. The game draws from whatever it finds, so a lost take
+/// would go unnoticed.
 constexpr std::size_t kBallSoundTakes = 3;
 
 TEST(AssetKeys, EverythingTheMatchAsksForLoads) {
