@@ -1,8 +1,8 @@
 #include "shell/controller/ui_handler.h"
 
+#include "shell/home/home_menu.h"
 #include "shell/settings/setting_menu.h"
 #include "shell/startup/splash_menu.h"
-#include "shell/home/home_menu.h"
 #include "squad/profile/profile_popup_ui.h"
 
 namespace screens {
@@ -14,24 +14,20 @@ constexpr float kProfileDelay = 0.35f;
 }  // namespace
 
 void UiHandler::ChangeMenu(MenuNameEnum menu) {
+  // The shop, lineup and club hide themselves here as well, once they are among the menus.
+  if (HomeMenu) HomeMenu->Deactive();
   switch (menu) {
     case MenuNameEnum::Splash:
       if (SplashMenu) SplashMenu->Init();
       break;
-
     case MenuNameEnum::Home:
       if (HomeMenu) HomeMenu->Init();
       break;
-
-    case MenuNameEnum::Shop: break;
-
-    case MenuNameEnum::Lineup: break;
-
+    case MenuNameEnum::Shop:
+    case MenuNameEnum::Lineup:
     case MenuNameEnum::Club: break;
-
     default: return;
   }
-  if (HomeMenu && menu != MenuNameEnum::Home) HomeMenu->Deactive();
   CurrentMenu = menu;
 }
 

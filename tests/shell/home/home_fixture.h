@@ -10,7 +10,6 @@
 #include "shell/home/home_links.h"
 #include "shell/home/home_menu.h"
 #include "tests/support/journey.h"
-#include "tools/drive/tour/home_entry.h"
 
 namespace test {
 
@@ -57,7 +56,8 @@ struct FakeShop : screens::ShopLinks {
 
 struct HomeJourney : Journey {
   void OpenHome(const server::AccountState& state = server::AccountState::Veteran()) {
-    drive::EnterHome(game, state);
+    game.LaunchAtHome(state);
+    game.Await("HomeMenu");
     game.world().Provide<screens::PackViews>(packs);
     game.world().Provide<screens::ShopLinks>(shop);
   }

@@ -1,5 +1,6 @@
 #include <map>
 
+#include "core/config/live_options.h"
 #include "core/http/new_folder.h"
 #include "engine/assets/assets.h"
 #include "model/profile/profile_handler.h"
@@ -12,7 +13,8 @@
 #include "shell/home/popups/promote_banner_ui.h"
 #include "shell/home/popups/rating_popup_ui.h"
 #include "shell/home/popups/team_name_popup_ui.h"
-#include "tools/drive/tour/home_entry.h"
+
+#include "shell/controller/ui_handler.h"
 #include "tools/drive/tour/tour.h"
 
 namespace drive {
@@ -45,7 +47,8 @@ void OfferOnHome(Tour& tour, TourShop& shop) {
 }  // namespace
 
 void TourHome(Tour& tour) {
-  EnterHome(tour);
+  tour.LaunchAtHome();
+  tour.Await("HomeMenu");
   static TourShop shop;
   OfferOnHome(tour, shop);
   screens::UiHandler& menus = *screens::UiHandler::Instance;
