@@ -5,6 +5,7 @@
 #include "platform/device.h"
 #include "tests/journeys/match_player.h"
 #include "tests/support/journey.h"
+#include "tools/drive/match_start.h"
 
 namespace {
 
@@ -79,10 +80,7 @@ namespace {
 struct MatchEnd : test::Journey {
   void Play() {
     game.LaunchAtHome();
-    match::MatchHandler::Instance->FindMatch();
-    game.RunUntil([] { return match::MatchHandler::Instance->TeamB.Team.HasLineup(); }, "an opponent");
-    // The pre-match popup's start button.
-    core::ScenesManager::Instance->GoGamePlay();
+    drive::StartMatchFromHome(game);
     player.Join();
     // The set is recorded as won at once, and the screen opens as the match controller opens it at the end.
     game.Run(2);

@@ -9,7 +9,7 @@ namespace screens {
 namespace {
 
 struct HomePopups : test::Journey {
-  HomePopups() { game.Launch(); }
+  HomePopups() { game.LaunchAtHome(); }
 
   PopupHandler& popups() { return *PopupHandler::Instance; }
   engine::ImagePtr Picture(const char* key) { return game.world().assets().Sprite(key); }
