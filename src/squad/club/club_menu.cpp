@@ -100,6 +100,8 @@ void ClubMenu::Init() {
   KitToggle->Init(true);
   ChangeTab(tab);
   UiHandler::Instance->ShowMenu(node(), AnimationMode::Simple);
+  // The header stands over the club as it does over the home menu.
+  if (Header) Header->node().SetAsLastSibling();
 }
 
 void ClubMenu::Deactive() {

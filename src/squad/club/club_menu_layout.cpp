@@ -13,7 +13,6 @@ using model::GameItemType;
 namespace {
 
 constexpr engine::Vec2 kCardCell{196, 236};
-constexpr int kColumns = 4;
 constexpr float kShowcaseWidth = 400;
 
 Element Tabs(ClubMenu& menu) {
@@ -40,13 +39,13 @@ Element Cards(ClubMenu& menu) {
   const auto list = [](GameItemType type, std::vector<GameItemUI*>& cards, const char* name) {
     return Widget<GameItemUI>(type).Named(name).Bind(cards);
   };
-  return ScrollColumn(Grid(kCardCell, {kGap, kGap}, kColumns)
+  return ScrollColumn(Grid(kCardCell, {kGap, kGap})
                           .Named("Contents")
                           .Padding(kSmallGap)
-                          .Children(list(GameItemType::Kit, menu.KitCollection, "Kit"),
-                                    list(GameItemType::Logo, menu.LogoCollection, "Logo"),
-                                    list(GameItemType::Ball, menu.BallCollection, "Ball"),
-                                    list(GameItemType::Pack, menu.PackCollection, "Pack"))
+                          .Children(list(GameItemType::Kit, menu.KitCollection, "KitCard"),
+                                    list(GameItemType::Logo, menu.LogoCollection, "LogoCard"),
+                                    list(GameItemType::Ball, menu.BallCollection, "BallCard"),
+                                    list(GameItemType::Pack, menu.PackCollection, "PackCard"))
                           .Bind(menu.Contents))
       .Named("List")
       .Fill()
@@ -59,17 +58,13 @@ Element Layout(ClubMenu& menu) {
   const Element close = TextButton("Close", kPrimary, "ClubSave", "icon/check-bold")
                             .Width(kButtonWidth)
                             .OnClick(menu, &ClubMenu::Close);
-  const Element showcase = Column(kSmallGap, Widget<ClubTeamUI>().Bind(menu.ClubTeam), Spacer(),
-                                  Widget<ClubCapitanUI>().Bind(menu.ClubCapitan), close)
+  const Element showcase = Column(kSmallGap, Widget<ClubTeamUI>().Bind(menu.ClubTeam), KitSwitch(menu),
+                                  Spacer(), Widget<ClubCapitanUI>().Bind(menu.ClubCapitan), close)
                                .Named("Showcase")
                                .Width(kShowcaseWidth)
                                .FillHeight();
   const Element shelf =
-      Column(kGap, Row(kGap, Tabs(menu), Spacer(), KitSwitch(menu)).FillWidth(), Cards(menu))
-          .Named("Shelf")
-          .Padding(kGap)
-          .Fill()
-          .Background(kPanel);
+      Column(kGap, Tabs(menu), Cards(menu)).Named("Shelf").Padding(kGap).Fill().Background(kPanel);
   return Layer("ClubMenu", Backdrop(),
                Row(kWideGap, showcase, shelf)
                    .Named("Body")

@@ -12,8 +12,8 @@ using namespace theme;
 
 namespace {
 
-constexpr engine::Vec2 kAvatar{300, 430};
-constexpr float kBallView = 130;
+constexpr engine::Vec2 kAvatar{260, 360};
+constexpr float kBallView = 110;
 constexpr engine::Vec3 kBallLens{0, 0, -0.9f};
 constexpr float kBallFocalLength = 50;
 
@@ -28,7 +28,7 @@ class TurningBall : public engine::Component {
 };
 
 Element BallStage(ClubCapitanUI& captain) {
-  return Element().Named("Ball").Size(kBallView).With<View3D>([&captain](View3D& view) {
+  return Element().Named("BallView").Size(kBallView).With<View3D>([&captain](View3D& view) {
     engine::Node& stage = view.node().AddChild("Stage");
     stage.Add<engine::Stage>();
     engine::Node& lens = stage.AddChild("Camera");
@@ -50,7 +50,7 @@ Element Layout(ClubCapitanUI& captain) {
                Widget<UIPlayer>().Size(kAvatar.x, kAvatar.y).Anchor(kBottom).Bind(captain.Player),
                BallStage(captain).Anchor(kBottomLeft, -20, 0),
                Pill("icon/t-shirt-fill").Named("Kit").Anchor(kTop, 0, 0).Bind(captain.Kit))
-      .Size(kAvatar.x + 80, kAvatar.y + 40);
+      .Size(kAvatar.x + 100, kAvatar.y + 30);
 }
 
 Element Layout(ClubTeamUI& plate) {

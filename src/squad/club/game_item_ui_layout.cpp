@@ -9,7 +9,7 @@ using namespace theme;
 namespace {
 
 constexpr engine::Vec2 kCardSize{196, 236};
-constexpr float kPicture = 128;
+constexpr float kPicture = 112;
 constexpr float kMark = 40;
 
 }  // namespace
@@ -25,10 +25,10 @@ Element Layout(GameItemUI& card, model::GameItemType type) {
 
   const Element words = Column(2, Label(kBodyStrong).Named("Title").Bind(card.Title),
                                Label(kTag).Named("Price").Bind(card.Price))
-                            .Anchor(kBottom, 0, 14);
+                            .Anchor(kBottom, 0, 56);
   const Element buy = TextButton("PurchaseButton", kPrimary, "Buy", "icon/shopping-cart-fill")
-                          .Size(150, 56)
-                          .Anchor(kBottom, 0, 10)
+                          .Size(150, 48)
+                          .Anchor(kBottom, 0, 6)
                           .OnClick(card, &GameItemUI::Buy)
                           .Hidden()
                           .Bind(card.PurchaseButton);
@@ -36,7 +36,7 @@ Element Layout(GameItemUI& card, model::GameItemType type) {
                Picture()
                    .Named("ItemPicture")
                    .Size(kPicture)
-                   .CenterAt(kTop, 0, -kPicture / 2 - 14)
+                   .CenterAt(kTop, 0, -kPicture / 2 - 10)
                    .Bind(card.ItemPicture),
                words, buy,
                Icon("icon/check-circle-fill", kMark)
