@@ -29,6 +29,7 @@
 #include "shell/startup/splash_menu.h"
 #include "shell/startup/update_popup_ui.h"
 #include "shell/theme/parts.h"
+#include "squad/club/club_menu.h"
 #include "squad/prematch/pre_match_popup_ui.h"
 #include "squad/profile/profile_popup_ui.h"
 #include "squad/report/report_popup_ui.h"
@@ -50,6 +51,7 @@ struct Layers {
   Elements MainMenus() const {
     return {
         Widget<HomeMenu>().Bind(menus.HomeMenu),
+        Widget<ClubMenu>().Bind(menus.ClubMenu),
         Widget<HeaderUI>().Bind(menus.Header),
     };
   }

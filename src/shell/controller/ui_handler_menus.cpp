@@ -3,6 +3,7 @@
 #include "shell/home/home_menu.h"
 #include "shell/settings/setting_menu.h"
 #include "shell/startup/splash_menu.h"
+#include "squad/club/club_menu.h"
 #include "squad/profile/profile_popup_ui.h"
 
 namespace screens {
@@ -16,6 +17,7 @@ constexpr float kProfileDelay = 0.35f;
 void UiHandler::ChangeMenu(MenuNameEnum menu) {
   // The shop, lineup and club hide themselves here as well, once they are among the menus.
   if (HomeMenu) HomeMenu->Deactive();
+  if (ClubMenu) ClubMenu->Deactive();
   switch (menu) {
     case MenuNameEnum::Splash:
       if (SplashMenu) SplashMenu->Init();
@@ -23,9 +25,11 @@ void UiHandler::ChangeMenu(MenuNameEnum menu) {
     case MenuNameEnum::Home:
       if (HomeMenu) HomeMenu->Init();
       break;
+    case MenuNameEnum::Club:
+      if (ClubMenu) ClubMenu->Init();
+      break;
     case MenuNameEnum::Shop:
-    case MenuNameEnum::Lineup:
-    case MenuNameEnum::Club: break;
+    case MenuNameEnum::Lineup: break;
     default: return;
   }
   CurrentMenu = menu;
