@@ -32,6 +32,10 @@
 #include "squad/prematch/pre_match_popup_ui.h"
 #include "squad/profile/profile_popup_ui.h"
 #include "squad/report/report_popup_ui.h"
+#include "squad/shop/failed_purchase_popup_ui.h"
+#include "squad/shop/market_connector.h"
+#include "squad/shop/shop_handler.h"
+#include "squad/shop/shop_menu.h"
 
 namespace screens {
 using namespace ui;
@@ -50,6 +54,7 @@ struct Layers {
   Elements MainMenus() const {
     return {
         Widget<HomeMenu>().Bind(menus.HomeMenu),
+        Widget<ShopMenu>().Bind(menus.ShopMenu),
         Widget<HeaderUI>().Bind(menus.Header),
     };
   }
@@ -91,6 +96,7 @@ struct Layers {
         Widget<RatingPopupUI>().Bind(popups.RatingPopup),
         Widget<ProfilePopupUI>().Bind(menus.ProfilePopup),
         Widget<ReportPopupUI>().Bind(popups.ReportPopup),
+        Widget<FailedPurchasePopupUI>().Bind(menus.FailedPurchasePopup),
     };
   }
 
@@ -106,6 +112,8 @@ struct Layers {
   Elements Guides() const {
     return {
         Element().Named("OnboardingHandler").With<OnboardingHandler>(),
+        Element().Named("ShopHandler").With<ShopHandler>(),
+        Element().Named("MarketConnector").With<MarketConnector>(),
         Widget<CollectionController>().Bind(menus.CollectionController),
     };
   }

@@ -4,6 +4,7 @@
 #include "shell/settings/setting_menu.h"
 #include "shell/startup/splash_menu.h"
 #include "squad/profile/profile_popup_ui.h"
+#include "squad/shop/shop_menu.h"
 
 namespace screens {
 namespace {
@@ -16,6 +17,7 @@ constexpr float kProfileDelay = 0.35f;
 void UiHandler::ChangeMenu(MenuNameEnum menu) {
   // The shop, lineup and club hide themselves here as well, once they are among the menus.
   if (HomeMenu) HomeMenu->Deactive();
+  if (ShopMenu) ShopMenu->Deactive();
   switch (menu) {
     case MenuNameEnum::Splash:
       if (SplashMenu) SplashMenu->Init();
@@ -24,6 +26,8 @@ void UiHandler::ChangeMenu(MenuNameEnum menu) {
       if (HomeMenu) HomeMenu->Init();
       break;
     case MenuNameEnum::Shop:
+      if (ShopMenu) ShopMenu->Init(true);
+      break;
     case MenuNameEnum::Lineup:
     case MenuNameEnum::Club: break;
     default: return;
