@@ -56,13 +56,13 @@ Element Layout(ShopItemUI& card, ShopSku sku) {
                            .Fill();
   return Group(std::string(engine::EnumName(sku)),
                Panel(kSelection).Named("Highlight").Stretch().Bind(card.Highlight), face,
-               Panel(kBadge)
+               Row(0, Label(kTag).Named("TagText").Bind(card.TagText))
                    .Named("Tag")
-                   .Children(Label(kTag).Named("TagText").Bind(card.TagText))
                    .Padding({12, 4})
+                   .Background(kBadge)
                    .Anchor(kTopRight, -6, 10)
                    .Bind(card.Tag),
-               Pill("icon/clock-fill").Named("Timer").Anchor(kTop, 0, -(kPicture + 60)).Bind(card.TimerText))
+               Pill("icon/timer-fill").Named("Timer").Anchor(kTop, 0, -(kPicture + 60)).Bind(card.TimerText))
       .Size(kCardWidth, kCardHeight)
       .Background(CardStyle(sku));
 }
