@@ -13,5 +13,6 @@
   ROUTE(Home) \
   ROUTE(Squad) \
   ROUTE(Widgets) \
+  ROUTE(Shop) \
   /* One route a line. */
 // clang-format on
