@@ -33,6 +33,10 @@
 #include "squad/prematch/pre_match_popup_ui.h"
 #include "squad/profile/profile_popup_ui.h"
 #include "squad/report/report_popup_ui.h"
+#include "squad/shop/failed_purchase_popup_ui.h"
+#include "squad/shop/market_connector.h"
+#include "squad/shop/shop_handler.h"
+#include "squad/shop/shop_menu.h"
 
 namespace screens {
 using namespace ui;
@@ -52,6 +56,7 @@ struct Layers {
     return {
         Widget<HomeMenu>().Bind(menus.HomeMenu),
         Widget<ClubMenu>().Bind(menus.ClubMenu),
+        Widget<ShopMenu>().Bind(menus.ShopMenu),
         Widget<HeaderUI>().Bind(menus.Header),
     };
   }
@@ -93,6 +98,7 @@ struct Layers {
         Widget<RatingPopupUI>().Bind(popups.RatingPopup),
         Widget<ProfilePopupUI>().Bind(menus.ProfilePopup),
         Widget<ReportPopupUI>().Bind(popups.ReportPopup),
+        Widget<FailedPurchasePopupUI>().Bind(menus.FailedPurchasePopup),
     };
   }
 
@@ -108,6 +114,8 @@ struct Layers {
   Elements Guides() const {
     return {
         Element().Named("OnboardingHandler").With<OnboardingHandler>(),
+        Element().Named("ShopHandler").With<ShopHandler>(),
+        Element().Named("MarketConnector").With<MarketConnector>(),
         Widget<CollectionController>().Bind(menus.CollectionController),
     };
   }

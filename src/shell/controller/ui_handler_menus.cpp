@@ -5,6 +5,7 @@
 #include "shell/startup/splash_menu.h"
 #include "squad/club/club_menu.h"
 #include "squad/profile/profile_popup_ui.h"
+#include "squad/shop/shop_menu.h"
 
 namespace screens {
 namespace {
@@ -18,6 +19,7 @@ void UiHandler::ChangeMenu(MenuNameEnum menu) {
   // The shop, lineup and club hide themselves here as well, once they are among the menus.
   if (HomeMenu) HomeMenu->Deactive();
   if (ClubMenu) ClubMenu->Deactive();
+  if (ShopMenu) ShopMenu->Deactive();
   switch (menu) {
     case MenuNameEnum::Splash:
       if (SplashMenu) SplashMenu->Init();
@@ -30,6 +32,10 @@ void UiHandler::ChangeMenu(MenuNameEnum menu) {
       break;
     case MenuNameEnum::Shop:
     case MenuNameEnum::Lineup: break;
+      if (ShopMenu) ShopMenu->Init(true);
+      break;
+    case MenuNameEnum::Lineup:
+    case MenuNameEnum::Club: break;
     default: return;
   }
   CurrentMenu = menu;

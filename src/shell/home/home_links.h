@@ -39,6 +39,10 @@ class PackViews {
   /// Answers whether to buy the offer.
   virtual void ShowOffer(const model::ShopItemClass& /*entry*/, const model::OfferClass& /*offer*/,
                          std::function<void(bool)> /*answer*/) {}
+  /// The detail box of a pack or bundle that the shop sells, with its offer if it has one.
+  virtual void ShowShopItem(const model::ShopItemClass& /*entry*/,
+                            const std::optional<model::OfferClass>& /*offer*/,
+                            std::function<void(bool)> /*answer*/) {}
   /// A pack by its name; only with `can_open` can it answer yes.
   virtual void ShowPack(const std::string& /*name*/, bool /*can_open*/,
                         std::function<void(bool)> /*answer*/) {}

@@ -14,5 +14,6 @@
   ROUTE(Squad) \
   ROUTE(Club) \
   ROUTE(Widgets) \
+  ROUTE(Shop) \
   /* One route a line. */
 // clang-format on
