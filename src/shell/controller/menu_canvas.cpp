@@ -114,8 +114,6 @@ struct Layers {
   Elements Guides() const {
     return {
         Element().Named("OnboardingHandler").With<OnboardingHandler>(),
-        Element().Named("ShopHandler").With<ShopHandler>(),
-        Element().Named("MarketConnector").With<MarketConnector>(),
         Widget<CollectionController>().Bind(menus.CollectionController),
     };
   }
@@ -147,6 +145,8 @@ void BuildMenus(engine::Node& scene) {
   engine::Node& handlers = scene.AddChild("UiHandlers");
   handlers.SetTag(core::kPublicTag);
   const Layers layers{handlers.Add<UiHandler>(), handlers.Add<PopupHandler>()};
+  handlers.Add<ShopHandler>();
+  handlers.Add<MarketConnector>();
 
   CanvasRoot("MenuCanvas", kMenuCanvasOrder)
       .Children(Layer("MainMenus", layers.MainMenus()), Layer("Views", layers.Views()),

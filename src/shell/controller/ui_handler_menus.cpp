@@ -16,7 +16,7 @@ constexpr float kProfileDelay = 0.35f;
 }  // namespace
 
 void UiHandler::ChangeMenu(MenuNameEnum menu) {
-  // The shop, lineup and club hide themselves here as well, once they are among the menus.
+  // The lineup hides itself here as well, once it is among the menus.
   if (HomeMenu) HomeMenu->Deactive();
   if (ClubMenu) ClubMenu->Deactive();
   if (ShopMenu) ShopMenu->Deactive();
@@ -27,15 +27,13 @@ void UiHandler::ChangeMenu(MenuNameEnum menu) {
     case MenuNameEnum::Home:
       if (HomeMenu) HomeMenu->Init();
       break;
+    case MenuNameEnum::Shop:
+      if (ShopMenu) ShopMenu->Init(true);
+      break;
     case MenuNameEnum::Club:
       if (ClubMenu) ClubMenu->Init();
       break;
-    case MenuNameEnum::Shop:
     case MenuNameEnum::Lineup: break;
-      if (ShopMenu) ShopMenu->Init(true);
-      break;
-    case MenuNameEnum::Lineup:
-    case MenuNameEnum::Club: break;
     default: return;
   }
   CurrentMenu = menu;

@@ -90,11 +90,15 @@ Element Layout(ShopMenu& menu) {
                   menu.BoosterPosition))
           .Named("ShopPanel")
           .Bind(menu.ShopPanel);
-  const Element tabs = Widget<TabGroupUI>(Row(kSmallGap, Tab("Offer", "ShopOffers"),
-                                              Tab("Bundle", "ShopBundles"), Tab("Gem", "ShopGems"),
-                                              Tab("Coin", "ShopCoins"), Tab("Booster", "ShopBoosters")))
-                           .Named("TabGroup")
-                           .Bind(menu.TabGroup);
+  // Narrower than the usual tab, so that the five fit beside the title and both counters.
+  constexpr float kTabWidth = 146;
+  const Element tabs =
+      Widget<TabGroupUI>(
+          Row(kSmallGap, Tab("Offer", "ShopOffers").Width(kTabWidth),
+              Tab("Bundle", "ShopBundles").Width(kTabWidth), Tab("Gem", "ShopGems").Width(kTabWidth),
+              Tab("Coin", "ShopCoins").Width(kTabWidth), Tab("Booster", "ShopBoosters").Width(kTabWidth)))
+          .Named("TabGroup")
+          .Bind(menu.TabGroup);
   const Element bar = Row(kGap, tabs, Pill("currency/Gem", kNumber).Bind(menu.Gems),
                           Pill("currency/Coin", kNumber).Bind(menu.Coins));
   return Page(
