@@ -7,6 +7,7 @@
 #include "core/services/ads_handler.h"
 #include "core/services/sound_effect_handler.h"
 #include "engine/scene/world.h"
+#include "engine/text/string_tables.h"
 #include "engine/ui/elements.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
@@ -113,8 +114,8 @@ void MatchEndUI::Init(engine::Action _callback) {
 void MatchEndUI::ShowTeams() const {
   const model::TeamClass& home = matchHandler->TeamA.Team;
   const model::TeamClass& away = matchHandler->TeamB.Team;
-  TeamNameHome->SetText(home.name);
-  TeamNameAway->SetText(away.name);
+  TeamNameHome->SetText(engine::Literal(home.name));
+  TeamNameAway->SetText(engine::Literal(away.name));
   TeamLogoHome->SetSprite(Catalogue().GetTeamLogo(home.logo));
   TeamLogoAway->SetSprite(Catalogue().GetTeamLogo(away.logo));
 }

@@ -10,12 +10,14 @@
 #include "engine/ui/graphics/text.h"
 #include "model/api/endpoints.h"
 #include "model/profile/profile_handler.h"
+#include "shell/controller/popup_handler.h"
 #include "shell/controller/ui_handler.h"
 #include "shell/home/counting.h"
 #include "shell/home/header_ui.h"
 #include "shell/home/home_links.h"
 #include "shell/home/home_menu.h"
 #include "shell/popups/msg_box.h"
+#include "shell/settings/faq_popups.h"
 #include "shell/widgets/progress_bar_ui.h"
 
 namespace screens {
@@ -146,6 +148,6 @@ void BallBasketUI::TakePack(const model::OpenBasketResponse& answer) {
   Init();
 }
 
-void BallBasketUI::ShowInfo() { Use<HomeDestinations>().ShowHelp("BallBasket"); }
+void BallBasketUI::ShowInfo() { PopupHandler::Instance->FaqItemPopup->ShowPopup("BallBasket"); }
 
 }  // namespace screens

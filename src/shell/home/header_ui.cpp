@@ -9,12 +9,14 @@
 #include "engine/ui/graphics/text.h"
 #include "model/meta_handler.h"
 #include "model/profile/profile_handler.h"
+#include "shell/controller/popup_handler.h"
 #include "shell/controller/ui_handler.h"
 #include "shell/home/ball_basket_ui.h"
 #include "shell/home/collect/collection_controller.h"
 #include "shell/home/counting.h"
 #include "shell/home/home_links.h"
 #include "shell/home/home_menu.h"
+#include "shell/settings/faq_popups.h"
 #include "shell/widgets/progress_bar_ui.h"
 
 namespace screens {
@@ -61,7 +63,7 @@ void CurrencyInfoUI::AddCurrency() {
   if (currencyType == CurrencyType::Coin) Use<ShopLinks>().Scroll(kCoinSection);
 }
 
-void CurrencyInfoUI::ShowCupFaq() { Use<HomeDestinations>().ShowHelp("Cup"); }
+void CurrencyInfoUI::ShowCupFaq() { PopupHandler::Instance->FaqItemPopup->ShowPopup("Cup"); }
 
 void CurrencyInfoUI::GoToCareer() {
   core::GameAnalyticsHandler::SendDirectEvent("Menu:Career");
@@ -104,7 +106,7 @@ void HeaderUI::Init(bool withAnimation) {
   }
 }
 
-void HeaderUI::ShowXpFaq() { Use<HomeDestinations>().ShowHelp("Xp"); }
+void HeaderUI::ShowXpFaq() { PopupHandler::Instance->FaqItemPopup->ShowPopup("Xp"); }
 
 CurrencyInfoUI* HeaderUI::CounterOf(CurrencyType type) const {
   switch (type) {

@@ -62,13 +62,6 @@ class HomeDestinations {
   virtual void ShowLeaderBoard() {}
   virtual void ShowCareer() {}
   virtual void ShowSocialMedia() {}
-  /// The settings screen's support mail.
-  virtual void ShowSupport() {}
-  virtual void ShowGiftCode() {}
-  /// The help entry of a key.
-  virtual void ShowHelp(const std::string& /*key*/) {}
-  /// The store's rating page.
-  virtual void Rate() {}
 };
 
 /// The story and challenge buttons that stand on the home hub.

@@ -8,8 +8,11 @@
 #include "engine/tween/tween.h"
 #include "model/items/shop_item.h"
 #include "model/profile/profile_handler.h"
+#include "shell/controller/popup_handler.h"
 #include "shell/controller/ui_handler.h"
 #include "shell/home/home_links.h"
+#include "shell/settings/gift_code_popup.h"
+#include "shell/settings/setting_menu.h"
 #include "shell/widgets/switches.h"
 
 namespace screens {
@@ -71,12 +74,12 @@ void LeftSidebarUI::ShowSocialMediaPopup() {
 
 void LeftSidebarUI::GoToSupport() {
   PlaySound(SoundEffects::Button);
-  Use<HomeDestinations>().ShowSupport();
+  UiHandler::Instance->SettingMenu->Support();
 }
 
 void LeftSidebarUI::GoToGiftCodePopup() {
   PlaySound(SoundEffects::Button);
-  Use<HomeDestinations>().ShowGiftCode();
+  PopupHandler::Instance->GiftCodePopup->ShowPopup();
 }
 
 }  // namespace screens

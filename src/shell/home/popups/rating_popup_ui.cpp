@@ -9,6 +9,7 @@
 #include "platform/device.h"
 #include "shell/controller/ui_handler.h"
 #include "shell/home/home_links.h"
+#include "squad/shop/market_connector.h"
 
 namespace screens {
 
@@ -85,7 +86,7 @@ void RatingPopupUI::ShowLike() {
   core::GameAnalyticsHandler::SendEvent(fmt::format("Rating:Click:{}", Counters().Level));
   platform::Prefs().SetInt(kLikedKey, 1);
   Close();
-  core::Use<HomeDestinations>().Rate();
+  if (MarketConnector::ins) MarketConnector::ins->Rate();
 }
 
 }  // namespace screens
