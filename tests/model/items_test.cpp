@@ -44,13 +44,10 @@ TEST(Price, BeforeTheDiscountKeepsTheWholeNumberFormulaUnlessItWouldNotBeAbove) 
     int price, discount, before;
   };
   const Case cases[] = {
-      {80, 20, 100},  // 80 / 80 × 100
-      {99, 10, 100},  // 99 / 90 is 1
-      {1000, 10, 1100},
-      {49, 20, 61},  // 49 / 80 is 0: multiplied first
-      {79, 20, 98},
-      {0, 50, 0},
-      {300, 100, 0},
+      {80, 20, 100},                   // 80 / 80 × 100
+      {99, 10, 100},                   // 99 / 90 is 1
+      {1000, 10, 1100}, {49, 20, 61},  // 49 / 80 is 0: multiplied first
+      {79, 20, 98},     {0, 50, 0},   {300, 100, 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ((CostShopClass{.price = c.price, .discount = c.discount}.PriceBeforeDiscount()), c.before)

@@ -61,8 +61,8 @@ Element Card(CardRewardItemUI& view, float width) {
   return Widget<PlayerCardUI>(width).CenterAt(kCenter).Bind(view.Card);
 }
 
-Element AddToLineup(CardRewardItemUI& view, float width) {
-  return TextButton("AddToArrange", kConfirm, "AddToArrange", "icon/plus-bold")
+Element AddToLineup(CardRewardItemUI& view, float width, const char* key = "AddToArrange") {
+  return TextButton("AddToArrange", kConfirm, key, "icon/plus-bold")
       .Width(width)
       .OnClick(view, &CardRewardItemUI::AddToArrange)
       .Hidden()
@@ -74,7 +74,7 @@ Element AddToLineup(CardRewardItemUI& view, float width) {
 Element Layout(CardRewardItemUI& view, bool animated) {
   if (!animated) {
     return Cell(view, "CardReward", Card(view, kCellCard),
-                Column(kSmallGap, Added(view, kNumber), AddToLineup(view, kCell.x)));
+                Column(kSmallGap, Added(view, kNumber), AddToLineup(view, kCell.x, "AddToArrangeShort")));
   }
   auto& shown = static_cast<CardRewardItemAnimatedUI&>(view);
   const Element info = Column(kSmallGap, Label(kBanner).Named("Name").Bind(shown.Name),

@@ -13,5 +13,6 @@
   ROUTE(Home) \
   ROUTE(Squad) \
   ROUTE(Widgets) \
+  ROUTE(Packs) \
   /* One route a line. */
 // clang-format on
