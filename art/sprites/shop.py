@@ -212,12 +212,28 @@ def displayed(picture):
     )
 
 
+# The torn strip of a pack: the canvas-unit height that the opening's mask is laid out for, at 220 of 330.
+TOP = 44
+
+
+def opened(picture):
+    """The pack without the strip that is torn off; it keeps the same frame so that the two lie together."""
+    return centred(SIZE, SIZE, shadow(82, 100), clipped(rect(-SIZE / 2, TOP - SIZE / 2, SIZE, SIZE - TOP), picture))
+
+
+def torn_top(picture):
+    return centred(SIZE, SIZE, clipped(rect(-SIZE / 2, -SIZE / 2, SIZE, TOP), picture))
+
+
 def sprites():
     clubs = {"IRI": (WHITE, FOREST, 12), "PER": (RED, WHITE, 13), "EST": (BLUE, WHITE, 14), "BVB": (GOLD, BLACK, 26)}
     bundles = {f"{club}Bundle": bundle(*colours) for club, colours in clubs.items()}
     present = at(0, 4, gift(PURPLE), scale=1.55)
     for sku, picture in {**treasures(), **packs(), **bundles, **boosters(), "None": present}.items():
         yield f"shop/ShopItem{sku}", displayed(picture)
+    for sku, picture in packs().items():
+        yield f"shop/ShopItemOpened{sku}", opened(picture)
+        yield f"shop/ShopItemTop{sku}", torn_top(picture)
     yield "shop/Default", displayed(present)
     for key, sku in (("Point2x", "Booster2xPoint"), ("WinPrize2x", "Booster2x"), ("UnlimitBasket", "BoosterBasket")):
         yield f"boosters/{key}", centred(96, 96, boosters()[sku], scale=0.5)

@@ -39,6 +39,22 @@ TEST(ShopEntry, WhatCannotBeUnderstoodIsNotSold) {
   }
 }
 
+TEST(Price, BeforeTheDiscountKeepsTheWholeNumberFormulaUnlessItWouldNotBeAbove) {
+  struct Case {
+    int price, discount, before;
+  };
+  const Case cases[] = {
+      {80, 20, 100},                   // 80 / 80 × 100
+      {99, 10, 100},                   // 99 / 90 is 1
+      {1000, 10, 1100}, {49, 20, 61},  // 49 / 80 is 0: multiplied first
+      {79, 20, 98},     {0, 50, 0},   {300, 100, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ((CostShopClass{.price = c.price, .discount = c.discount}.PriceBeforeDiscount()), c.before)
+        << c.price << " at " << c.discount << " %";
+  }
+}
+
 TEST(ItemList, SplitsIntoPacksInOrderOfAppearance) {
   const ItemResponseHandler items(Read<ItemList>(
       R"([{"index":1,"type":"Coin"},{"type":"Gem"},{"index":1},{"index":-1,"type":"Coin","amount":7}])"));

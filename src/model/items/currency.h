@@ -19,6 +19,11 @@ struct CostShopClass {
   /// In percent.
   int discount = 0;
 
+  /// What the price was before the discount, as a shop or pack box shows it struck through: the price
+  /// divided by the share that is paid, in whole numbers, times 100. Where that is not above the price (49
+  /// at 20 % would read 0), the multiplication comes first. A discount of 100 or more gives 0.
+  int PriceBeforeDiscount() const;
+
   void OnJsonError(std::string_view member) {
     if (member == "currency") currency = CurrencyType::None;
   }

@@ -30,6 +30,7 @@
 #include "shell/startup/update_popup_ui.h"
 #include "shell/theme/parts.h"
 #include "squad/club/club_menu.h"
+#include "squad/packs/pack_popup_ui.h"
 #include "squad/prematch/pre_match_popup_ui.h"
 #include "squad/profile/profile_popup_ui.h"
 #include "squad/report/report_popup_ui.h"
@@ -107,6 +108,7 @@ struct Layers {
     return {
         Widget<LevelupPopupUI>().Bind(popups.LevelupPopup),
         Widget<PreMatchPopupUI>().Bind(menus.PreMatchPopup),
+        Widget<PackPopupUI>().Bind(menus.PackPopup),
     };
   }
 

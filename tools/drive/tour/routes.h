@@ -15,5 +15,6 @@
   ROUTE(Club) \
   ROUTE(Widgets) \
   ROUTE(Shop) \
+  ROUTE(Packs) \
   /* One route a line. */
 // clang-format on

@@ -1,0 +1,244 @@
+#include "squad/packs/pack_popup_ui.h"
+
+#include <algorithm>
+
+#include "core/services/music_menu_handler.h"
+#include "core/services/sound_effect_handler.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/particles.h"
+#include "model/profile/profile_handler.h"
+#include "shell/controller/ui_handler.h"
+#include "squad/packs/reward_item_ui.h"
+
+namespace screens {
+namespace tween = engine::tween;
+using core::SoundEffects;
+using engine::Vec3;
+
+namespace {
+
+constexpr std::size_t kMostPacks = 3;
+constexpr float kGather = 0.5f;
+constexpr float kTear = 1;
+constexpr float kTornFade = 0.5f;
+constexpr float kBounceStep = 0.2f;
+constexpr engine::Color kTornGrey{0.6f, 0.6f, 0.6f, 1};
+constexpr engine::Color kClearWhite{1, 1, 1, 0};
+constexpr int kBurstSparks = 60;
+constexpr float kWobbleEvery = 1.1f;
+constexpr float kWobble = 0.45f;
+
+void Empty(engine::Node& root) {
+  for (int i = root.ChildCount() - 1; i >= 0; --i) root.Child(i).Destroy();
+}
+
+float Width(const ui::Image& image) { return image.node().Size().x; }
+
+void MoveY(engine::Node* node, const engine::Node* marker) {
+  if (node && marker) node->SetLocalPosition({node->LocalPosition().x, marker->LocalPosition().y, 0});
+}
+
+}  // namespace
+
+void PackOpenUI::Init(model::ShopSku _sku) {
+  SetActive(true);
+  const std::string name(engine::EnumName(_sku));
+  const UIOption& pictures = Catalogue();
+  PackImage->SetSprite(pictures.GetShopItemPicture("Opened" + name));
+  Top->SetSprite(pictures.GetShopItemPicture("Top" + name));
+  TornTop->SetSprite(pictures.GetShopItemPicture("Top" + name));
+}
+
+void PackOpenUI::SetCut(float left_inset) const { TopMask->insets.left = left_inset; }
+
+void PackOpenUI::ResetPack() {
+  Top->node().SetActive(true);
+  TornTop->node().SetActive(true);
+  TornTop->node().SetLocalPosition(Top->node().LocalPosition());
+  TornTop->color = kTornGrey;
+  SetCut(0);
+  if (Flash) Flash->color = kClearWhite;
+}
+
+void PackOpenUI::Wobble() {
+  StopWobble();
+  wobbleSequence = tween::Sequence(*this)
+                       .Unscaled()
+                       .AppendInterval(kWobbleEvery)
+                       .Append(tween::ShakeRotation(*PackUI, {0, 0, 7}, kWobble, 12))
+                       .Join(tween::PunchScale(*PackUI, Vec3(0.06f), kWobble, 6))
+                       .SetLoops(engine::kForever);
+}
+
+void PackOpenUI::StopWobble() {
+  wobbleSequence.Kill();
+  PackUI->SetLocalEulerAngles(Vec3(0));
+  PackUI->SetLocalScale(1);
+}
+
+engine::Tween PackOpenUI::CutTopOfPack() {
+  core::PlaySound(SoundEffects::OpenPack);
+  StopWobble();
+  ResetPack();
+  const float width = Width(*Top);
+  const float top_x = Top->node().LocalPosition().x;
+  cutTopOfPackSequence.Kill();
+  cutTopOfPackSequence = tween::Sequence(*this).Unscaled();
+  cutTopOfPackSequence.Append(tween::LocalMoveY(*OpenPackTextUI, OutsidePosition->LocalPosition().y, kGather))
+      .Join(tween::LocalMoveY(*PackUI, PackPosition->LocalPosition().y, kGather))
+      .Join(tween::LocalMoveY(*ContinueUI, ContinuePosition->LocalPosition().y, kGather))
+      .AppendCallback([this] {
+        if (Burst) Burst->Emit(kBurstSparks);
+        if (Flash) {
+          Flash->color = engine::kWhite;
+          tween::Fade(*Flash, 0, kTear).Unscaled();
+        }
+      })
+      .Append(tween::LocalMoveX(TornTop->node(), top_x + 2 * width, kTear).SetEase(engine::Ease::InQuad))
+      .Join(tween::Value(*this, 0, width, kTear, [this](float inset) { SetCut(inset); }).Unscaled())
+      .Append(tween::Fade(*TornTop, 0, kTornFade));
+  return cutTopOfPackSequence;
+}
+
+void PackOpenUI::PutAtEnd() const {
+  MoveY(OpenPackTextUI, OutsidePosition);
+  MoveY(PackUI, PackPosition);
+  MoveY(ContinueUI, ContinuePosition);
+  const Vec3 top = Top->node().LocalPosition();
+  TornTop->node().SetLocalPosition({top.x + 2 * Width(*Top), TornTop->node().LocalPosition().y, 0});
+  SetCut(Width(*Top));
+  TornTop->color = kClearWhite;
+}
+
+void PackOpenUI::KillCutTopOfPackSequense() {
+  if (!cutTopOfPackSequence.IsActive()) return;
+  PutAtEnd();
+  cutTopOfPackSequence.Kill();
+}
+
+void PackOpenUI::DeactiveTopOfPack() const {
+  Top->node().SetActive(false);
+  TornTop->node().SetActive(false);
+}
+
+void PackOpenUI::KillShowRewardItemSequense() {
+  showRewardItemSequence.Kill();
+  PackImage->node().SetLocalScale(1);
+}
+
+bool PackOpenUI::ShowRewardItem(const model::ItemResponse& _packItem) {
+  core::PlaySound(SoundEffects::ShowRewardItem);
+  Empty(*RewardItemRoot);
+  const ui::Element* view = Catalogue().GetRewardTemplate(_packItem.type, true);
+  if (!view) return false;
+  engine::Node& shown = view->Build(*RewardItemRoot);
+  shown.SetLocalPosition(RewardItemPosition->LocalPosition());
+  if (auto* reward = shown.Get<RewardItemUI>()) reward->Init(_packItem);
+  engine::Node& pack = PackImage->node();
+  showRewardItemSequence = tween::Sequence(*this)
+                               .Unscaled()
+                               .Append(tween::Scale(pack, {1.1f, 0.9f, 1}, kBounceStep))
+                               .Append(tween::Scale(pack, {0.9f, 1.1f, 1}, kBounceStep))
+                               .Append(tween::Scale(pack, Vec3(1), kBounceStep));
+  return true;
+}
+
+void PackOpenUI::Deactive() {
+  StopWobble();
+  Empty(*RewardItemRoot);
+  for (engine::Node* part : {PackUI, OpenPackTextUI, ContinueUI}) part->SetLocalPosition(Vec3(0));
+  SetActive(false);
+}
+
+void PackResultUI::Init(const model::ItemList& _rewards) {
+  SetActive(true);
+  Empty(*RewardRoot);
+  for (const model::ItemResponse& reward : _rewards) {
+    const ui::Element* view = Catalogue().GetRewardTemplate(reward.type, false);
+    if (!view) continue;
+    if (auto* shown = view->Build(*RewardRoot).Get<RewardItemUI>()) shown->Init(reward);
+  }
+}
+
+void PackResultUI::Close() { Empty(*RewardRoot); }
+
+void PackPopupUI::Awake() { AddRewardTemplates(UiHandler::Instance->Option); }
+
+bool PackPopupUI::IsOpen() const { return node().ActiveInHierarchy(); }
+
+void PackPopupUI::ShowMultiPackPopup(const model::ItemList& _pack, engine::Action _callback) {
+  std::vector<model::ItemList> packs = model::ItemResponseHandler(_pack).GetPacks();
+  if (packs.size() > kMostPacks) packs.resize(kMostPacks);
+  OpenPacks(std::move(packs), 0, std::move(_callback));
+}
+
+void PackPopupUI::OpenPacks(std::vector<model::ItemList> packs, std::size_t next, engine::Action done) {
+  if (next >= packs.size()) return engine::Call(done);
+  const model::ItemList pack = packs[next];
+  // Each entry takes effect once, however many times it is applied.
+  model::ProfileHandler::Instance->ApplyItem(pack, false);
+  ShowPopup(
+      model::GetSku(pack.front().name), pack,
+      [this, packs = std::move(packs), next, done = std::move(done)] { OpenPacks(packs, next + 1, done); });
+}
+
+void PackPopupUI::ShowPopup(model::ShopSku _sku, const model::ItemList& _pack, engine::Action _callback) {
+  SetActive(true);
+  node().SetSiblingIndex(node().Parent()->ChildCount() - 1);
+  Pack = _pack;
+  start = true;
+  PackOpenPage->Init(_sku);
+  SkipButton->SetActive(true);
+  PackResultPage->SetActive(false);
+  PackOpenPage->ResetPack();
+  PackOpenPage->Wobble();
+  index = 0;
+  Continue = [this](const model::ItemResponse& item) { return PackOpenPage->ShowRewardItem(item); };
+  if (auto* music = core::MusicMenuHandler::Instance) music->StopMusic();
+  End = std::move(_callback);
+}
+
+void PackPopupUI::Click() {
+  if (PackResultPage->ActiveSelf()) return Close();
+  if (start) {
+    start = false;
+    PackOpenPage->CutTopOfPack().OnComplete([this] { Click(); });
+    return;
+  }
+  PackOpenPage->DeactiveTopOfPack();
+  PackOpenPage->KillCutTopOfPackSequense();
+  PackOpenPage->KillShowRewardItemSequense();
+  // A reward without a view is passed over, here rather than by tapping again from inside the reveal.
+  while (index < Pack.size()) {
+    if (Continue(Pack[index++])) return;
+  }
+  Skip();
+}
+
+void PackPopupUI::Skip() {
+  start = false;
+  PackOpenPage->KillCutTopOfPackSequense();
+  PackResultPage->Init(Pack);
+  PackOpenPage->Deactive();
+  SkipButton->SetActive(false);
+}
+
+void PackPopupUI::FlyToHeader() const {
+  auto& headers = core::Use<model::HeaderCounters>();
+  for (const model::ItemResponse& item : Pack) {
+    if ((item.type == model::CurrencyType::Coin || item.type == model::CurrencyType::Gem) &&
+        item.amount > 0) {
+      headers.Collect(item.type, item.amount);
+    }
+  }
+}
+
+void PackPopupUI::Close() {
+  PackResultPage->Close();
+  SetActive(false);
+  if (auto* music = core::MusicMenuHandler::Instance) music->ResumeMusic();
+  FlyToHeader();
+  engine::Call(End);
+}
+
+}  // namespace screens

@@ -1,0 +1,131 @@
+#include "engine/json/enum_names.h"
+#include "shell/catalogue/ui_option.h"
+#include "shell/theme/parts.h"
+#include "squad/cards/player_card_ui.h"
+#include "squad/packs/reward_item_ui.h"
+
+namespace screens {
+using namespace ui;
+using namespace theme;
+using model::CurrencyType;
+
+namespace {
+
+/// The revealed reward: its picture on the left and its texts on the right once it has spread.
+constexpr engine::Vec2 kRevealed{640, 360};
+constexpr float kRevealedCard = 210;
+constexpr float kRevealedPicture = 200;
+constexpr float kInfoWidth = 300;
+/// One cell of the grid of rewards.
+constexpr engine::Vec2 kCell{170, 250};
+constexpr float kCellCard = 140;
+constexpr float kCellPicture = 120;
+
+Element Glow(RewardItemUI& view, engine::Color color) {
+  return Icon("effects/Glow", 420).Named("Effect").Tint(color).Additive().CenterAt(kCenter).Bind(view.Effect);
+}
+
+Element Added(RewardItemUI& view, const TextStyle& style) {
+  return Label(style).Named("AddedAmount").Bind(view.AddedAmount);
+}
+
+/// The two moving halves of a revealed reward around the middle of `view`.
+Element Revealed(RewardItemUI& view, const std::string& name, engine::Color glow, const Element& picture,
+                 const Element& info) {
+  return Group(name, Glow(view, glow), Rays(520, glow).Opacity(0.8f),
+               Group("CardTransform", picture)
+                   .Size(kRevealedCard, kRevealed.y)
+                   .CenterAt(kCenter)
+                   .Bind(view.CardTransform),
+               Column(kSmallGap, info)
+                   .Named("InfoTransform")
+                   .Width(kInfoWidth)
+                   .Pivot(kCenter)
+                   .CenterAt(kCenter)
+                   .Bind(view.InfoTransform))
+      .Size(kRevealed.x, kRevealed.y)
+      .Bind(view.CardPanel);
+}
+
+Element Cell(RewardItemUI& view, const std::string& name, const Element& picture, const Element& below) {
+  return Column(kSmallGap,
+                Group("CardTransform", picture).Size(kCell.x, kCellCard * 4 / 3).Bind(view.CardTransform),
+                below)
+      .Named(name)
+      .Justify(Alignment::Center)
+      .Size(kCell.x, kCell.y)
+      .Bind(view.CardPanel);
+}
+
+Element Card(CardRewardItemUI& view, float width) {
+  return Widget<PlayerCardUI>(width).CenterAt(kCenter).Bind(view.Card);
+}
+
+Element AddToLineup(CardRewardItemUI& view, float width, const char* key = "AddToArrange") {
+  return TextButton("AddToArrange", kConfirm, key, "icon/plus-bold")
+      .Width(width)
+      .OnClick(view, &CardRewardItemUI::AddToArrange)
+      .Hidden()
+      .Bind(view.AddToArrangeButton);
+}
+
+}  // namespace
+
+Element Layout(CardRewardItemUI& view, bool animated) {
+  if (!animated) {
+    return Cell(view, "CardReward", Card(view, kCellCard),
+                Column(kSmallGap, Added(view, kNumber), AddToLineup(view, kCell.x, "AddToArrangeShort")));
+  }
+  auto& shown = static_cast<CardRewardItemAnimatedUI&>(view);
+  const Element info = Column(kSmallGap, Label(kBanner).Named("Name").Bind(shown.Name),
+                              Label(kHeading).Named("Description").Bind(shown.Description),
+                              Added(view, kBigNumber), AddToLineup(view, 260));
+  return Revealed(view, "CardRewardAnimated", kGold, Card(view, kRevealedCard), info);
+}
+
+Element Layout(CurrencyRewardItemUI& view, CurrencyType type, bool animated) {
+  const std::string sprite = "currency/" + std::string(engine::EnumName(type));
+  const Element before = Row(kSmallGap, Caption(kCaption, "RewardTotalBefore"),
+                             Label(kCaptionStrong).Named("CurrentAmount").Bind(view.CurrentAmount));
+  if (!animated) {
+    return Cell(view, std::string(engine::EnumName(type)) + "Reward",
+                Icon(sprite, kCellPicture).CenterAt(kCenter),
+                Column(kSmallGap, Added(view, kNumber), before));
+  }
+  const engine::Color glow = type == CurrencyType::Gem ? kTurquoise : kGold;
+  const Element info = Column(kSmallGap, Added(view, kHero), before);
+  return Revealed(view, std::string(engine::EnumName(type)) + "RewardAnimated", glow,
+                  Icon(sprite, kRevealedPicture).CenterAt(kCenter), info);
+}
+
+Element Layout(GameItemRewardItemUI& view, bool animated) {
+  const float side = animated ? kRevealedPicture : kCellPicture;
+  const Element pictures =
+      Group("Pictures", Picture().Named("KitImage").Size(side).CenterAt(kCenter).Bind(view.KitImage),
+            Picture().Named("LogoImage").Size(side).CenterAt(kCenter).Bind(view.LogoImage),
+            Picture().Named("BallImage").Size(side * 0.8f).CenterAt(kCenter).Bind(view.BallImage))
+          .Size(side)
+          .CenterAt(kCenter);
+  if (!animated) return Cell(view, "GameItemReward", pictures, Added(view, kNumber));
+  auto& shown = static_cast<GameItemRewardItemAnimatedUI&>(view);
+  const Element info =
+      Column(kSmallGap, Label(kBanner).Named("Type").Bind(shown.Type),
+             Label(kLead).Named("Description").Bind(shown.Description), Added(view, kBigNumber));
+  return Revealed(view, "GameItemRewardAnimated", kPurple, pictures, info);
+}
+
+void AddRewardTemplates(UIOption& catalogue) {
+  UIOption::Templates& templates = catalogue.RewardTemplateCollection;
+  templates.insert_or_assign("CardRewardAnimated", Widget<CardRewardItemAnimatedUI>(true));
+  templates.insert_or_assign("CardReward", Widget<CardRewardItemUI>(false));
+  templates.insert_or_assign("GameItemRewardAnimated", Widget<GameItemRewardItemAnimatedUI>(true));
+  templates.insert_or_assign("GameItemReward", Widget<GameItemRewardItemUI>(false));
+  for (const CurrencyType type :
+       {CurrencyType::Coin, CurrencyType::Gem, CurrencyType::Xp, CurrencyType::Cup, CurrencyType::Ball}) {
+    const std::string name(engine::EnumName(type));
+    templates.insert_or_assign(name + "RewardAnimated", Widget<CurrencyRewardItemAnimatedUI>(type, true));
+    templates.insert_or_assign(name + "Reward", Widget<CurrencyRewardItemUI>(type, false));
+  }
+}
+
+}  // namespace screens
