@@ -29,6 +29,9 @@
 #include "shell/startup/splash_menu.h"
 #include "shell/startup/update_popup_ui.h"
 #include "shell/theme/parts.h"
+#include "squad/lineup/lineup_menu.h"
+#include "squad/lineup/lineup_parts.h"
+#include "squad/player_info/player_info_ui.h"
 #include "squad/prematch/pre_match_popup_ui.h"
 #include "squad/profile/profile_popup_ui.h"
 #include "squad/report/report_popup_ui.h"
@@ -50,6 +53,7 @@ struct Layers {
   Elements MainMenus() const {
     return {
         Widget<HomeMenu>().Bind(menus.HomeMenu),
+        Widget<LineupMenu>().Bind(menus.LineupMenu),
         Widget<HeaderUI>().Bind(menus.Header),
     };
   }
@@ -58,6 +62,7 @@ struct Layers {
   Elements Views() const {
     return {
         Widget<SettingMenu>().Bind(menus.SettingMenu),
+        Widget<PlayerInfoMenu>().Bind(menus.PlayerInfo),
         Widget<PromoteBannerUI>().Bind(popups.PromoteBanner),
     };
   }
@@ -91,6 +96,7 @@ struct Layers {
         Widget<RatingPopupUI>().Bind(popups.RatingPopup),
         Widget<ProfilePopupUI>().Bind(menus.ProfilePopup),
         Widget<ReportPopupUI>().Bind(popups.ReportPopup),
+        Widget<ChooseLogoPopupUI>().Bind(popups.ChooseLogoPopup),
     };
   }
 

@@ -1,6 +1,7 @@
 #include "shell/controller/ui_handler.h"
 
 #include "shell/home/home_menu.h"
+#include "squad/lineup/lineup_menu.h"
 #include "shell/settings/setting_menu.h"
 #include "shell/startup/splash_menu.h"
 #include "squad/profile/profile_popup_ui.h"
@@ -16,6 +17,7 @@ constexpr float kProfileDelay = 0.35f;
 void UiHandler::ChangeMenu(MenuNameEnum menu) {
   // The shop, lineup and club hide themselves here as well, once they are among the menus.
   if (HomeMenu) HomeMenu->Deactive();
+  if (LineupMenu) LineupMenu->Deactive();
   switch (menu) {
     case MenuNameEnum::Splash:
       if (SplashMenu) SplashMenu->Init();
@@ -23,8 +25,10 @@ void UiHandler::ChangeMenu(MenuNameEnum menu) {
     case MenuNameEnum::Home:
       if (HomeMenu) HomeMenu->Init();
       break;
-    case MenuNameEnum::Shop:
     case MenuNameEnum::Lineup:
+      if (LineupMenu) LineupMenu->OpenWindow();
+      break;
+    case MenuNameEnum::Shop:
     case MenuNameEnum::Club: break;
     default: return;
   }
