@@ -1,9 +1,9 @@
 #include "shell/controller/ui_handler.h"
 
 #include "shell/home/home_menu.h"
-#include "squad/lineup/lineup_menu.h"
 #include "shell/settings/setting_menu.h"
 #include "shell/startup/splash_menu.h"
+#include "squad/lineup/lineup_menu.h"
 #include "squad/profile/profile_popup_ui.h"
 
 namespace screens {

@@ -180,7 +180,8 @@ void LineupMenu::Drag(PlayerCardUI& card) {
 }
 
 void LineupMenu::SetTarget(PlayerCardUI* target) {
-  if (target && TargetCard != target) engine::tween::Scale(target->node(), kTargetScale, kScaleSeconds).Unscaled();
+  if (target && TargetCard != target)
+    engine::tween::Scale(target->node(), kTargetScale, kScaleSeconds).Unscaled();
   TargetCard = target;
 }
 
@@ -220,21 +221,20 @@ void LineupMenu::SwapCards() {
 
 void LineupMenu::DropDragCard() {
   PlayerCardUI* selected = SelectedCard;
-  const engine::Vec3 home = selected ? engine::Vec3(CentreOf(selected->node()), 0) : DragCard->node().Position();
-  engine::tween::Move(DragCard->node(), home, kDropSeconds)
-      .Unscaled()
-      .OnComplete(Guard([this] {
-        if (PlayerCardUI* card = SelectedCard) {
-          card->Background->color = engine::kWhite;
-          card->AllObjects->SetActive(true);
-        }
-        CourtLineup->EnableAllPositions();
-        BenchLineup->ResetPlayerCards();
-        SelectedCard = nullptr;
-        TargetCard = nullptr;
-        DragCard->SetActive(false);
-        IsDraging = false;
-      }));
+  const engine::Vec3 home =
+      selected ? engine::Vec3(CentreOf(selected->node()), 0) : DragCard->node().Position();
+  engine::tween::Move(DragCard->node(), home, kDropSeconds).Unscaled().OnComplete(Guard([this] {
+    if (PlayerCardUI* card = SelectedCard) {
+      card->Background->color = engine::kWhite;
+      card->AllObjects->SetActive(true);
+    }
+    CourtLineup->EnableAllPositions();
+    BenchLineup->ResetPlayerCards();
+    SelectedCard = nullptr;
+    TargetCard = nullptr;
+    DragCard->SetActive(false);
+    IsDraging = false;
+  }));
 }
 
 void LineupMenu::SubstitutionPlayerInfo() {

@@ -29,19 +29,22 @@ Element Layout(LineupMenu& menu) {
                                  .Hidden()
                                  .OnClick(menu, &LineupMenu::SubstitutionPlayerInfo)
                                  .Bind(menu.SubstitutionButton);
-  // The court is not mirrored: it stands on the left, the bench on the right.
-  const Element content = Group("Squad",
-                                Widget<CourtLineupUI>().Anchor(kLeft).Width(kCourtWidth).StretchHeight().Bind(
-                                    menu.CourtLineup),
-                                Widget<BenchLineupUI>()
-                                    .Stretch({kCourtWidth + kGap, 0, 0, 0})
-                                    .Do([&menu](engine::Node& node) {
-                                      if (auto* bench = node.Get<BenchLineupUI>()) bench->Parent = &menu;
-                                    })
-                                    .Bind(menu.BenchLineup),
-                                substitute);
-  const Element drag = Widget<PlayerCardUI>(130.0f).Named("DragCard").CenterAt(kCenter).Hidden().Bind(menu.DragCard);
-  return Page("LineupMenu", "Lineup", [&menu] { menu.CloseWindow(); }, bar, content).Children(drag);
+  // The row runs from the right: the bench, then the court, which is not mirrored.
+  const Element content =
+      Row(kGap,
+          Widget<BenchLineupUI>()
+              .Fill()
+              .Do([&menu](engine::Node& node) {
+                if (auto* bench = node.Get<BenchLineupUI>()) bench->Parent = &menu;
+              })
+              .Bind(menu.BenchLineup),
+          Widget<CourtLineupUI>().Width(kCourtWidth).FillHeight().Bind(menu.CourtLineup), substitute)
+          .Named("Squad");
+  const Element drag =
+      Widget<PlayerCardUI>(130.0f).Named("DragCard").CenterAt(kCenter).Hidden().Bind(menu.DragCard);
+  return Page(
+             "LineupMenu", "Lineup", [&menu] { menu.CloseWindow(); }, bar, content)
+      .Children(drag);
 }
 
 }  // namespace screens

@@ -8,7 +8,6 @@
 #include "engine/text/string_tables.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/controls/button.h"
-#include "shell/widgets/pointer_relays.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
@@ -20,6 +19,7 @@
 #include "shell/home/home_menu.h"
 #include "shell/popups/msg_box.h"
 #include "shell/popups/tooltips.h"
+#include "shell/widgets/pointer_relays.h"
 #include "shell/widgets/tabs.h"
 #include "squad/cards/player_card_ui.h"
 #include "squad/lineup/lineup_menu.h"
@@ -49,8 +49,11 @@ std::string RatingText(float rating) {
 void Fade(ui::Image* image, engine::Color color, float seconds) {
   if (!image) return;
   engine::tween::To(
-      *image, [image] { return engine::Vec4(image->color.r, image->color.g, image->color.b, image->color.a); },
-      [image](engine::Vec4 value) { image->color = {value.x, value.y, value.z, value.w}; },
+      *image,
+      [image] { return engine::Vec4(image->color.r, image->color.g, image->color.b, image->color.a); },
+      [image](engine::Vec4 value) {
+        image->color = {value.x, value.y, value.z, value.w};
+      },
       engine::Vec4(color.r, color.g, color.b, color.a), seconds)
       .Unscaled();
 }
@@ -60,10 +63,13 @@ void Park(PlayerInfoUI& panel) {
   panel.node().SetLocalPosition({0, kParkedY, 0});
   panel.DeactiveUIPlayer();
   panel.IsHidden = true;
+  panel.SetActive(false);
 }
 
 void SlideAway(PlayerInfoUI& panel) {
-  engine::tween::LocalMoveY(panel.node(), kParkedY, kMoveSeconds).Unscaled();
+  engine::tween::LocalMoveY(panel.node(), kParkedY, kMoveSeconds).Unscaled().OnComplete(panel.Guard([&panel] {
+    if (panel.IsHidden) panel.SetActive(false);
+  }));
   panel.node().SetLocalScale(1);
   panel.DeactiveUIPlayer();
   panel.IsHidden = true;
@@ -106,8 +112,9 @@ void TeamInformationUI::Init(model::TeamClass& team) {
     stars->fill = fill;
   }).Unscaled();
   Logo->SetSprite(Options.GetTeamLogo(team.logo));
-  engine::tween::Value(*PlayerCount, 0, static_cast<float>(team.playerCollection.size()), kCountSeconds,
-                       [text = PlayerCount](float count) { text->SetText(std::to_string(static_cast<int>(count))); })
+  engine::tween::Value(
+      *PlayerCount, 0, static_cast<float>(team.playerCollection.size()), kCountSeconds,
+      [text = PlayerCount](float count) { text->SetText(std::to_string(static_cast<int>(count))); })
       .Unscaled();
 }
 
@@ -159,14 +166,16 @@ void TeamInformationUI::ShowSwitchPlayerInfo() {
 void ChooseLogoPopupUI::Init() {
   const std::vector<model::GameItemPtr>& logos = model::Meta().GameItemDataControl.Logo;
   const model::ProfileClass& profile = model::UserProfile();
-  while (LogoCollection.size() < logos.size()) LogoCollection.push_back(&ui::CloneNode(*LogoCollection.front(), *LogoCollection.front()->Parent()));
+  while (LogoCollection.size() < logos.size())
+    LogoCollection.push_back(&ui::CloneNode(*LogoCollection.front(), *LogoCollection.front()->Parent()));
   for (std::size_t i = 0; i < LogoCollection.size(); ++i) {
     engine::Node& tile = *LogoCollection[i];
     tile.SetActive(i < logos.size());
     if (i >= logos.size()) continue;
     const model::GameItemMetaClass& logo = *logos[i];
     const bool owned = profile.gameItem.GetGameItem(model::GameItemType::Logo, logo.itemId).has_value();
-    tile.FindDescendant("Logo")->Get<ui::Image>()->SetSprite(UiHandler::Instance->Option.GetTeamLogo(logo.itemId));
+    tile.FindDescendant("Logo")->Get<ui::Image>()->SetSprite(
+        UiHandler::Instance->Option.GetTeamLogo(logo.itemId));
     tile.FindDescendant("Lock")->SetActive(!owned);
     tile.FindDescendant("Chosen")->SetActive(UiHandler::Instance->Option.GetTeamLogo(logo.itemId) ==
                                              UiHandler::Instance->Option.GetTeamLogo(profile.team.logo));
@@ -190,7 +199,8 @@ void ChooseLogoPopupUI::Choose(int index) {
                           int number = 0;
                           std::from_chars(id.data(), id.data() + id.size(), number);
                           model::UserProfile().team.logo = number;
-                          if (LineupMenu* lineup = UiHandler::Instance->LineupMenu) lineup->RefreshTeamInformation();
+                          if (LineupMenu* lineup = UiHandler::Instance->LineupMenu)
+                            lineup->RefreshTeamInformation();
                           if (HomeMenu* home = UiHandler::Instance->HomeMenu) home->ChangeLogo();
                           core::PlaySound(core::SoundEffects::Select);
                           Close();
@@ -204,8 +214,8 @@ void ChooseLogoPopupUI::Close() { UiHandler::Instance->HidePopup(node()); }
 void CourtLineupUI::Init(model::TeamClass& team) {
   PlayerCollection = &team.playerCollection;
   for (int i = 0; i < model::kLineupSize && i < std::ssize(team.playerCollection); ++i)
-    CardCollection[static_cast<std::size_t>(i)]->Init(team.playerCollection[static_cast<std::size_t>(i)], true, true,
-                                                      true, true);
+    CardCollection[static_cast<std::size_t>(i)]->Init(team.playerCollection[static_cast<std::size_t>(i)],
+                                                      true, true, true, true);
   ResetUI();
 }
 
@@ -274,13 +284,15 @@ int CourtLineupUI::CheckDistance(engine::Vec2 position, Post post) {
   for (const int slot : slots) {
     const engine::Node& card = CardCollection[static_cast<std::size_t>(slot)]->node();
     if (glm::distance(card.CanvasBounds().Center(), position) < kDropReach) {
-      engine::tween::Scale(CardCollection[static_cast<std::size_t>(slot)]->node(), 1.1f, kScaleSeconds).Unscaled();
+      engine::tween::Scale(CardCollection[static_cast<std::size_t>(slot)]->node(), 1.1f, kScaleSeconds)
+          .Unscaled();
       return slot;
     }
   }
   for (const int slot : slots) {
     PlayerCardUI& card = *CardCollection[static_cast<std::size_t>(slot)];
-    if (!engine::tween::IsTweening(card.node())) engine::tween::Scale(card.node(), 1, kScaleSeconds).Unscaled();
+    if (!engine::tween::IsTweening(card.node()))
+      engine::tween::Scale(card.node(), 1, kScaleSeconds).Unscaled();
   }
   return -1;
 }
@@ -303,9 +315,11 @@ void BenchLineupUI::Init(model::TeamClass& team) {
   LockedPlayerCollection.clear();
   std::vector<model::ConstPlayerPtr> catalogue;
   for (const model::PlayerPtr& player : model::Meta().PlayerDataControl.PlayerCollection) {
-    if (player->rarity != model::PlayerRarity::None && !team.CheckHasPlayer(player->id)) catalogue.push_back(player);
+    if (player->rarity != model::PlayerRarity::None && !team.CheckHasPlayer(player->id))
+      catalogue.push_back(player);
   }
-  std::ranges::stable_sort(catalogue, {}, [](const model::ConstPlayerPtr& player) { return RarityOrder(player->rarity); });
+  std::ranges::stable_sort(catalogue, {},
+                           [](const model::ConstPlayerPtr& player) { return RarityOrder(player->rarity); });
   LockedPlayerCollection = catalogue;
 
   const std::size_t owned = team.playerCollection.size() > model::kLineupSize
@@ -319,7 +333,8 @@ void BenchLineupUI::Init(model::TeamClass& team) {
   for (std::size_t i = 0; i < LockedPlayerCollection.size(); ++i) {
     // A card is shown, never changed, through its pointer: the catalogue's record stays as it is.
     PlayerCardUI& card = *CardCollection[owned + i];
-    card.Init(std::const_pointer_cast<model::PlayerClass>(LockedPlayerCollection[i]), false, false, true, true);
+    card.Init(std::const_pointer_cast<model::PlayerClass>(LockedPlayerCollection[i]), false, false, true,
+              true);
     card.LockCard();
   }
   for (PlayerCardUI* card : CardCollection) {
@@ -344,7 +359,8 @@ void BenchLineupUI::SortCards() const {
   }
   for (int tab = 0; tab < std::ssize(kTabPosts); ++tab) {
     engine::Node* group = GroupOf(kTabPosts[tab]);
-    const bool holds = std::ranges::any_of(group->Children(), [](const engine::Node* child) { return child->ActiveSelf(); });
+    const bool holds =
+        std::ranges::any_of(group->Children(), [](const engine::Node* child) { return child->ActiveSelf(); });
     group->SetActive(holds);
     TitleOf(tab)->SetActive(holds);
   }
@@ -361,7 +377,9 @@ void BenchLineupUI::ShowInfo(PlayerCardUI& card) {
   auto* shade = BenchDeactivePanel->Get<ui::Graphic>();
   if (shade) {
     shade->color.a = 0;
-    engine::tween::Value(*shade, 0, 0.99f, kFadeSeconds, [shade](float alpha) { shade->color.a = alpha; }).Unscaled();
+    engine::tween::Value(*shade, 0, 0.99f, kFadeSeconds, [shade](float alpha) {
+      shade->color.a = alpha;
+    }).Unscaled();
   }
   PlayerInfo->Init(card);
   PlayerInfo->IsHidden = false;
@@ -372,7 +390,8 @@ void BenchLineupUI::HideInfo() {
   SlideAway(*PlayerInfo);
   auto* shade = BenchDeactivePanel->Get<ui::Graphic>();
   if (shade && BenchDeactivePanel->ActiveSelf()) {
-    engine::tween::Value(*shade, shade->color.a, 0, kFadeSeconds, [shade](float alpha) { shade->color.a = alpha; })
+    engine::tween::Value(*shade, shade->color.a, 0, kFadeSeconds,
+                         [shade](float alpha) { shade->color.a = alpha; })
         .Unscaled()
         .OnComplete(Guard([this] { BenchDeactivePanel->SetActive(false); }));
   }
@@ -385,13 +404,14 @@ void BenchLineupUI::ResetPlayerCards() {
 PlayerCardUI* BenchLineupUI::CheckDistance(const PlayerCardUI& dragged) {
   const engine::Vec2 at = dragged.node().CanvasBounds().Center();
   for (PlayerCardUI* card : CardCollection) {
-    const bool fits = card->node().ActiveInHierarchy() && card->IsUnLocked && card->Player && dragged.Player &&
-                      card->Player->post == dragged.Player->post;
+    const bool fits = card->node().ActiveInHierarchy() && card->IsUnLocked && card->Player &&
+                      dragged.Player && card->Player->post == dragged.Player->post;
     if (fits && glm::distance(card->node().CanvasBounds().Center(), at) < kDropReach) {
       engine::tween::Scale(card->node(), 1.1f, kScaleSeconds).Unscaled();
       return card;
     }
-    if (!engine::tween::IsTweening(card->node())) engine::tween::Scale(card->node(), 1, kScaleSeconds).Unscaled();
+    if (!engine::tween::IsTweening(card->node()))
+      engine::tween::Scale(card->node(), 1, kScaleSeconds).Unscaled();
   }
   return nullptr;
 }

@@ -90,11 +90,14 @@ model::PlayerPowerClass PowersAt(const model::PlayerClass& player, int level) {
 
 std::vector<PlayerPowers> ShownPowers(Post post) {
   switch (post) {
-    case Post::S: return {PlayerPowers::Serve, PlayerPowers::Block, PlayerPowers::Pass, PlayerPowers::Communication};
-    case Post::OH: return {PlayerPowers::Serve, PlayerPowers::Spike, PlayerPowers::Recieve, PlayerPowers::Block};
+    case Post::S:
+      return {PlayerPowers::Serve, PlayerPowers::Block, PlayerPowers::Pass, PlayerPowers::Communication};
+    case Post::OH:
+      return {PlayerPowers::Serve, PlayerPowers::Spike, PlayerPowers::Recieve, PlayerPowers::Block};
     case Post::MB:
     case Post::OP: return {PlayerPowers::Serve, PlayerPowers::Spike, PlayerPowers::Block, PlayerPowers::Jump};
-    case Post::L: return {PlayerPowers::Recieve, PlayerPowers::Pass, PlayerPowers::Communication, PlayerPowers::Agility};
+    case Post::L:
+      return {PlayerPowers::Recieve, PlayerPowers::Pass, PlayerPowers::Communication, PlayerPowers::Agility};
   }
   return {};
 }
@@ -129,8 +132,9 @@ void PlayerInfoUI::Refresh() {
   ShowRating(Player->OverallRating());
   LevelText->SetText(std::to_string(Player->ShowLevel()));
   const bool ready = data && Player->card >= data->card;
-  PlayerCards->SetText(data ? engine::LeftToRight(std::to_string(Player->card) + "/" + std::to_string(data->card))
-                            : std::to_string(Player->card));
+  PlayerCards->SetText(
+      data ? engine::LeftToRight(std::to_string(Player->card) + "/" + std::to_string(data->card))
+           : std::to_string(Player->card));
   const float need = data ? static_cast<float>(data->card) : 0;
   const float shown = ready ? need : static_cast<float>(Player->card);
   LevelBarAmount->SetAmount(0, need, shown, shown, ready ? ActiveBar::Upgrade : ActiveBar::Fill, true, 0);
@@ -176,10 +180,9 @@ void PlayerInfoUI::LevelUp() {
   if (Player->ShowLevel() >= kTopShownLevel) return Tell("MaxLevel");
   if (!data || Player->card < data->card) return Tell("NotEnoughCard");
   if (model::UserProfile().coin < data->coin) return AskForCoins();
-  model::Backend().Send(model::api::kPlayerLevelUp, {.id = Player->pk},
-                        Guard([this](const core::HttpResponse<model::PlayerLevelUpResponse>& answer) {
-                          OnLevelUp(answer);
-                        }));
+  model::Backend().Send(
+      model::api::kPlayerLevelUp, {.id = Player->pk},
+      Guard([this](const core::HttpResponse<model::PlayerLevelUpResponse>& answer) { OnLevelUp(answer); }));
   core::PlaySound(SoundEffects::Button);
 }
 
@@ -200,9 +203,9 @@ void PlayerInfoUI::ApplyLevelUp(const model::PlayerLevelUpResponse& answer) {
   Player->power = PowersAt(*Player, Player->level);
   model::ProfileClass& profile = model::UserProfile();
   if (!answer.quests.empty()) profile.quest.Update(answer.quests);
-  model::ProfileHandler::Instance->ApplyItem(
-      model::ItemList{{model::CurrencyType::Coin, answer.profile.coin}, {model::CurrencyType::Xp, answer.profile.xp}},
-      true);
+  model::ProfileHandler::Instance->ApplyItem(model::ItemList{{model::CurrencyType::Coin, answer.profile.coin},
+                                                             {model::CurrencyType::Xp, answer.profile.xp}},
+                                             true);
   core::GameAnalyticsHandler::SinkChange(
       model::ItemResponse(model::CurrencyType::Card, cards_before - Player->card, Player->card), "LevelUp",
       "Player");
@@ -220,7 +223,8 @@ void PlayerInfoUI::AddCard() {
 void PlayerInfoUI::ShowPostInfo() {
   if (!Player || !PlayerPost) return;
   const std::string post = "Post" + std::string(engine::EnumName(Player->post));
-  PopupHandler::Instance->InfoTooltip->Show(post + "Title", post + "Info", PlayerPost->node().CanvasBounds().Center(),
+  PopupHandler::Instance->InfoTooltip->Show(post + "Title", post + "Info",
+                                            PlayerPost->node().CanvasBounds().Center(),
                                             InfoTooltipArrowPosition::DownCenter);
 }
 
@@ -274,9 +278,10 @@ std::optional<model::PlayerLevelDataResponse> PlayerInfoUI::LevelData() const {
 
 void PlayerInfoUI::ShowRating(int rating) const {
   engine::tween::KillAll(*OverallRating);
-  engine::tween::Value(*OverallRating, static_cast<float>(ShownNumber(*OverallRating)), static_cast<float>(rating),
-                       kCountSeconds,
-                       [text = OverallRating](float value) { text->SetText(std::to_string(static_cast<int>(value))); })
+  engine::tween::Value(
+      *OverallRating, static_cast<float>(ShownNumber(*OverallRating)), static_cast<float>(rating),
+      kCountSeconds,
+      [text = OverallRating](float value) { text->SetText(std::to_string(static_cast<int>(value))); })
       .Unscaled();
 }
 

@@ -22,8 +22,7 @@ void NodeUI::Init(const model::PlayerSkillNode& node) {
 }
 
 void BranchUI::DrawBranch(const engine::Node& pointA, const engine::Node& pointB) {
-  engine::Node& line = ui::CloneNode(*Template, node());
-  line.SetActive(true);
+  engine::Node& line = Template.Build(node());
   lineImage = &line;
   const engine::Vec2 a(pointA.CanvasBounds().Center());
   const engine::Vec2 b(pointB.CanvasBounds().Center());
@@ -37,9 +36,7 @@ void BranchUI::DrawBranch(const engine::Node& pointA, const engine::Node& pointB
 }
 
 void BranchUI::Clear() {
-  for (engine::Node* child : node().Children()) {
-    if (child != Template) child->Destroy();
-  }
+  for (engine::Node* child : node().Children()) child->Destroy();
   lineImage = nullptr;
 }
 
@@ -66,7 +63,8 @@ void SkillTreeUI::Init(const model::PlayerClass& player) {
   DrawBranchs();
 }
 
-engine::Vec2 SkillTreeUI::GetPosition(const model::PlayerSkillNode& node, float rowSpacing, float columnSpacing) {
+engine::Vec2 SkillTreeUI::GetPosition(const model::PlayerSkillNode& node, float rowSpacing,
+                                      float columnSpacing) {
   if (!Placed(node)) return {0, 0};
   return {node.Column * columnSpacing, -static_cast<float>(node.Row) * rowSpacing};
 }

@@ -22,15 +22,16 @@ class NodeUI : public engine::Component {
   ui::Text* NodeText = nullptr;
 };
 
-/// Draws the lines between nodes; its first child is the line template.
+/// Draws the lines between nodes.
 class BranchUI : public engine::Component {
  public:
   /// A line from the centre of one node view to the centre of the other.
   void DrawBranch(const engine::Node& pointA, const engine::Node& pointB);
-  /// Every line drawn so far; the template stays.
+  /// Every line drawn so far.
   void Clear();
 
-  engine::Node* Template = nullptr;
+  /// What a line is made of, set by the layout.
+  ui::Element Template;
   engine::Node* lineImage = nullptr;
   float lineThickness = 2;
 };

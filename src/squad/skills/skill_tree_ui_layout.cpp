@@ -20,13 +20,14 @@ Element Layout(NodeUI& node) {
 }
 
 Element Layout(BranchUI& branch) {
-  return Group("BranchUI", Panel(kFlat).Tint(kTurquoise).Named("Line").CenterAt(kCenter).Size(1, 2).Hidden().Bind(branch.Template))
-      .Stretch();
+  branch.Template = Panel(kFlat).Tint(kTurquoise).Named("Line").CenterAt(kCenter).Size(1, 2);
+  return Group("BranchUI").Stretch();
 }
 
 Element Layout(SkillTreeUI& tree) {
   // The lines lie under the nodes; the grid's origin is the lower left corner.
-  return Group("SkillTreeUI", Widget<BranchUI>().Bind(tree.BranchDrawer), Widget<NodeUI>().Bind(tree.NodeViews))
+  return Group("SkillTreeUI", Widget<BranchUI>().Bind(tree.BranchDrawer),
+               Widget<NodeUI>().Bind(tree.NodeViews))
       .Fill();
 }
 

@@ -12,6 +12,7 @@
   ROUTE(MatchEnd) \
   ROUTE(Home) \
   ROUTE(Squad) \
+  ROUTE(Lineup) \
   ROUTE(Widgets) \
   /* One route a line. */
 // clang-format on
