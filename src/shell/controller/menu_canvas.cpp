@@ -30,7 +30,10 @@
 #include "shell/startup/update_popup_ui.h"
 #include "shell/theme/parts.h"
 #include "squad/club/club_menu.h"
+#include "squad/lineup/lineup_menu.h"
+#include "squad/lineup/lineup_parts.h"
 #include "squad/packs/pack_popup_ui.h"
+#include "squad/player_info/player_info_ui.h"
 #include "squad/prematch/pre_match_popup_ui.h"
 #include "squad/profile/profile_popup_ui.h"
 #include "squad/report/report_popup_ui.h"
@@ -58,6 +61,7 @@ struct Layers {
         Widget<HomeMenu>().Bind(menus.HomeMenu),
         Widget<ClubMenu>().Bind(menus.ClubMenu),
         Widget<ShopMenu>().Bind(menus.ShopMenu),
+        Widget<LineupMenu>().Bind(menus.LineupMenu),
         Widget<HeaderUI>().Bind(menus.Header),
     };
   }
@@ -66,6 +70,7 @@ struct Layers {
   Elements Views() const {
     return {
         Widget<SettingMenu>().Bind(menus.SettingMenu),
+        Widget<PlayerInfoMenu>().Bind(menus.PlayerInfo),
         Widget<PromoteBannerUI>().Bind(popups.PromoteBanner),
     };
   }
@@ -100,6 +105,7 @@ struct Layers {
         Widget<ProfilePopupUI>().Bind(menus.ProfilePopup),
         Widget<ReportPopupUI>().Bind(popups.ReportPopup),
         Widget<FailedPurchasePopupUI>().Bind(menus.FailedPurchasePopup),
+        Widget<ChooseLogoPopupUI>().Bind(popups.ChooseLogoPopup),
     };
   }
 

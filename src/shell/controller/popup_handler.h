@@ -8,6 +8,7 @@ namespace screens {
 class AboutUsPopupUI;
 class AccountPopupUI;
 class ChallengeCalendarPopupUI;
+class ChooseLogoPopupUI;
 class ChangePasswordPopupUI;
 class DialogBox;
 class FaqItemPopupUI;
@@ -72,6 +73,7 @@ class PopupHandler : public engine::Component {
   screens::ChallengeCalendarPopupUI* ChallengeCalendarPopup = nullptr;
   screens::DialogBox* DialogBox = nullptr;
   screens::StandInPrompt* StandInPrompt = nullptr;
+  screens::ChooseLogoPopupUI* ChooseLogoPopup = nullptr;
 
  private:
   void Awake() override { Publish(Instance); }

@@ -31,7 +31,7 @@ class LeftSidebarUI;
 class LineupMenu;
 class PackInfoPopupUI;
 class PackPopupUI;
-class PlayerInfoUI;
+class PlayerInfoMenu;
 class PreMatchPopupUI;
 class ProfilePopupUI;
 class SettingMenu;
@@ -94,7 +94,7 @@ class UiHandler : public engine::Component, public match::OfferPrompt {
   screens::PackPopupUI* PackPopup = nullptr;
   screens::TakePrizePopupUI* TakePrizePopup = nullptr;
   screens::FailedPurchasePopupUI* FailedPurchasePopup = nullptr;
-  screens::PlayerInfoUI* PlayerInfo = nullptr;
+  screens::PlayerInfoMenu* PlayerInfo = nullptr;
   screens::StoryPopupUI* StoryPopup = nullptr;
   screens::CollectionController* CollectionController = nullptr;
 

@@ -4,6 +4,7 @@
 #include "shell/settings/setting_menu.h"
 #include "shell/startup/splash_menu.h"
 #include "squad/club/club_menu.h"
+#include "squad/lineup/lineup_menu.h"
 #include "squad/profile/profile_popup_ui.h"
 #include "squad/shop/shop_menu.h"
 
@@ -16,10 +17,10 @@ constexpr float kProfileDelay = 0.35f;
 }  // namespace
 
 void UiHandler::ChangeMenu(MenuNameEnum menu) {
-  // The lineup hides itself here as well, once it is among the menus.
   if (HomeMenu) HomeMenu->Deactive();
-  if (ClubMenu) ClubMenu->Deactive();
   if (ShopMenu) ShopMenu->Deactive();
+  if (LineupMenu) LineupMenu->Deactive();
+  if (ClubMenu) ClubMenu->Deactive();
   switch (menu) {
     case MenuNameEnum::Splash:
       if (SplashMenu) SplashMenu->Init();
@@ -30,10 +31,12 @@ void UiHandler::ChangeMenu(MenuNameEnum menu) {
     case MenuNameEnum::Shop:
       if (ShopMenu) ShopMenu->Init(true);
       break;
+    case MenuNameEnum::Lineup:
+      if (LineupMenu) LineupMenu->OpenWindow();
+      break;
     case MenuNameEnum::Club:
       if (ClubMenu) ClubMenu->Init();
       break;
-    case MenuNameEnum::Lineup: break;
     default: return;
   }
   CurrentMenu = menu;

@@ -13,6 +13,7 @@
   ROUTE(Home) \
   ROUTE(Squad) \
   ROUTE(Club) \
+  ROUTE(Lineup) \
   ROUTE(Widgets) \
   ROUTE(Shop) \
   ROUTE(Packs) \

@@ -1,0 +1,280 @@
+#include "squad/lineup/lineup_menu.h"
+
+#include "core/config/live_options.h"
+#include "core/services/sound_effect_handler.h"
+#include "engine/input/input.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/graphics/image.h"
+#include "model/profile/profile_handler.h"
+#include "shell/controller/popup_handler.h"
+#include "shell/controller/ui_handler.h"
+#include "shell/popups/tooltips.h"
+#include "squad/lineup/lineup_parts.h"
+#include "squad/player_info/player_info_ui.h"
+
+namespace screens {
+using core::SoundEffects;
+
+namespace {
+
+constexpr engine::Color kGreyed{0.5f, 0.5f, 0.5f, 1};
+constexpr float kDropSeconds = 0.15f;
+constexpr float kSwapSeconds = 0.5f;
+constexpr float kTargetScale = 1.1f;
+constexpr float kScaleSeconds = 0.2f;
+
+engine::Vec2 CentreOf(const engine::Node& node) { return node.CanvasBounds().Center(); }
+
+}  // namespace
+
+void LineupMenu::OpenWindow() {
+  Team = &model::UserProfile().team;
+  Arrange = Team->arrange;
+  Init();
+  UiHandler::Instance->ShowMenu(node(), AnimationMode::Simple);
+}
+
+void LineupMenu::Init() {
+  AssistantCoach->SetActive(core::LiveOptions::Instance->UIData.assistantCoach);
+  CheckActiveAutoArrangeButton();
+  TeamInformation->Init(*Team);
+  CourtLineup->Init(*Team);
+  BenchLineup->Init(*Team);
+  DragCard->SetActive(false);
+  SubstitutionButton->SetActive(false);
+}
+
+void LineupMenu::Refresh() {
+  TeamInformation->Refresh();
+  CourtLineup->Init(*Team);
+  BenchLineup->Init(*Team);
+  DragCard->SetActive(false);
+  SubstitutionButton->SetActive(false);
+}
+
+void LineupMenu::RefreshTeamInformation() {
+  TeamInformation->Refresh();
+  CheckActiveAutoArrangeButton();
+}
+
+void LineupMenu::Deactive() {
+  if (!node().ActiveSelf()) return;
+  // Leaving by any road keeps what was changed here.
+  SaveArrange();
+  if (!CourtLineup->PlayerInfo->IsHidden) CourtLineup->HideInfo();
+  if (!BenchLineup->PlayerInfo->IsHidden) BenchLineup->HideInfo();
+  UiHandler::Instance->HideMenu(node(), AnimationMode::Simple);
+}
+
+void LineupMenu::CloseWindow() {
+  CourtLineup->EnableAllPositions();
+  CourtLineup->ResetUI();
+  BenchLineup->ResetUI();
+  BenchLineup->ScrollBench(0);
+  SaveArrange();
+  core::PlaySound(SoundEffects::CloseMenu);
+  UiHandler::Instance->ChangeMenu(MenuNameEnum::Home);
+  model::ProfileHandler::Instance->UserLevelCheck();
+}
+
+void LineupMenu::SaveArrange() {
+  if (!Team || Team->arrange.IsEqual(Arrange) || !Team->IsArrangeValid()) return;
+  Team->ChangeArrange();
+  // Saved once: a second way out must not send it again.
+  Arrange = Team->arrange;
+}
+
+void LineupMenu::AutoArrange() {
+  Team->MakeArrange();
+  Team->SetArrange();
+  Init();
+  core::PlaySound(SoundEffects::AutoArrange);
+}
+
+void LineupMenu::Analysis() {
+  // The coach's analysis of the squad belongs to the onboarding guide, which is not part of this game yet.
+}
+
+void LineupMenu::CheckActiveAutoArrangeButton() {
+  model::TeamClass arranged;
+  arranged.Clone(*Team);
+  arranged.MakeArrange();
+  arranged.SetArrange();
+  AutoArrangeButton->SetActive(!Team->IsSameArrange(arranged));
+}
+
+void LineupMenu::GetSelectedCard(PlayerCardUI& card) {
+  if (card.IsInCourt) {
+    CourtLineup->GetSelectedCard(card);
+  } else {
+    BenchLineup->GetSelectedCard(card);
+  }
+  ShowInfo(card);
+}
+
+void LineupMenu::ShowInfo(PlayerCardUI& card) {
+  if (IsDraging) return;
+  if (card.IsInCourt) {
+    CourtLineup->ShowInfo(card);
+    CourtLineup->DeactiveCourt();
+    ScrollBench(card);
+  } else {
+    BenchLineup->ShowInfo(card);
+  }
+  ShowSubstitutionButton();
+}
+
+void LineupMenu::ShowSubstitutionButton() {
+  const PlayerInfoUI& court = *CourtLineup->PlayerInfo;
+  const PlayerInfoUI& bench = *BenchLineup->PlayerInfo;
+  const bool both = !court.IsHidden && !bench.IsHidden && court.Player && bench.Player;
+  SubstitutionButton->SetActive(both && bench.Card && bench.Card->IsUnLocked &&
+                                court.Player->post == bench.Player->post);
+}
+
+void LineupMenu::ScrollBench(const PlayerCardUI& card) const {
+  if (card.Player) BenchLineup->ScrollBench(TabOf(card.Player->post));
+}
+
+void LineupMenu::HideInfo(PlayerInfoUI& panel) {
+  if (IsDraging) return;
+  PlayerCardUI* card = panel.Card;
+  if (card && card->IsInCourt) {
+    CourtLineup->HideInfo();
+  } else {
+    BenchLineup->HideInfo();
+  }
+  if (card) card->Init(panel.Player, card->IsInCourt, card->IsUnLocked, true, true);
+  CourtLineup->EnableAllPositions();
+  SubstitutionButton->SetActive(false);
+}
+
+void LineupMenu::OpenPlayerInfo(PlayerCardUI& card) {
+  if (UiHandler::Instance->PlayerInfo) UiHandler::Instance->PlayerInfo->Init(card);
+}
+
+void LineupMenu::DragBegin(PlayerCardUI& card) {
+  if (IsDraging || !CourtLineup->PlayerInfo->IsHidden || !card.Player) return;
+  IsDraging = true;
+  CourtLineup->HideInfo();
+  BenchLineup->HideInfo();
+  SelectedCard = &card;
+  card.Background->color = kGreyed;
+  card.AllObjects->SetActive(false);
+  DragCard->Clone(card);
+  DragCard->SetActive(true);
+  DragCard->node().SetPosition(engine::Vec3(CentreOf(card.node()), 0));
+  CourtLineup->DisableAllPositions(card.Player->post);
+  CourtLineup->DeactiveCourt();
+  if (card.IsInCourt) ScrollBench(card);
+}
+
+void LineupMenu::Drag(PlayerCardUI& card) {
+  if (!IsDraging || SelectedCard != &card) return;
+  DragCard->node().SetPosition(engine::Vec3(world().input().PointerPosition(), 0));
+  if (!CourtLineup->PlayerInfo->IsHidden) return;
+  const int slot = CourtLineup->CheckDistance(CentreOf(DragCard->node()), card.Player->post);
+  if (slot >= 0) return SetTarget(CourtLineup->CardCollection[static_cast<std::size_t>(slot)]);
+  SetTarget(card.IsInCourt ? BenchLineup->CheckDistance(*DragCard) : nullptr);
+}
+
+void LineupMenu::SetTarget(PlayerCardUI* target) {
+  if (target && TargetCard != target)
+    engine::tween::Scale(target->node(), kTargetScale, kScaleSeconds).Unscaled();
+  TargetCard = target;
+}
+
+void LineupMenu::DragEnd(PlayerCardUI& card) {
+  if (!IsDraging || SelectedCard != &card) return;
+  if (TargetCard && TargetCard != SelectedCard) return Substitution();
+  PopupHandler::Instance->UiTooltip->Show("SubstitutionOnlyWithSamePost", {0, 0});
+  DropDragCard();
+}
+
+void LineupMenu::Substitution() {
+  if (!Team->Substitution(SelectedCard->Player, TargetCard->Player)) {
+    // Refused: the card goes back, and the drag ends as after any other drop.
+    PopupHandler::Instance->UiTooltip->Show("SubstitutionOnlyWithSamePost", {0, 0});
+    return DropDragCard();
+  }
+  core::PlaySound(SoundEffects::Substitution);
+  SwapCards();
+  DropDragCard();
+  TeamInformation->Refresh();
+  CheckActiveAutoArrangeButton();
+}
+
+void LineupMenu::SwapCards() {
+  const bool selected_in_court = SelectedCard->IsInCourt;
+  const bool target_in_court = TargetCard->IsInCourt;
+  const model::PlayerPtr dragged = SelectedCard->Player;
+  const model::PlayerPtr target = TargetCard->Player;
+  SelectedCard->Init(target, false, true, true, true);
+  TargetCard->Init(dragged, false, true, true, true);
+  DragCard->Init(target, false, true, true, true);
+  SelectedCard->IsInCourt = selected_in_court;
+  TargetCard->IsInCourt = target_in_court;
+  // The card that arrives lands with a bounce.
+  engine::tween::PunchScale(TargetCard->node(), engine::Vec3(0.15f), 0.35f).Unscaled();
+}
+
+void LineupMenu::DropDragCard() {
+  PlayerCardUI* selected = SelectedCard;
+  const engine::Vec3 home =
+      selected ? engine::Vec3(CentreOf(selected->node()), 0) : DragCard->node().Position();
+  engine::tween::Move(DragCard->node(), home, kDropSeconds).Unscaled().OnComplete(Guard([this] {
+    if (PlayerCardUI* card = SelectedCard) {
+      card->Background->color = engine::kWhite;
+      card->AllObjects->SetActive(true);
+    }
+    CourtLineup->EnableAllPositions();
+    BenchLineup->ResetPlayerCards();
+    SelectedCard = nullptr;
+    TargetCard = nullptr;
+    DragCard->SetActive(false);
+    IsDraging = false;
+  }));
+}
+
+void LineupMenu::SubstitutionPlayerInfo() {
+  PlayerInfoUI& court = *CourtLineup->PlayerInfo;
+  PlayerInfoUI& bench = *BenchLineup->PlayerInfo;
+  if (court.IsHidden || bench.IsHidden || IsDraging || !court.Player || !bench.Player ||
+      court.Player->post != bench.Player->post)
+    return;
+  IsDraging = true;
+  if (!Team->Substitution(court.Player, bench.Player)) {
+    IsDraging = false;
+    return;
+  }
+  core::PlaySound(SoundEffects::Substitution);
+  SwapInfos();
+}
+
+void LineupMenu::SwapInfos() {
+  PlayerInfoUI& court = *CourtLineup->PlayerInfo;
+  PlayerInfoUI& bench = *BenchLineup->PlayerInfo;
+  SubstitutionButton->SetActive(false);
+  engine::tween::Move(court.node(), bench.node().Position(), kSwapSeconds).Unscaled();
+  engine::tween::Move(bench.node(), court.node().Position(), kSwapSeconds)
+      .Unscaled()
+      .OnComplete(Guard([this, &court, &bench] {
+        // The panels keep their sides; what they show is exchanged, and each card shows its new player.
+        const engine::Ref<PlayerCardUI> court_card = court.Card;
+        const engine::Ref<PlayerCardUI> bench_card = bench.Card;
+        const model::PlayerPtr to_bench = court.Player;
+        const model::PlayerPtr to_court = bench.Player;
+        court.node().SetLocalPosition({0, 0, 0});
+        bench.node().SetLocalPosition({0, 0, 0});
+        if (court_card) court_card->Init(to_court, true, true, true, false);
+        if (bench_card) bench_card->Init(to_bench, false, true, true, false);
+        if (court_card) court.Init(*court_card);
+        if (bench_card) bench.Init(*bench_card);
+        TeamInformation->Refresh();
+        CheckActiveAutoArrangeButton();
+        IsDraging = false;
+      }));
+}
+
+}  // namespace screens

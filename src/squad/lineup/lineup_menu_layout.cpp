@@ -1,0 +1,50 @@
+#include "engine/scene/world.h"
+#include "shell/theme/parts.h"
+#include "squad/cards/player_card_ui.h"
+#include "squad/lineup/lineup_menu.h"
+#include "squad/lineup/lineup_parts.h"
+
+namespace screens {
+using namespace ui;
+using namespace theme;
+
+namespace {
+
+constexpr float kCourtWidth = 640;
+
+}  // namespace
+
+Element Layout(LineupMenu& menu) {
+  menu.world().Provide<CardHost>(menu, &menu);
+
+  const Element coach = IconButton("AssistantCoach", kSpecial, "icon/chalkboard-teacher-fill")
+                            .OnClick(menu, &LineupMenu::Analysis)
+                            .Bind(menu.AssistantCoach);
+  const Element arrange = TextButton("AutoArrange", kConfirm, "AutoArrange", "icon/magic-wand-fill")
+                              .OnClick(menu, &LineupMenu::AutoArrange)
+                              .Bind(menu.AutoArrangeButton);
+  const Element bar = Row(kGap, Widget<TeamInformationUI>().Bind(menu.TeamInformation), arrange, coach);
+  const Element substitute = TextButton("SubstitutionButton", kPrimary, "Substitute", "icon/swap-bold")
+                                 .CenterAt(kBottom, 0, 50)
+                                 .Hidden()
+                                 .OnClick(menu, &LineupMenu::SubstitutionPlayerInfo)
+                                 .Bind(menu.SubstitutionButton);
+  // The row runs from the right: the bench, then the court, which is not mirrored.
+  const Element content =
+      Row(kGap,
+          Widget<BenchLineupUI>()
+              .Fill()
+              .Do([&menu](engine::Node& node) {
+                if (auto* bench = node.Get<BenchLineupUI>()) bench->Parent = &menu;
+              })
+              .Bind(menu.BenchLineup),
+          Widget<CourtLineupUI>().Width(kCourtWidth).FillHeight().Bind(menu.CourtLineup), substitute)
+          .Named("Squad");
+  const Element drag =
+      Widget<PlayerCardUI>(130.0f).Named("DragCard").CenterAt(kCenter).Hidden().Bind(menu.DragCard);
+  return Page(
+             "LineupMenu", "Lineup", [&menu] { menu.CloseWindow(); }, bar, content)
+      .Children(drag);
+}
+
+}  // namespace screens

@@ -1,0 +1,89 @@
+#include "squad/skills/skill_tree_ui.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "engine/ui/graphics/text.h"
+
+namespace screens {
+namespace {
+
+constexpr float kShortest = 0.00001f;
+
+bool Placed(const model::PlayerSkillNode& node) { return node.Row >= 0 && node.Column > 0; }
+
+}  // namespace
+
+void NodeUI::Init(const model::PlayerSkillNode& node) {
+  Node = node;
+  NodeText->SetText(fmt::format("{}", node.Column));
+}
+
+void BranchUI::DrawBranch(const engine::Node& pointA, const engine::Node& pointB) {
+  engine::Node& line = Template.Build(node());
+  lineImage = &line;
+  const engine::Vec2 a(pointA.CanvasBounds().Center());
+  const engine::Vec2 b(pointB.CanvasBounds().Center());
+  const engine::Vec2 along = b - a;
+  const float length = glm::length(along);
+  const float scale = node().Scale().x;
+  line.SetPosition(engine::Vec3((a + b) * 0.5f, 0));
+  line.SetSize({scale > 0 ? length / scale : length, lineThickness});
+  const float degrees = length < kShortest ? 0 : glm::degrees(std::atan2(along.y, along.x));
+  line.SetLocalEulerAngles({0, 0, degrees});
+}
+
+void BranchUI::Clear() {
+  for (engine::Node* child : node().Children()) child->Destroy();
+  lineImage = nullptr;
+}
+
+void SkillTreeUI::Init(const model::PlayerClass& player) {
+  // The layout is the tree's own; a copy keeps the card's record as it was.
+  model::PlayerSkillTree tree;
+  tree.Clone(player.skillTree);
+  tree.LayoutSkillTree();
+  const std::vector<model::PlayerSkillNode>& nodes = tree.SkillCollection;
+  ui::Resize(NodeViews, nodes.size());
+  for (std::size_t i = 0; i < nodes.size(); ++i) NodeViews[i]->Init(nodes[i]);
+
+  int max_row = 0;
+  float max_column = 0;
+  for (const model::PlayerSkillNode& node : nodes) {
+    max_row = std::max(max_row, node.Row);
+    max_column = std::max(max_column, node.Column);
+  }
+  const engine::Vec2 size = node().Size();
+  const float row_spacing = -size.y / static_cast<float>(max_row + 1);
+  const float column_spacing = size.x / (max_column + 1);
+  for (std::size_t i = 0; i < nodes.size(); ++i)
+    NodeViews[i]->node().SetAnchoredPosition(GetPosition(nodes[i], row_spacing, column_spacing));
+  DrawBranchs();
+}
+
+engine::Vec2 SkillTreeUI::GetPosition(const model::PlayerSkillNode& node, float rowSpacing,
+                                      float columnSpacing) {
+  if (!Placed(node)) return {0, 0};
+  return {node.Column * columnSpacing, -static_cast<float>(node.Row) * rowSpacing};
+}
+
+void SkillTreeUI::DrawBranchs() {
+  BranchDrawer->Clear();
+  allNodes.clear();
+  std::ranges::copy_if(NodeViews, std::back_inserter(allNodes),
+                       [](const NodeUI* view) { return view->node().ActiveSelf(); });
+  for (const NodeUI* view : allNodes) {
+    for (const int parent : view->Node.parent) {
+      if (const NodeUI* found = GetNode(parent)) BranchDrawer->DrawBranch(view->node(), found->node());
+    }
+  }
+}
+
+NodeUI* SkillTreeUI::GetNode(int node) const {
+  const auto found = std::ranges::find(allNodes, node, [](const NodeUI* view) { return view->Node.node; });
+  return found == allNodes.end() ? nullptr : *found;
+}
+
+}  // namespace screens

@@ -1,0 +1,34 @@
+#include "shell/theme/parts.h"
+#include "squad/skills/skill_tree_ui.h"
+
+namespace screens {
+using namespace ui;
+using namespace theme;
+
+namespace {
+
+constexpr float kNodeSide = 64;
+
+}  // namespace
+
+Element Layout(NodeUI& node) {
+  return Panel(kGoldCard)
+      .Named("NodeUI")
+      .Size(kNodeSide)
+      .CenterAt(kBottomLeft)
+      .Children(Label(kNumber.Colored(kNavy)).Named("NodeText").Stretch().Bind(node.NodeText));
+}
+
+Element Layout(BranchUI& branch) {
+  branch.Template = Panel(kFlat).Tint(kTurquoise).Named("Line").CenterAt(kCenter).Size(1, 2);
+  return Group("BranchUI").Stretch();
+}
+
+Element Layout(SkillTreeUI& tree) {
+  // The lines lie under the nodes; the grid's origin is the lower left corner.
+  return Group("SkillTreeUI", Widget<BranchUI>().Bind(tree.BranchDrawer),
+               Widget<NodeUI>().Bind(tree.NodeViews))
+      .Fill();
+}
+
+}  // namespace screens

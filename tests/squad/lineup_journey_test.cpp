@@ -1,0 +1,133 @@
+#include "model/profile/profile_handler.h"
+#include "shell/controller/ui_handler.h"
+#include "squad/cards/player_card_ui.h"
+#include "squad/lineup/lineup_menu.h"
+#include "squad/lineup/lineup_parts.h"
+#include "squad/player_info/player_info_ui.h"
+#include "squad/skills/skill_tree_ui.h"
+#include "tests/support/journey.h"
+
+namespace screens {
+namespace {
+
+struct Lineup : test::Journey {
+  LineupMenu& Open() {
+    game.Tap("HomeMenu/MyTeam");
+    game.Await("LineupMenu/CourtLineupUI");
+    game.Run(1);
+    return *UiHandler::Instance->LineupMenu;
+  }
+
+  /// An owned bench card whose post has a slot on the court.
+  PlayerCardUI& BenchCard(const LineupMenu& menu) {
+    for (PlayerCardUI* card : menu.BenchLineup->CardCollection) {
+      if (card->IsUnLocked && card->node().ActiveInHierarchy() && card->Player) return *card;
+    }
+    throw std::runtime_error("the squad has no bench");
+  }
+
+  int ArrangeRequests() {
+    return static_cast<int>(std::ranges::count(game.backend().Requests(), std::string("/api/team/arrange/"),
+                                               &server::SeenRequest::path));
+  }
+};
+
+TEST_F(Lineup, ACardDraggedOntoItsPostIsSubstitutedAndKeptAcrossARestart) {
+  game.LaunchAtHome();
+  LineupMenu& menu = Open();
+  PlayerCardUI& bench = BenchCard(menu);
+  const model::PlayerPtr coming = bench.Player;
+  const int slot = SlotsFor(coming->post).front();
+  const model::PlayerPtr going = menu.CourtLineup->CardCollection[static_cast<std::size_t>(slot)]->Player;
+  const int before = ArrangeRequests();
+
+  game.Drag(bench.node(), menu.CourtLineup->CardCollection[static_cast<std::size_t>(slot)]->node());
+  game.Run(0.5f);
+  EXPECT_FALSE(menu.IsDraging);
+  EXPECT_EQ(model::UserProfile().team.playerCollection[static_cast<std::size_t>(slot)], coming);
+  EXPECT_EQ(menu.CourtLineup->CardCollection[static_cast<std::size_t>(slot)]->Player, coming);
+  EXPECT_EQ(bench.Player, going);
+  EXPECT_EQ(game.fakes.audio.Count("Substitution"), 1);
+
+  game.Tap("LineupMenu/TopBar/Back");
+  game.Await("HomeMenu");
+  EXPECT_EQ(ArrangeRequests(), before + 1);
+
+  game.Launch();
+  game.AwaitGone("SplashMenu");
+  EXPECT_EQ(model::UserProfile().team.playerCollection[static_cast<std::size_t>(slot)]->pk, coming->pk);
+}
+
+TEST_F(Lineup, LeavingByAnotherMenuAlsoSavesTheLineup) {
+  game.LaunchAtHome();
+  LineupMenu& menu = Open();
+  PlayerCardUI& bench = BenchCard(menu);
+  const int slot = SlotsFor(bench.Player->post).front();
+  game.Drag(bench.node(), menu.CourtLineup->CardCollection[static_cast<std::size_t>(slot)]->node());
+  game.Run(0.5f);
+  const int before = ArrangeRequests();
+  UiHandler::Instance->ChangeMenu(MenuNameEnum::Shop);
+  game.Run(0.5f);
+  EXPECT_EQ(ArrangeRequests(), before + 1);
+  EXPECT_FALSE(game.Shows("LineupMenu"));
+}
+
+TEST_F(Lineup, ACardDroppedOnAnotherPostFliesBackAndTheDragEnds) {
+  game.LaunchAtHome();
+  LineupMenu& menu = Open();
+  const std::vector<PlayerCardUI*>& slots = menu.CourtLineup->CardCollection;
+  const std::vector<model::PlayerPtr> lineup(model::UserProfile().team.playerCollection.begin(),
+                                             model::UserProfile().team.playerCollection.begin() + 7);
+  // The setter onto the middle blocker.
+  game.Drag(slots[0]->node(), slots[2]->node());
+  EXPECT_TRUE(game.Shows("UiTooltipUI"));
+  game.Run(0.5f);
+  EXPECT_FALSE(menu.IsDraging);
+  EXPECT_FALSE(menu.DragCard->node().ActiveSelf());
+  EXPECT_TRUE(slots[0]->AllObjects->ActiveSelf());
+  EXPECT_EQ(std::vector<model::PlayerPtr>(model::UserProfile().team.playerCollection.begin(),
+                                          model::UserProfile().team.playerCollection.begin() + 7),
+            lineup);
+  // A new drag starts again.
+  PlayerCardUI& bench = BenchCard(menu);
+  game.Drag(bench.node(), slots[static_cast<std::size_t>(SlotsFor(bench.Player->post).front())]->node());
+  game.Run(0.5f);
+  EXPECT_EQ(game.fakes.audio.Count("Substitution"), 1);
+}
+
+TEST_F(Lineup, LevellingUpSpendsCoinsAndGrowsThePowers) {
+  server::AccountState state = server::AccountState::Veteran();
+  state.coin = 100000;
+  game.SignIn(state);
+  game.LaunchAtHome(state);
+  LineupMenu& menu = Open();
+  PlayerCardUI& card = *menu.CourtLineup->CardCollection[0];
+  game.Tap(card.node());
+  PlayerInfoUI& panel = *menu.CourtLineup->PlayerInfo;
+  game.Run(1);
+  EXPECT_FALSE(panel.IsHidden);
+  const model::PlayerPtr player = panel.Player;
+  if (!panel.BtnLevelUp->ActiveSelf()) GTEST_SKIP() << "the veteran's setter lacks the cards";
+  const int level = player->level;
+  const int rating = player->OverallRating();
+  const int coins = model::UserProfile().coin;
+  game.Tap(*panel.BtnLevelUp);
+  game.RunUntil([&] { return player->level == level + 1; }, "the level-up");
+  EXPECT_LT(model::UserProfile().coin, coins);
+  EXPECT_GT(player->OverallRating(), rating);
+  EXPECT_EQ(game.fakes.audio.Count("Button") > 0, true);
+}
+
+TEST_F(Lineup, TheFullScreenInfoDrawsTheSkillTree) {
+  game.LaunchAtHome();
+  LineupMenu& menu = Open();
+  menu.OpenPlayerInfo(*menu.CourtLineup->CardCollection[0]);
+  game.Await("PlayerInfoMenu/SkillTreeUI");
+  game.Run(1);
+  EXPECT_FALSE(game.Await("PlayerInfoMenu").GetAllInChildren<NodeUI>().empty());
+  game.Tap("PlayerInfoMenu/TopBar/Back");
+  game.AwaitGone("PlayerInfoMenu");
+}
+
+}  // namespace
+}  // namespace screens

@@ -1,0 +1,38 @@
+#include "shell/controller/ui_handler.h"
+#include "squad/cards/player_card_ui.h"
+#include "squad/lineup/lineup_menu.h"
+#include "squad/lineup/lineup_parts.h"
+#include "tools/drive/tour/tour.h"
+
+namespace drive {
+
+void TourLineup(Tour& tour) {
+  tour.LaunchAtHome();
+  tour.Tap("HomeMenu/MyTeam");
+  tour.Snap("LineupMenu", 1.5f);
+
+  screens::LineupMenu& menu = *screens::UiHandler::Instance->LineupMenu;
+  // A card held half-way between the bench and the court.
+  screens::PlayerCardUI* bench = nullptr;
+  for (screens::PlayerCardUI* card : menu.BenchLineup->CardCollection) {
+    if (!bench && card->IsUnLocked && card->node().ActiveInHierarchy()) bench = card;
+  }
+  if (bench) {
+    const int slot = screens::SlotsFor(bench->Player->post).front();
+    const engine::Vec2 from = bench->node().CanvasBounds().Center();
+    const engine::Vec2 to =
+        menu.CourtLineup->CardCollection[static_cast<std::size_t>(slot)]->node().CanvasBounds().Center();
+    tour.PressAt(from);
+    for (int move = 1; move <= 7; ++move) tour.MoveTo(glm::mix(from, to, move / 8.0f));
+    tour.Snap("LineupMenu_drag", 0.3f);
+    tour.Release();
+    tour.Run(0.5f);
+  }
+
+  tour.Tap(menu.CourtLineup->CardCollection[0]->node());
+  tour.Snap("PlayerInfoUI", 1.5f);
+  menu.OpenPlayerInfo(*menu.CourtLineup->CardCollection[0]);
+  tour.Snap("PlayerInfoMenu", 1.5f);
+}
+
+}  // namespace drive
