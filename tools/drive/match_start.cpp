@@ -34,11 +34,11 @@ void StartEvenMatchFromHome(Driver& driver) {
   match::MatchHandler& manager = *match::MatchHandler::Instance;
   manager.TeamB.Team.Clone(manager.TeamA.Team);
   // With no steps to take, the level stays.
-  const auto steady =
-      std::make_shared<match::DifficultyHandlerClass>(match::DifficultyTarget::Loss, match::DifficultyLevel::Normall);
+  const auto steady = std::make_shared<match::DifficultyHandlerClass>(match::DifficultyTarget::Loss,
+                                                                      match::DifficultyLevel::Normall);
   manager.DifficultyHandlerClass = steady;
-  manager.Match =
-      match::MatchClass(manager.Match.Id, manager.TeamA.Team, manager.TeamB.Team, manager.DefultMatchOption, steady);
+  manager.Match = match::MatchClass(manager.Match.Id, manager.TeamA.Team, manager.TeamB.Team,
+                                    manager.DefultMatchOption, steady);
   EnterMatch(driver);
 }
 

@@ -204,15 +204,16 @@ std::string SkillTrial::Json() const {
   const auto one = [](const RallyPlayer::Tally& tally) {
     return fmt::format(
         R"({{"rallies":{},"won":{},"won_share":{:.3f},"serves":{},"sets":{},"spikes":{},"blocks":{},"aims":{}}})",
-        tally.Rallies(), tally.won, static_cast<double>(tally.won) / std::max(1, tally.Rallies()), tally.serves,
-        tally.sets, tally.spikes, tally.blocks, tally.aims);
+        tally.Rallies(), tally.won, static_cast<double>(tally.won) / std::max(1, tally.Rallies()),
+        tally.serves, tally.sets, tally.spikes, tally.blocks, tally.aims);
   };
   return fmt::format(R"({{"timed":{},"random":{}}})", one(timed), one(random));
 }
 
 void AddRalliesCommand(CLI::App& program) {
   CLI::App& command = *program.add_subcommand(
-      "rallies", "Plays rallies with timed and with random presses against an equal team, and prints both shares");
+      "rallies",
+      "Plays rallies with timed and with random presses against an equal team, and prints both shares");
   const auto rallies = std::make_shared<int>(200);
   const auto seed = std::make_shared<std::uint64_t>(1);
   command.add_option("--rallies", *rallies, "How many for each")->check(CLI::PositiveNumber);
