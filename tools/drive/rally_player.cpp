@@ -210,6 +210,23 @@ std::string SkillTrial::Json() const {
   return fmt::format(R"({{"timed":{},"random":{}}})", one(timed), one(random));
 }
 
+void FilmRallies(const std::filesystem::path& folder, int rallies, app::WindowSize size, std::uint64_t seed) {
+  constexpr float kEvery = 0.25f;
+  std::filesystem::create_directories(folder);
+  Driver driver(Driver::Options{.seed = seed, .size = size});
+  driver.LaunchAtHome();
+  StartEvenMatchFromHome(driver);
+  RallyPlayer player(driver, RallyPlayer::Style::Timed, seed);
+  float since = kEvery;
+  for (int frame = 0; player.tally().Rallies() < rallies && frame < kMostFramesARally * rallies; ++frame) {
+    if ((since += driver.world().RealDeltaTime()) >= kEvery) {
+      since = 0;
+      driver.Screenshot(folder / fmt::format("{:04}.png", frame));
+    }
+    player.Play();
+  }
+}
+
 void AddRalliesCommand(CLI::App& program) {
   CLI::App& command = *program.add_subcommand(
       "rallies",
@@ -218,7 +235,15 @@ void AddRalliesCommand(CLI::App& program) {
   const auto seed = std::make_shared<std::uint64_t>(1);
   command.add_option("--rallies", *rallies, "How many for each")->check(CLI::PositiveNumber);
   command.add_option("--seed", *seed, "The first match's seed");
-  command.callback([rallies, seed] { fmt::print("{}\n", MeasureSkill(*rallies, *seed).Json()); });
+  const auto* film = command.add_option("--film", "Saves a picture every quarter of a second here instead");
+  const auto* size = command.add_option("--size", "WxH")->default_val("1280x720");
+  command.callback([=] {
+    if (film->count() > 0) {
+      FilmRallies(film->as<std::string>(), *rallies, app::WindowSize::Parse(size->as<std::string>()), *seed);
+    } else {
+      fmt::print("{}\n", MeasureSkill(*rallies, *seed).Json());
+    }
+  });
 }
 
 }  // namespace drive

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "engine/base/random.h"
@@ -93,6 +94,9 @@ SkillTrial MeasureSkill(int rallies, std::uint64_t seed);
 
 /// Plays one whole set with that style, from the home screen: for the command "rallies".
 RallyPlayer::Tally PlayStyle(RallyPlayer::Style style, int rallies, std::uint64_t seed);
+
+/// Plays that many rallies timed and saves a picture every quarter of a second, to look at as a strip.
+void FilmRallies(const std::filesystem::path& folder, int rallies, app::WindowSize size, std::uint64_t seed);
 
 /// Adds the sub-command "rallies", which prints both styles' figures.
 void AddRalliesCommand(CLI::App& program);
