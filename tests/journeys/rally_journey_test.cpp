@@ -54,7 +54,8 @@ TEST_F(RallyJourney, RightAimsRightOnTheScreen) {
 }
 
 // Over whole matches against the same team: the figures behind this margin are in docs/match.md.
-TEST_F(RallyJourney, TimingWinsMoreRalliesThanRandomPressing) {
+// Each style plays in games of its own.
+TEST(RallySkill, TimingWinsMoreRalliesThanRandomPressing) {
   constexpr int kRallies = 24;
   const drive::SkillTrial trial{drive::PlayStyle(Style::Timed, kRallies, 7),
                                 drive::PlayStyle(Style::Random, kRallies, 7)};
