@@ -8,6 +8,7 @@
 #include "engine/animation/animator.h"
 #include "engine/assets/model_instance.h"
 #include "match/player/technique_controller.h"
+#include "match/view/arena_view.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -49,7 +50,7 @@ struct Clips : testing::Test {
   std::string heard;
 };
 
-TEST_F(Clips, EveryPoseThatTheGameDrawsByNumberExists) {
+TEST_F(Clips, EveryStateThatTheGamePlaysExists) {
   const std::pair<const char*, Names> wanted[] = {
       {"Body_Base", Numbered("IDL_", {0, 1})},
       {"Body_Base", Numbered("IDL_RSV_Front_", {1, 2})},
@@ -61,6 +62,8 @@ TEST_F(Clips, EveryPoseThatTheGameDrawsByNumberExists) {
       {"Body_Base", Numbered("Loss_point_", {1, 2, 3})},
       {"Body_Base", {"Dance1", "Dance3", "Menu0", "Menu1", "Rotate", "PSRV0", "PSRV1", "PSRV2", "PSRV3"}},
       {"ServeBall", Numbered("PSRV", {0, 1, 2, 3})},
+      {"ServeBall", Numbered("SRV", {0, 1, 2})},
+      {"Net", {match::kNetShakes.begin(), match::kNetShakes.end()}},
       {"Referee", {"LeftTeamServe", "RightTeamServe", "LeftTeamWinPoint", "RightTeamWinPoint"}},
       {"Mascot", {"Idle_1", "Idle_2", "Idle_3", "Idle_4", "Dance_1", "Dance_2", "Dance_3", "walk"}},
   };

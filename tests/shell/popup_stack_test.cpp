@@ -1,5 +1,9 @@
+#include "engine/assets/assets.h"
+#include "engine/text/rich_text.h"
+#include "model/player/player_class.h"
 #include "shell/controller/popup_handler.h"
 #include "shell/controller/ui_handler.h"
+#include "shell/popups/dialog_box.h"
 #include "shell/popups/loading_ui.h"
 #include "shell/popups/msg_box.h"
 #include "shell/popups/tooltips.h"
@@ -90,6 +94,50 @@ TEST_F(Popups, TheLoadingOverlayBlocksAtOnceAndShowsOnlyWhenTheAnswerIsSlow) {
   EXPECT_FLOAT_EQ(loading.LoadingBackground->color.a, 0.8f);
   loading.EndLoading();
   EXPECT_FALSE(loading.ActiveSelf());
+}
+
+TEST_F(Popups, RestartingTheSpinnerEndsTheEarlierTurnAndAStoppedClockHoldsOnlyTheRequestOverlay) {
+  LoadingUI& request = *shared().Loading;
+  auto& scene_change = dynamic_cast<LoadingUI&>(core::Use<core::MatchLoadingOverlay>());
+  game.world().SetTimeScale(0);
+  request.StartLoading();
+  scene_change.StartGameLoading();
+  game.Run(0.3f);
+  scene_change.StartGameLoading();
+  game.Run(0.75f);
+  EXPECT_EQ(request.LoadingBackground->color.a, 0);
+  // One half turn in 0.75 s; a second, unended spin would have brought it back round.
+  const float angle = scene_change.LoadingCircle->node().LocalEulerAngles().z;
+  EXPECT_NEAR(std::abs(engine::DeltaAngle(0, angle)), 180, 8);
+  game.world().SetTimeScale(1);
+  request.EndLoading();
+  scene_change.EndLoading();
+}
+
+TEST_F(Popups, ASpeakerIsNamedAsSpelledAndAnUnknownFaceGetsTheDefaultPortrait) {
+  model::PlayerClass speaker;
+  speaker.name = "<color=#FF0000>Sam</color> 7";
+  speaker.appearance.Id = "NoSuchFace";
+  shared().DialogBox->Init(speaker, "!");
+  const engine::RichText title = engine::ParseRichText(shared().DialogBox->Title->GetText(), 20);
+  EXPECT_EQ(title.spans.size(), 1);
+  EXPECT_NE(title.characters.find(u"color=#FF0000>Sam"), std::u16string::npos);
+  EXPECT_TRUE(title.characters.ends_with(u" 7\u2069"));
+  EXPECT_EQ(shared().DialogBox->Character->Sprite(), game.world().assets().Sprite("portraits/Default"));
+  game.Tap("DialogBox/Ok");
+  game.AwaitGone("DialogBox");
+}
+
+TEST_F(Popups, ASecondTapOnAnInfoButtonClosesTheBubble) {
+  InfoTooltipUI& bubble = *shared().InfoTooltip;
+  bubble.Show("CupTitle", "CupInfo", {0, 0}, InfoTooltipArrowPosition::UpLeft);
+  game.Run(0.3f);
+  const engine::Vec2 pivot = bubble.node().frame().pivot;
+  bubble.Show("CupTitle", "CupInfo", {0, 0}, static_cast<InfoTooltipArrowPosition>(40));
+  game.AwaitGone("InfoTooltipUI", 0.5f);
+  EXPECT_EQ(bubble.Position, engine::Vec2(0));
+  bubble.Show("CupTitle", "CupInfo", {0, 0}, static_cast<InfoTooltipArrowPosition>(40));
+  EXPECT_EQ(bubble.node().frame().pivot, pivot);
 }
 
 TEST_F(Popups, ABubbleStaysOnScreenUntilAnyPressAndAHintCannotBeCutShort) {

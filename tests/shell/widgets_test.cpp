@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/base/log.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "shell/catalogue/ui_option.h"
 #include "shell/theme/parts.h"
 #include "shell/widgets/content_controller_ui.h"
 #include "shell/widgets/dropdown_ui.h"
+#include "shell/widgets/pointer_relays.h"
 #include "shell/widgets/progress_bar_ui.h"
 #include "shell/widgets/switches.h"
 #include "shell/widgets/tabs.h"
@@ -66,6 +68,74 @@ TEST_F(Widgets, AProgressBarClampsAndSurvivesAnEmptyRange) {
 
   bar.SetAmount(0, 10, 5, 8, ActiveBar::Both, true);
   EXPECT_FLOAT_EQ(bar.UpgradeAmount->fill, 0.8f);
+}
+
+TEST_F(Widgets, AProgressCounterCountsOnlyFromAPlainNumber) {
+  auto& bar = Spawn<ProgressBarUI>(canvas, ProgressBarUI::Look{.upgrade_bar = true, .icon = "currency/Ball"});
+  bar.AmountText->SetText("/3/");
+  bar.SetAmount(0, 10, 8, true);
+  world.Run(0.25f);
+  const std::string counting = bar.AmountText->GetText();
+  EXPECT_NE(counting, "3/10");
+  EXPECT_NE(counting, "8/10");
+  world.Run(0.5f);
+  EXPECT_EQ(bar.AmountText->GetText(), "8/10");
+  EXPECT_FLOAT_EQ(bar.Icon->frame().anchor_min.x, 0.8f);
+
+  bar.SetAmount(0, 10, 2, true);
+  EXPECT_EQ(bar.AmountText->GetText(), "2/10");
+
+  bar.SetAmount(0, 10, 2, 6, ActiveBar::Upgrade, false);
+  EXPECT_FALSE(bar.FillAmount->ActiveSelf());
+  EXPECT_FLOAT_EQ(bar.UpgradeAmount->fill, 0.6f);
+}
+
+TEST_F(Widgets, ASimpleTabShowsItsOwnPageAndHidesThoseOfTheOthers) {
+  std::vector<TabBtn*> tabs;
+  std::vector<engine::Node*> pages;
+  const Element page = Element().Size(10);
+  Group("Tabs",
+        Row(0, Widget<TabBtn>("A", "").Bind(tabs), Widget<TabBtn>("B", "").Bind(tabs),
+            Widget<TabBtn>("C", "").Bind(tabs).Hidden()),
+        page.Named("PageA").Bind(pages), page.Named("PageB").Bind(pages), page.Named("PageC").Bind(pages))
+      .With<TabGroup>()
+      .Build(canvas);
+  for (std::size_t i = 0; i < tabs.size(); ++i) tabs[i]->content = pages[i];
+  world.Tick(0);
+
+  tabs[1]->Activate();
+  EXPECT_FALSE(pages[0]->ActiveSelf());
+  EXPECT_TRUE(pages[1]->ActiveSelf());
+  // A tab that was hidden when the group started is not one of its tabs.
+  EXPECT_TRUE(pages[2]->ActiveSelf());
+}
+
+TEST_F(Widgets, ABadgeOfAnUnknownKindKeepsItsPicture) {
+  auto& badge = Spawn<AlarmUI>(canvas);
+  badge.Active(AlarmType::Gift);
+  const engine::ImagePtr gift = badge.Image->Sprite();
+  badge.Deactive();
+  badge.Active(static_cast<AlarmType>(7));
+  EXPECT_TRUE(badge.ActiveSelf());
+  EXPECT_EQ(badge.Image->Sprite(), gift);
+}
+
+TEST_F(Widgets, ADragIsRelayedAFrameLaterAndOutlivesAFailingListener) {
+  auto& relay = canvas.AddChild("Card").Add<DragAndDropEventHandler>();
+  int drags = 0;
+  relay.onDrag.Subscribe(relay, [&drags] {
+    if (++drags == 1) throw std::runtime_error("listener failed");
+  });
+  std::vector<std::string> errors;
+  const engine::LogHook hook([&errors](engine::LogLevel level, std::string_view line) {
+    if (level == engine::LogLevel::Error) errors.emplace_back(line);
+  });
+  relay.OnDrag({});
+  relay.OnDrag({});
+  EXPECT_EQ(drags, 0);
+  world.Tick(0.02f);
+  EXPECT_EQ(drags, 2);
+  EXPECT_THAT(errors, testing::IsEmpty());
 }
 
 TEST_F(Widgets, AListFitsItsActiveChildrenAndCentresOne) {

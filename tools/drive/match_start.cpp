@@ -14,10 +14,13 @@ void FindOpponent(Driver& driver) {
   match::MatchHandler::Instance->FindMatch();
   driver.Step();
   driver.RunUntil([] { return core::NewFolder::Instance->RequestsInFlight() == 0; }, "an opponent");
+  // A tutorial match loads at once; any other first shows the two teams.
+  driver.RunUntil([&driver] { return match::GameHandler::ins || driver.Shows("PreMatchPopupUI/Start"); },
+                  "the two teams");
 }
 
 void EnterMatch(Driver& driver) {
-  core::ScenesManager::Instance->GoGamePlay();
+  if (!match::GameHandler::ins) driver.Tap("PreMatchPopupUI/Start");
   driver.RunUntil([] { return match::GameHandler::ins && match::GameHandler::ins->PlayerTeam; },
                   "both sides");
 }

@@ -18,13 +18,18 @@ void AdsHandler::Start() {
   for (const auto& [type, placement] : PlacmentKey) ads.Prepare(placement);
 }
 
-void AdsHandler::show(AdsType type, std::function<void(bool)> callback) {
+bool AdsHandler::show(AdsType type, std::function<void(bool)> callback) {
   GameAnalyticsHandler::SendEvent("Ads:Click:" + engine::EnumName(type));
   callback_ = std::move(callback);
-  if (Settings().Development) return engine::Call(callback_, true);
+  if (Settings().Development) {
+    engine::Call(callback_, true);
+    return true;
+  }
   engine::LogInfo("PrepareRewardedAd");
   platform::RewardedAds& ads = *platform::CurrentDevice().ads;
-  if (ads.IsLoaded(PlacmentKey[type])) ads.Show(PlacmentKey[type]);
+  if (!ads.IsLoaded(PlacmentKey[type])) return false;
+  ads.Show(PlacmentKey[type]);
+  return true;
 }
 
 void AdsHandler::OnRewardedClosed(bool rewarded) {

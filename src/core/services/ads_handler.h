@@ -12,9 +12,9 @@ class AdsHandler : public engine::Component {
  public:
   static inline AdsHandler* ins = nullptr;
 
-  /// With no ad loaded the callback is not called. It is kept until the next request, and any later error of
-  /// the service calls it again with false: wrap it in `Guard`.
-  void show(AdsType type, std::function<void(bool rewarded)> callback);
+  /// With no ad loaded the callback is not called, and the answer is false. It is kept until the next
+  /// request, and any later error of the service calls it again with false: wrap it in `Guard`.
+  bool show(AdsType type, std::function<void(bool rewarded)> callback);
 
   std::map<AdsType, std::string> PlacmentKey;
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/node.h"
@@ -31,6 +32,8 @@ enum class BallState { Out, InGame, PithB, PithA };
 BallState JudgeCourtContact(engine::Vec3 point);
 
 /// Dresses any instance of the model "Ball" as a ball item; null is the default ball.
+/// The texture of a ball whose item has none.
+inline constexpr std::string_view kDefaultBallTexture = "Ball_01";
 void SetBallTexture(engine::Node& ball_model, const model::GameItemMetaClass* item);
 
 class Ball final : public engine::Component {

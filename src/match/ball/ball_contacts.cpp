@@ -10,6 +10,7 @@
 #include "match/game/game_handler.h"
 #include "match/player/player_handler.h"
 #include "match/team/team_handler.h"
+#include "match/view/arena_view.h"
 
 namespace match {
 
@@ -67,7 +68,7 @@ Vec3 NetReboundAngles(const engine::Contact& contact, Vec3 ball, engine::Random&
 }
 
 std::string_view NetAnimationAt(float z) {
-  return z > kNetMiddleHalfWidth ? "Net|Left" : z < -kNetMiddleHalfWidth ? "Net|Right" : "Net|Center";
+  return kNetShakes[z > kNetMiddleHalfWidth ? 0 : z < -kNetMiddleHalfWidth ? 2 : 1];
 }
 
 }  // namespace

@@ -25,7 +25,6 @@ using engine::Vec3;
 
 namespace {
 
-constexpr std::string_view kDefaultTexture = "Ball_01";
 constexpr float kMarkerHeight = 0.03f;
 constexpr int kMarkerRipples = 4;
 constexpr int kMarkerFlashChild = 2;
@@ -78,7 +77,7 @@ ParticleEmitter::Settings Glint(engine::ImagePtr image) {
 void SetBallTexture(Node& ball_model, const model::GameItemMetaClass* item) {
   engine::Assets& assets = ball_model.world().assets();
   engine::ImagePtr texture = item ? assets.FindTexture(item->assetId) : nullptr;
-  if (!texture) texture = assets.FindTexture(kDefaultTexture);
+  if (!texture) texture = assets.FindTexture(kDefaultBallTexture);
   if (auto* surface = ball_model.GetInChildren<engine::MeshRenderer>())
     surface->material.main_texture = texture;
 }

@@ -9,11 +9,13 @@
 
 namespace match {
 
+std::string ClipPrefix(BallSoundType type) { return std::string(engine::EnumName(type)) + "_"; }
+
 void BallSoundCtrl::Awake() {
   Publish(ins);
   source_ = &node().Add<engine::AudioSource>();
   for (const auto& type : engine::kEnumMembers<BallSoundType>) {
-    clips_[type.value] = world().assets().Keys(engine::AssetKind::Sound, std::string(type.name) + "_");
+    clips_[type.value] = world().assets().Keys(engine::AssetKind::Sound, ClipPrefix(type.value));
   }
 }
 

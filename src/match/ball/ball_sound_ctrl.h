@@ -17,6 +17,9 @@ namespace match {
 BOOST_DEFINE_ENUM_CLASS(BallSoundType, SRVHit, SPKHit, RSVHit, PASHit, BLKHit, GroundHit, CriticalHit,
                         RiskyHit)
 
+/// The type's clips are the sound keys that begin with it: "SRVHit_1", "SRVHit_2" and so on.
+std::string ClipPrefix(BallSoundType type);
+
 class BallSoundCtrl final : public engine::Component {
  public:
   static inline BallSoundCtrl* ins = nullptr;

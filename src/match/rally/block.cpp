@@ -118,7 +118,8 @@ void TeamHandler::GatherBlockers(float tolerance) {
 void TeamHandler::JumpBlocker() {
   Outlet<TutorialView>& tutorial = view().TutorialHandler;
   if (game_->InTutorialStage) {
-    if (tutorial->CurrentTutorialStep == TutorialView::Step::block && !tutorial->IsShowBlockMsg) return;
+    // Until the jump hint has come, the first try waits for it; once a try has passed, the user knows how.
+    if (tutorial->IsFirstTryOf(TutorialView::Step::block) && !tutorial->IsShowBlockMsg) return;
     tutorial->JumpBlocker(*this);
   }
   if (!AutoPlay) GudieBLK();

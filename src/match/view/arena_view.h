@@ -1,6 +1,7 @@
 /// What the match asks of the cameras, the crowd and the hall; every default does nothing.
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "engine/base/math.h"
@@ -71,11 +72,14 @@ class CrowdView {
   virtual void Exsited() {}
 };
 
+/// The net's states for a ball struck at z > 2, between -2 and 2, and at z < -2.
+inline constexpr std::array<std::string_view, 3> kNetShakes{"Net|Left", "Net|Center", "Net|Right"};
+
 class SceneryView {
  public:
   virtual ~SceneryView() = default;
 
-  /// `state` is "Net|Left" (the ball struck at z > 2), "Net|Right" (z < -2) or "Net|Center".
+  /// `state` is one of `kNetShakes`.
   virtual void PlayNetAnimation(std::string_view /*state*/) {}
   /// The gameplay camera has changed.
   virtual void RetargetBillboards() {}

@@ -49,6 +49,16 @@ class ControlsView {
   virtual void setSrvRiskRage(int /*charge*/, int /*gain*/) {}
   virtual void DeAciveRiskRage() {}
 
+  // The tutorial's hint hand, looping on one button until that button hides.
+  virtual void HoldOnAction() {}
+  /// On the risky serve button.
+  virtual void HoldOnAction2() {}
+  virtual void ClickOnAction() {}
+  virtual void ClickOnLeftBtn() {}
+  virtual void ClickOnRightBtn() {}
+  /// On the left set-target button.
+  virtual void ClickOnLeftPassBtn() {}
+
   /// Written by the controls at each direction press, and by the sides between touches.
   std::string LastDirSelected;
 };

@@ -10,8 +10,8 @@
 namespace screens {
 
 void Referee::Awake() {
-  long_whistle_ = world().assets().Keys(engine::AssetKind::Sound, "WhistleLong");
-  short_whistle_ = world().assets().Keys(engine::AssetKind::Sound, "WhistleShort");
+  long_whistle_ = world().assets().Keys(engine::AssetKind::Sound, kLongWhistle);
+  short_whistle_ = world().assets().Keys(engine::AssetKind::Sound, kShortWhistle);
   match::GameEventSystem& events = *match::GameEventSystem::instance;
   events.OnGameInited.Subscribe(*this, [this] { OnGameInited(); });
   events.OnMatchStart.Subscribe(*this, [this] { OnMatchStart(); });
@@ -25,7 +25,7 @@ void Referee::Awake() {
 void Referee::OnGameInited() { SetActive(!match::GameHandler::ins->InTutorialStage); }
 
 void Referee::Whistle(const std::vector<std::string>& clips) {
-  if (!ActiveInHierarchy()) return;
+  if (!ActiveInHierarchy() || clips.empty()) return;
   auto* source = node().Get<engine::AudioSource>();
   source->SetClip(world().cosmetic_random().Pick(clips));
   source->Play();

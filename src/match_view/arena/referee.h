@@ -9,6 +9,10 @@
 
 namespace screens {
 
+/// The sound keys of the referee's whistles, each a prefix of its takes.
+inline constexpr std::string_view kLongWhistle = "WhistleLong";
+inline constexpr std::string_view kShortWhistle = "WhistleShort";
+
 /// It shares its node with the figure's `Animator` and an `AudioSource`.
 class Referee final : public engine::Component {
  public:

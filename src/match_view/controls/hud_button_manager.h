@@ -40,12 +40,12 @@ class HudButtonManager : public engine::Component, public match::ControlsView {
   /// Rewinds both hint tweens.
   void Restart();
   // The tutorial's hints.
-  void HoldOnAction();
-  void ClickOnAction();
-  void HoldOnAction2();
-  void ClickOnLeftBtn();
-  void ClickOnRightBtn();
-  void ClickOnLeftPassBtn();
+  void HoldOnAction() override;
+  void ClickOnAction() override;
+  void HoldOnAction2() override;
+  void ClickOnLeftBtn() override;
+  void ClickOnRightBtn() override;
+  void ClickOnLeftPassBtn() override;
   engine::Tween HoldActionSequence(engine::Node& button);
   engine::Tween ClickActionSequence(engine::Node& button);
   void swithActionBtn(int index);

@@ -13,6 +13,9 @@
 #include "match_view/hud/hud_control.h"
 #include "match_view/hud/scoreboard_ui.h"
 #include "match_view/hud/text_motive_ui.h"
+#include "match_view/match_end/match_end_ui.h"
+#include "match_view/tutorial/tutorial_handler.h"
+#include "match_view/tutorial/tutorial_widgets.h"
 #include "shell/controller/menu_canvas.h"
 #include "shell/popups/msg_box.h"
 #include "shell/theme/parts.h"
@@ -74,13 +77,17 @@ struct HudLayers {
   /// The coach's strip and the tutorial's panels.
   Elements Coaching() const {
     return {
-      Widget<GuideGameplay>().Bind(hud.GuideGameplay),
+        Widget<GuideGameplay>().Bind(hud.GuideGameplay),
+        TutorialPanels(view),
+        Widget<TutorialAction>().Bind(hud.TutorialAction),
+        Widget<TutorialDialogBox>().Bind(hud.TutorialDialogBox),
     };
   }
 
   /// The match-end screen and what it opens.
   Elements MatchEnd() const {
     return {
+        Widget<MatchEndUI>().Bind(hud.MatchEnd),
     };
   }
 

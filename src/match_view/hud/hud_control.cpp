@@ -18,6 +18,7 @@
 #include "match_view/hud/diagnostics.h"
 #include "match_view/hud/guide_gameplay.h"
 #include "match_view/hud/scoreboard_ui.h"
+#include "match_view/match_end/match_end_ui.h"
 
 namespace screens {
 
@@ -145,8 +146,8 @@ void HUDControl::ShowMatchDetails(const std::function<void()>& on_leave) {
   if (Scoreboard) Scoreboard->Disable();
   if (GuideGameplay) GuideGameplay->Disable();
   if (testPanel) testPanel->SetActive(false);
-  if (MatchEnd && OpenMatchEnd) {
-    engine::Call(OpenMatchEnd, on_leave);
+  if (MatchEnd) {
+    MatchEnd->Init(on_leave);
   } else {
     engine::Call(on_leave);
   }

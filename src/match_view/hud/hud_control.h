@@ -71,8 +71,6 @@ class HUDControl : public engine::Component, public match::HudView {
   screens::HUDLogger* HUDLogger = nullptr;
   screens::ScoreboardUI* Scoreboard = nullptr;
   screens::MatchEndUI* MatchEnd = nullptr;
-  /// Set by the match-end screen: opens it with what to do when the user leaves it.
-  std::function<void(const std::function<void()>&)> OpenMatchEnd;
   screens::FadeUI* FadeUI = nullptr;
   engine::Node* ResumeButton = nullptr;
   screens::PlayerStaticsUI* PlayerStatics = nullptr;

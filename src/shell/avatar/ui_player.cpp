@@ -30,6 +30,7 @@ void UIPlayer::init(Look look, Kit home_kit, Kit away_kit, bool with_animation) 
   appearance = std::move(look);
   HomeKitId = std::move(home_kit);
   AwayKitId = std::move(away_kit);
+  BaseColor = HomeKitId ? HomeKitId->colorId : "";
   withanim = with_animation;
   if (engine::ImagePtr texture = TextureOf(world(), HomeKitId)) KitHTextureModel = texture;
   if (engine::ImagePtr texture = TextureOf(world(), AwayKitId)) KitATextureModel = texture;

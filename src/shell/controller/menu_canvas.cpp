@@ -1,6 +1,7 @@
 #include "shell/controller/menu_canvas.h"
 
 #include "core/services/scenes_manager.h"
+#include "match_view/tutorial/onboarding_handler.h"
 #include "shell/account/account_popup.h"
 #include "shell/account/email_popups.h"
 #include "shell/account/login_popup.h"
@@ -8,6 +9,13 @@
 #include "shell/account/register_popup.h"
 #include "shell/controller/popup_handler.h"
 #include "shell/controller/ui_handler.h"
+#include "shell/home/collect/collection_controller.h"
+#include "shell/home/header_ui.h"
+#include "shell/home/home_menu.h"
+#include "shell/home/popups/levelup_popup_ui.h"
+#include "shell/home/popups/promote_banner_ui.h"
+#include "shell/home/popups/rating_popup_ui.h"
+#include "shell/home/popups/team_name_popup_ui.h"
 #include "shell/popups/dialog_box.h"
 #include "shell/popups/loading_ui.h"
 #include "shell/popups/msg_box.h"
@@ -21,6 +29,14 @@
 #include "shell/startup/splash_menu.h"
 #include "shell/startup/update_popup_ui.h"
 #include "shell/theme/parts.h"
+#include "squad/club/club_menu.h"
+#include "squad/prematch/pre_match_popup_ui.h"
+#include "squad/profile/profile_popup_ui.h"
+#include "squad/report/report_popup_ui.h"
+#include "squad/shop/failed_purchase_popup_ui.h"
+#include "squad/shop/market_connector.h"
+#include "squad/shop/shop_handler.h"
+#include "squad/shop/shop_menu.h"
 
 namespace screens {
 using namespace ui;
@@ -38,6 +54,10 @@ struct Layers {
   /// One at a time, by `ChangeMenu`.
   Elements MainMenus() const {
     return {
+        Widget<HomeMenu>().Bind(menus.HomeMenu),
+        Widget<ClubMenu>().Bind(menus.ClubMenu),
+        Widget<ShopMenu>().Bind(menus.ShopMenu),
+        Widget<HeaderUI>().Bind(menus.Header),
     };
   }
 
@@ -45,6 +65,7 @@ struct Layers {
   Elements Views() const {
     return {
         Widget<SettingMenu>().Bind(menus.SettingMenu),
+        Widget<PromoteBannerUI>().Bind(popups.PromoteBanner),
     };
   }
 
@@ -73,18 +94,27 @@ struct Layers {
         Widget<FaqPopupUI>().Bind(popups.FaqPopup),
         Widget<FaqItemPopupUI>().Bind(popups.FaqItemPopup),
         Widget<AboutUsPopupUI>().Bind(popups.AboutUsPopup),
+        Widget<TeamNamePopupUI>().Bind(popups.TeamNamePopup),
+        Widget<RatingPopupUI>().Bind(popups.RatingPopup),
+        Widget<ProfilePopupUI>().Bind(menus.ProfilePopup),
+        Widget<ReportPopupUI>().Bind(popups.ReportPopup),
+        Widget<FailedPurchasePopupUI>().Bind(menus.FailedPurchasePopup),
     };
   }
 
   /// Full screens that any popup may open: packs and the level-up.
   Elements Showcases() const {
     return {
+        Widget<LevelupPopupUI>().Bind(popups.LevelupPopup),
+        Widget<PreMatchPopupUI>().Bind(menus.PreMatchPopup),
     };
   }
 
   /// The onboarding coach and his mask, then the reward icons in flight.
   Elements Guides() const {
     return {
+        Element().Named("OnboardingHandler").With<OnboardingHandler>(),
+        Widget<CollectionController>().Bind(menus.CollectionController),
     };
   }
 
@@ -115,6 +145,8 @@ void BuildMenus(engine::Node& scene) {
   engine::Node& handlers = scene.AddChild("UiHandlers");
   handlers.SetTag(core::kPublicTag);
   const Layers layers{handlers.Add<UiHandler>(), handlers.Add<PopupHandler>()};
+  handlers.Add<ShopHandler>();
+  handlers.Add<MarketConnector>();
 
   CanvasRoot("MenuCanvas", kMenuCanvasOrder)
       .Children(Layer("MainMenus", layers.MainMenus()), Layer("Views", layers.Views()),

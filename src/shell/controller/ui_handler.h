@@ -99,6 +99,7 @@ class UiHandler : public engine::Component, public match::OfferPrompt {
   screens::CollectionController* CollectionController = nullptr;
 
   UIOption Option;
+  /// The user's attention to the offer, saved under "OfferMetaData".
   model::OfferMetaDataClass OfferMetaData;
   /// Names the backend unless it is the production one.
   ui::Text* AlarmServer = nullptr;

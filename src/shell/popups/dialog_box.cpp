@@ -1,5 +1,6 @@
 #include "shell/popups/dialog_box.h"
 
+#include "engine/text/string_tables.h"
 #include "model/player/player_class.h"
 #include "shell/controller/ui_handler.h"
 #include "shell/theme/parts.h"
@@ -10,7 +11,8 @@ using namespace theme;
 
 void DialogBox::Init(const model::PlayerClass& player, const std::string& text) {
   Character->SetSprite(Catalogue().GetPlayerPicture(player));
-  Title->SetText(player.name);
+  // A name is drawn as it is spelled, never read as markup.
+  Title->SetText(engine::Literal(player.name));
   Description->SetText(text);
   UiHandler::Instance->ShowPopup(node());
 }

@@ -89,7 +89,9 @@ void InfoTooltipUI::Update() {
 void InfoTooltipUI::SetArrowPosition(InfoTooltipArrowPosition arrow) const {
   if (arrow == InfoTooltipArrowPosition::None)
     arrow = ArrowFor(Position / world().screen().CanvasSize() + 0.5f);
-  const Vec2 point = kArrowPoints.at(static_cast<std::size_t>(arrow) - 1);
+  const auto index = static_cast<std::size_t>(arrow) - 1;
+  if (index >= kArrowPoints.size()) return;
+  const Vec2 point = kArrowPoints[index];
   node().frame().pivot = Arrow->frame().anchor_min = Arrow->frame().anchor_max = point;
   Arrow->SetAnchoredPosition(Vec2(0));
 }
@@ -128,13 +130,25 @@ Element Layout(TooltipUI& tip) {
       .Background(kGlass);
 }
 
+// Dark, because the help texts colour their words for the dark panels they also appear on.
 Element Layout(InfoTooltipUI& bubble) {
-  return Column(4, Panel(kFlat).Named("Arrow").Size(22).Rotated(45).CenterAt(kBottom).Bind(bubble.Arrow),
-                Label(kPaperTitle).Bind(bubble.Title), Paragraph(kPaperBody).Bind(bubble.Text))
+  BoxStyle face = kPaper;
+  face.fill = kNavy;
+  face.border = 2;
+  face.border_color = kTurquoise;
+  return Column(4,
+                Panel(kFlat)
+                    .Named("Arrow")
+                    .Tint(kTurquoise)
+                    .Size(22)
+                    .Rotated(45)
+                    .CenterAt(kBottom)
+                    .Bind(bubble.Arrow),
+                Label(kSubheading).Bind(bubble.Title), Paragraph(kBody).Bind(bubble.Text))
       .Named("InfoTooltipUI")
       .Padding({kWideGap, 18})
       .Width(440)
-      .Background(kPaper)
+      .Background(face)
       .Hidden();
 }
 

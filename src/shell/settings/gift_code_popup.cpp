@@ -68,7 +68,9 @@ void GiftCodePopupUI::RedeemGiftCode() {
                         }));
 }
 
+// Input popups empty their fields when they close.
 void GiftCodePopupUI::Close() {
+  GiftCode->SetText("");
   UiHandler::Instance->HidePopup(node());
   engine::Call(Callback);
 }

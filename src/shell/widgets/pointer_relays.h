@@ -6,7 +6,8 @@
 
 namespace screens {
 
-/// Raises each event a frame later; listeners read the pointer from the input.
+/// Raises each event a frame later; listeners read the pointer from the input, and what they throw is
+/// dropped.
 class DragAndDropEventHandler : public ui::DragHandler {
  public:
   bool WantsDrag(const ui::PointerEvent& event) const override { return !accepts || accepts(event); }
@@ -22,7 +23,13 @@ class DragAndDropEventHandler : public ui::DragHandler {
 
  private:
   void Relay(const engine::Signal<>& event) {
-    Invoke(0, [&event] { event.Raise(); });
+    Invoke(0, [&event] {
+      try {
+        event.Raise();
+      } catch (...) {
+        // A listener that fails must not stop the drag.
+      }
+    });
   }
 };
 
@@ -35,6 +42,8 @@ class LongPressEventHandler : public ui::PressHandler {
 
   float holdTime = 0.001f;
   float intervalTime = 0.001f;
+  /// Never raised: kept so that a screen can subscribe the day one needs it.
+  engine::Signal<> onLongPress;
 
  private:
   void Repeat(float after) {

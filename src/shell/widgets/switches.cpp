@@ -74,7 +74,8 @@ Element Layout(SelectableButtonUI& button, const std::string& normal_key, const 
 }
 
 void AlarmUI::Active(AlarmType type) const {
-  Image->SetSprite(kAlarmSprites.at(static_cast<std::size_t>(type)));
+  if (const auto index = static_cast<std::size_t>(type); index < kAlarmSprites.size())
+    Image->SetSprite(kAlarmSprites[index]);
   SetActive(true);
 }
 

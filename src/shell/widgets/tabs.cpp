@@ -79,8 +79,12 @@ void TabBtn::DeActivate() const {
 }
 
 Element Layout(TabBtn& tab, const std::string& name, const std::string& key) {
-  tab.parent = tab.node().GetInParent<TabGroup>();
   return TabFace(name, key, "").OnClick(tab, &TabBtn::Activate);
+}
+
+// The group is known once the whole row stands; a layout is built before its parents are complete.
+void TabBtn::Start() {
+  if (!parent) parent = node().GetInParent<TabGroup>();
 }
 
 void TabGroup::activeTab(const TabBtn& tab) const {

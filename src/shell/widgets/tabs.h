@@ -40,10 +40,14 @@ class TabBtn : public engine::Component {
   void Activate();
   void DeActivate() const;
 
+  /// Left empty, the group around it.
   TabGroup* parent = nullptr;
   engine::Node* content = nullptr;
   engine::Action ActivationEvent;
   engine::Action DeActivationEvent;
+
+ private:
+  void Start() override;
 };
 
 ui::Element Layout(TabBtn& tab, const std::string& name, const std::string& key);

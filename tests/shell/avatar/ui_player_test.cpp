@@ -66,6 +66,18 @@ TEST_F(Avatar, OnlyTheLastBuildOfAnOpenScreenLeavesAFigure) {
   EXPECT_EQ(Figures(), 0);
 }
 
+TEST_F(Avatar, KitsThatWereNotFoundLeaveTheModelsOwnLook) {
+  const engine::ImagePtr plain = [this] {
+    avatar_.init(look_, nullptr, nullptr, false);
+    return match::WornKit(*avatar_.body);
+  }();
+  EXPECT_EQ(avatar_.BaseColor, "");
+  avatar_.ChangeKit();
+  EXPECT_EQ(match::WornKit(*avatar_.body), plain);
+  Build(false);
+  EXPECT_EQ(avatar_.BaseColor, "01");
+}
+
 TEST_F(Avatar, IdlesWhenAskedToAndAfterACelebration) {
   Build(true);
   world_.Run(0.1f);

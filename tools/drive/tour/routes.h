@@ -9,5 +9,11 @@
   ROUTE(Account) \
   ROUTE(Settings) \
   ROUTE(Hud) \
+  ROUTE(MatchEnd) \
+  ROUTE(Home) \
+  ROUTE(Squad) \
+  ROUTE(Club) \
+  ROUTE(Widgets) \
+  ROUTE(Shop) \
   /* One route a line. */
 // clang-format on

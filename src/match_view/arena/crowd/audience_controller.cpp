@@ -41,6 +41,7 @@ void AudienceController::PlayAmbiance() {
 }
 
 void AudienceController::React(const Sounds& sounds) {
+  if (sounds.empty()) return;
   const std::string& clip = world().cosmetic_random().Pick(sounds);
   audioSource->PlayOneShot(clip);
   GameHandler::ins->View.HUDControl->LogLine(clip);

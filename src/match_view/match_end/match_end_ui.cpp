@@ -1,0 +1,271 @@
+#include "match_view/match_end/match_end_ui.h"
+
+#include <fmt/core.h>
+
+#include "core/config/live_options.h"
+#include "core/http/new_folder.h"
+#include "core/services/ads_handler.h"
+#include "core/services/sound_effect_handler.h"
+#include "engine/scene/world.h"
+#include "engine/text/string_tables.h"
+#include "engine/ui/elements.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
+#include "match/game/game_handler.h"
+#include "match/manager/match_handler.h"
+#include "match/team/team_handler.h"
+#include "match_view/hud/hud_control.h"
+#include "match_view/tutorial/onboarding_handler.h"
+#include "model/api/endpoints.h"
+#include "model/meta_handler.h"
+#include "model/profile/profile_handler.h"
+#include "platform/device.h"
+#include "shell/controller/ui_handler.h"
+#include "shell/theme/theme.h"
+#include "shell/widgets/progress_bar_ui.h"
+
+namespace screens {
+
+namespace tween = engine::tween;
+
+namespace {
+
+constexpr float kHeaderDelay = 1.5f;
+constexpr float kHeaderCount = 1;
+constexpr float kDoubledDelay = 0.5f;
+constexpr float kDoubledCount = 0.5f;
+constexpr float kFlightGap = 0.12f;
+constexpr float kFlight = 0.6f;
+constexpr float kLimitFontSize = 18;
+constexpr float kIconSide = 44;
+
+std::string Signed(int amount) { return amount > 0 ? "+" + std::to_string(amount) : std::to_string(amount); }
+
+/// The user's basket rules: none when they read as null, and an empty record when the key is missing.
+std::optional<model::BallBasketDataConfigResponse> BasketRules() {
+  const core::ConfigClass& config = model::Backend().RemoteConfig;
+  if (config.GetKeyString("ballBasket").empty()) return model::BallBasketDataConfigResponse{};
+  return config.TryGetKey<model::BallBasketDataConfigResponse>("ballBasket");
+}
+
+}  // namespace
+
+void MatchEndUI::Awake() { world().Provide<match::MatchEndView>(*this, this); }
+
+PrizeRules MatchEndUI::ReadRules() const {
+  const model::ProfileClass& profile = model::UserProfile();
+  PrizeRules rules;
+  rules.victoryPrize =
+      engine::json::Value::TryParse(model::Backend().RemoteConfig.GetKeyAsync("victoryPrize"))
+          .value_or(engine::json::Value());
+  rules.basket = BasketRules();
+  rules.dayLimit = rules.basket && profile.basket.IsDayLimit(*rules.basket);
+  rules.level = profile.level;
+  rules.proCards = profile.team.GetPlayerCount(model::PlayerRarity::Pro, true);
+  rules.strCards = profile.team.GetPlayerCount(model::PlayerRarity::Str, true);
+  rules.ranked = OnboardingHandler::IsEnd(true) && model::MetaHandler::Instance->LeagueConfig.active;
+  rules.winPrize2x = profile.booster.IsBoosterActive(model::BoosterKey::WinPrize2x);
+  rules.point2x = profile.booster.IsBoosterActive(model::BoosterKey::Point2x);
+  return rules;
+}
+
+void MatchEndUI::Init(engine::Action _callback) {
+  callback = std::move(_callback);
+  matchHandler = match::MatchHandler::Instance;
+  ShowOnly(nullptr);
+  const core::AdsOptionClass& ads = core::LiveOptions::Instance->AdsOption;
+  const PrizeRules rules = ReadRules();
+  ShowTeams();
+
+  const match::Set& set = matchHandler->Match.ResultSet();
+  Result->SetText(fmt::format("{} - {}", set.TeamAPoints, set.TeamBPoints));
+  iswin_ = set.TeamAPoints > set.TeamBPoints;
+  WinRibbon->SetActive(iswin_);
+  LoseRibbon->SetActive(!iswin_);
+  const bool may_double = iswin_ && model::UserProfile().userMetaData.gamePlayedCount > 4;
+  DoubleCoinBtn->SetActive(may_double && ads.doubleCoin);
+  DoublePointBtn->SetActive(may_double && ads.doublePoint);
+  ShowBestPlayers();
+
+  prizes_ = screens::Forecast(rules, iswin_);
+  SetReward(Coin, prizes_.coin);
+  SetReward(Cup, prizes_.cup);
+  SetReward(Ball, prizes_.ball);
+  SetReward(Point, prizes_.point);
+  ShowBallText(rules);
+
+  const model::ProfileClass& profile = model::UserProfile();
+  Header.Coin->SetText(std::to_string(profile.coin));
+  Header.Cup->SetText(std::to_string(profile.league.GetCup()));
+  Header.Point->SetText(std::to_string(profile.league.GetPoint()));
+  const float capacity = rules.basket ? static_cast<float>(rules.basket->capacity) : 0;
+  Header.Ball->SetAmount(0, capacity, static_cast<float>(profile.basket.ball), true);
+
+  SetActive(true);
+  core::PlaySound(iswin_ ? core::SoundEffects::Win : core::SoundEffects::Lose);
+  platform::Prefs().DeleteKey(match::kMatchIdKey);
+  if (prizes_.Any()) {
+    RewardBtn->SetActive(true);
+  } else {
+    CollectReward();
+  }
+}
+
+void MatchEndUI::ShowTeams() const {
+  const model::TeamClass& home = matchHandler->TeamA.Team;
+  const model::TeamClass& away = matchHandler->TeamB.Team;
+  TeamNameHome->SetText(engine::Literal(home.name));
+  TeamNameAway->SetText(engine::Literal(away.name));
+  TeamLogoHome->SetSprite(Catalogue().GetTeamLogo(home.logo));
+  TeamLogoAway->SetSprite(Catalogue().GetTeamLogo(away.logo));
+}
+
+void MatchEndUI::ShowBestPlayers() const {
+  const auto show = [](const BestPlayerCard& card, const match::TeamHandler* side) {
+    const model::PlayerPtr best = side ? side->GetBestPlayer() : nullptr;
+    if (!best) return false;
+    card.Picture->SetSprite(Catalogue().GetPlayerPicture(*best));
+    card.Name->SetText(best->name);
+    card.Rating->SetText(std::to_string(best->OverallRating()));
+    card.Post->SetSprite(Catalogue().GetPost(best->post));
+    return true;
+  };
+  const match::GameHandler* game = match::GameHandler::ins;
+  try {
+    show(PlayerHome, game ? game->TeamA : nullptr);
+  } catch (const std::exception&) {
+    // The home card keeps what it showed.
+  }
+  bool away_shown = false;
+  try {
+    away_shown = show(PlayerAway, game ? game->TeamB : nullptr);
+  } catch (const std::exception&) {
+    away_shown = false;
+  }
+  PlayerAway.Card->SetActive(away_shown);
+}
+
+void MatchEndUI::ShowBallText(const PrizeRules& rules) const {
+  const model::BasketClass& basket = model::UserProfile().basket;
+  const char* notice = !rules.basket                  ? nullptr
+                       : rules.dayLimit               ? "DayLimitEndmatch"
+                       : basket.IsFull(*rules.basket) ? "BasketFull"
+                                                      : nullptr;
+  if (!notice) return Ball->SetFontSize(Coin->Style().size);
+  Ball->SetEntry("UiTable", notice);
+  Ball->SetFontSize(kLimitFontSize);
+}
+
+void MatchEndUI::SetReward(ui::Text* _reward, int _amount) {
+  if (!_reward) return;
+  const engine::Color color = _amount > 0 ? theme::kGreen : _amount == 0 ? theme::kWhite : theme::kRed;
+  _reward->SetText(Signed(_amount));
+  _reward->SetStyle(_reward->Style().Colored(color));
+}
+
+void MatchEndUI::ShowOnly(engine::Node* button) const {
+  for (engine::Node* each : {RewardBtn, BackBtn, RetryBtn}) each->SetActive(each == button);
+}
+
+void MatchEndUI::CollectReward() {
+  ShowOnly(nullptr);
+  DoubleCoinBtn->SetActive(false);
+  DoublePointBtn->SetActive(false);
+  match::MatchHandler::Instance->EndMatch(true);
+}
+
+void MatchEndUI::InitAfterFailedEndMatchResponse() { ShowOnly(RetryBtn); }
+
+void MatchEndUI::InitAfterEndMatchResponse(const model::EndMatchResponse& /*endMatchResponse*/) {
+  ShowOnly(BackBtn);
+  const model::ProfileClass& profile = model::UserProfile();
+  struct Counter {
+    int amount;
+    int current;
+    ui::Text* reward;
+    ui::Text* target;
+    const char* sprite;
+  };
+  const Counter counters[] = {
+      {prizes_.coin, profile.coin, Coin, Header.Coin, "currency/Coin"},
+      {prizes_.cup, profile.league.GetCup(), Cup, Header.Cup, "currency/Cup"},
+      {prizes_.point, profile.league.GetPoint(), Point, Header.Point, "currency/Point"},
+  };
+  for (const Counter& counter : counters) {
+    if (counter.amount <= 0) continue;
+    CountUp(*counter.target, counter.current, counter.current + counter.amount, kHeaderDelay, kHeaderCount,
+            "");
+    const engine::Node* icon = counter.target->node().Parent()->FindChild("Icon");
+    Fly(*counter.reward, counter.sprite, icon ? *icon : counter.target->node(), counter.amount);
+  }
+  if (prizes_.ball > 0) {
+    const std::optional<model::BallBasketDataConfigResponse> rules = BasketRules();
+    const float capacity = rules ? static_cast<float>(rules->capacity) : 0;
+    Header.Ball->SetAmount(0, capacity, static_cast<float>(profile.basket.ball + prizes_.ball), true);
+    Fly(*Ball, "currency/Ball", Header.Ball->node(), prizes_.ball);
+  }
+  core::PlaySound(core::SoundEffects::Button);
+}
+
+void MatchEndUI::GoToMenu() {
+  core::PlaySound(core::SoundEffects::Button);
+  engine::Call(callback);
+}
+
+void MatchEndUI::ShowResume(bool shown) const {
+  HUDControl* hud = HUDControl::Instance;
+  if (hud && hud->ResumeButton) hud->ResumeButton->SetActive(shown);
+}
+
+void MatchEndUI::DoubleClick(bool coin) {
+  ShowResume(true);
+  const core::AdsType type = coin ? core::AdsType::DoubleCoin : core::AdsType::DoublePoint;
+  const bool started = core::AdsHandler::ins->show(
+      type, Guard([this, coin](bool rewarded) {
+        ShowResume(false);
+        if (!rewarded) return;
+        (coin ? matchHandler->DoubleCoin : matchHandler->DoublePoint) = true;
+        (coin ? DoubleCoinBtn : DoublePointBtn)->SetActive(false);
+        int& amount = coin ? prizes_.coin : prizes_.point;
+        const int before = amount;
+        amount *= 2;
+        CountUp(*(coin ? Coin : Point), before, amount, kDoubledDelay, kDoubledCount, "+");
+      }));
+  // With no ad to show, nothing would ever lower the overlay.
+  if (!started) ShowResume(false);
+}
+
+void MatchEndUI::CountUp(ui::Text& text, int from, int to, float delay, float seconds,
+                         const std::string& prefix) const {
+  tween::Value(
+      text, static_cast<float>(from), static_cast<float>(to), seconds,
+      [&text, prefix](float value) { text.SetText(prefix + std::to_string(static_cast<int>(value))); })
+      .SetDelay(delay)
+      .Unscaled();
+}
+
+void MatchEndUI::Fly(const ui::Text& reward, const std::string& sprite, const engine::Node& target,
+                     int amount) {
+  const engine::Node* item = reward.node().Parent() ? reward.node().Parent()->Parent() : nullptr;
+  const engine::Node* image = item ? item->FindChild("Image") : nullptr;
+  const engine::Vec3 from = image ? image->Position() : reward.node().Position();
+  const engine::Vec3 to = target.Position();
+  const int count = std::min(amount, kMostFlyingIcons);
+  for (int i = 0; i < count; ++i) {
+    engine::Node& icon = ui::Picture(sprite).Named("FlyingIcon").Size(kIconSide).Build(*Flights);
+    icon.SetPosition(from);
+    icon.SetLocalScale(0);
+    const float start = kHeaderDelay - kFlight + kFlightGap * static_cast<float>(i);
+    tween::Sequence(icon)
+        .AppendInterval(std::max(0.0f, start))
+        .Append(tween::Scale(icon, 1, 0.15f))
+        .Append(tween::Move(icon, to, kFlight).SetEase(engine::Ease::InBack))
+        .AppendCallback([&icon] {
+          core::PlaySound(core::SoundEffects::Coin);
+          icon.Destroy();
+        })
+        .Unscaled();
+  }
+}
+
+}  // namespace screens

@@ -1,0 +1,143 @@
+#include "engine/ui/elements.h"
+#include "match_view/match_end/match_end_ui.h"
+#include "shell/theme/parts.h"
+#include "shell/widgets/progress_bar_ui.h"
+
+namespace screens {
+using namespace ui;
+using namespace theme;
+
+namespace {
+
+constexpr float kSideWidth = 250;
+constexpr float kCentreWidth = 520;
+constexpr float kLogoSide = 112;
+constexpr float kPortraitSide = 120;
+constexpr float kRewardIcon = 46;
+constexpr float kBasketBarWidth = 170;
+
+Element Counter(std::string name, const std::string& sprite, Text*& text) {
+  return Pill(sprite, kNumber).Named(std::move(name)).Bind(text);
+}
+
+Element Header(MatchEndHeader& header) {
+  const Element ball = Row(kSmallGap, Icon("currency/Ball", 36),
+                           Widget<ProgressBarUI>(ProgressBarUI::Look{.fill = kGoldBar})
+                               .Size(kBasketBarWidth, 30)
+                               .Bind(header.Ball))
+                           .Named("BallCounter")
+                           .Padding({kGap, 5, 10, 5})
+                           .Background(kPill);
+  return Row(kGap, Counter("CoinCounter", "currency/Coin", header.Coin),
+             Counter("CupCounter", "currency/Cup", header.Cup),
+             Counter("PointCounter", "currency/Point", header.Point), ball)
+      .Named("Header")
+      .Anchor(kTop, 0, -kGap);
+}
+
+Element BestPlayer(std::string name, BestPlayerCard& card) {
+  const Element rating = Row(kSmallGap, Picture().Named("Post").Size(48, 33).Bind(card.Post),
+                             Label(kNumber).Named("Rating").Bind(card.Rating));
+  return Column(kSmallGap, Caption(kCaptionStrong, "BestPlayer"),
+                Picture().Named("Portrait").Size(kPortraitSide).Bind(card.Picture),
+                Label(kBodyStrong).Named("Name").Bind(card.Name), rating)
+      .Named(std::move(name))
+      .Padding({kGap, kGap})
+      .FillWidth()
+      .Background(kCard)
+      .Bind(card.Card);
+}
+
+Element Side(std::string name, Image*& logo, Text*& team, const Element& best) {
+  return Column(kGap, Picture().Named("Logo").Size(kLogoSide).Bind(logo),
+                Label(kHeading).Named("TeamName").Bind(team), best)
+      .Named(std::move(name))
+      .Width(kSideWidth);
+}
+
+/// The picture named "Image" beside the amount is where its icons take off.
+Element Reward(std::string name, const std::string& sprite, Text*& amount) {
+  return Row(kSmallGap, Picture(sprite).Named("Image").Size(kRewardIcon),
+             Row(0, Label(kNumber).Named("Amount").Bind(amount)).Named("Value"))
+      .Named(std::move(name))
+      .Padding({kGap, 6})
+      .Width(kCentreWidth / 2 - kGap)
+      .Justify(Alignment::Start)
+      .Background(kWell);
+}
+
+Element Ribbons(MatchEndUI& screen) {
+  const Element won =
+      Group("WinRibbon", Rays(300).Anchor(kCenter), TitleRibbon(Caption(kTitle, "YouWon")).Anchor(kCenter))
+          .Size(kCentreWidth, 80)
+          .Bind(screen.WinRibbon);
+  const Element lost =
+      Group("LoseRibbon",
+            Row(0, Caption(kTitle, "YouLost")).Anchor(kCenter).Padding({kWideGap, 4}).Background(kRedCard))
+          .Size(kCentreWidth, 80)
+          .Bind(screen.LoseRibbon);
+  return Group("Ribbons", won, lost).Size(kCentreWidth, 80);
+}
+
+Element DoubleButton(std::string name, const std::string& key, const std::string& sprite) {
+  return ButtonFace(std::move(name), kSpecial)
+      .Width(250)
+      .Children(Icon("icon/film-strip-bold", 34), Caption(kSubheading, key), Icon(sprite, 34))
+      .Hidden();
+}
+
+}  // namespace
+
+Element Layout(MatchEndUI& screen) {
+  const Element rewards = Column(kSmallGap,
+                                 Row(kGap, Reward("CoinReward", "currency/Coin", screen.Coin),
+                                     Reward("CupReward", "currency/Cup", screen.Cup)),
+                                 Row(kGap, Reward("PointReward", "currency/Point", screen.Point),
+                                     Reward("BallReward", "currency/Ball", screen.Ball)))
+                              .Named("Rewards");
+  const Element doubles = Row(kGap,
+                              DoubleButton("DoubleCoinBtn", "DoubleCoin", "currency/Coin")
+                                  .OnClick(screen, &MatchEndUI::DoubleCoinClick)
+                                  .Bind(screen.DoubleCoinBtn),
+                              DoubleButton("DoublePointBtn", "DoublePoint", "currency/Point")
+                                  .OnClick(screen, &MatchEndUI::DoublePointClick)
+                                  .Bind(screen.DoublePointBtn));
+  const Element actions = Group("Actions",
+                                TextButton("RewardBtn", kPrimary, "CollectReward", "icon/check-bold")
+                                    .Width(300)
+                                    .Anchor(kCenter)
+                                    .OnClick(screen, &MatchEndUI::CollectReward)
+                                    .Hidden()
+                                    .Bind(screen.RewardBtn),
+                                TextButton("BackBtn", kConfirm, "BackToMenu", "icon/house-bold")
+                                    .Width(300)
+                                    .Anchor(kCenter)
+                                    .OnClick(screen, &MatchEndUI::GoToMenu)
+                                    .Hidden()
+                                    .Bind(screen.BackBtn),
+                                TextButton("RetryBtn", kSecondary, "Retry", "icon/arrow-clockwise-bold")
+                                    .Width(300)
+                                    .Anchor(kCenter)
+                                    .OnClick(screen, &MatchEndUI::CollectReward)
+                                    .Hidden()
+                                    .Bind(screen.RetryBtn))
+                              .Size(300, kTouch);
+  const Element centre = Column(kGap, Ribbons(screen), Label(kHero).Named("Result").Bind(screen.Result),
+                                rewards, doubles, actions)
+                             .Width(kCentreWidth);
+  const Element board =
+      Row(kWideGap,
+          Side("Home", screen.TeamLogoHome, screen.TeamNameHome, BestPlayer("PlayerHome", screen.PlayerHome)),
+          centre,
+          Side("Away", screen.TeamLogoAway, screen.TeamNameAway, BestPlayer("PlayerAway", screen.PlayerAway)))
+          .Named("Board")
+          .Align(Alignment::Start)
+          .Padding({kWideGap, kWideGap})
+          .Background(kPanel)
+          .Anchor(kCenter, 0, -34);
+  return Layer("MatchEndUI", Panel(kShade).Named("Shade").Stretch().BlocksPointer(), Header(screen.Header),
+               board, Layer("Flights").Bind(screen.Flights))
+      .Hidden();
+}
+
+}  // namespace screens

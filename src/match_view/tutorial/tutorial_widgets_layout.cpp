@@ -1,0 +1,103 @@
+#include "engine/ui/elements.h"
+#include "match_view/tutorial/tutorial_widgets.h"
+#include "shell/theme/parts.h"
+
+namespace screens {
+using namespace ui;
+using namespace theme;
+
+namespace {
+
+constexpr float kBubbleWidth = 600;
+constexpr engine::Vec2 kCoachSize{200, 207};
+constexpr float kIconSide = 104;
+constexpr float kMarkSide = 46;
+constexpr engine::Vec2 kHandSize{96, 115};
+/// The fingertip, as a fraction of the hand's picture from its lower left corner.
+constexpr engine::Vec2 kFingertip{46.0f / 120, 1 - 10.0f / 144};
+constexpr float kRippleSide = 128;
+
+/// "Hold the button": the action button with a pressing finger on it.
+Element HoldIcon() {
+  return Group("HoldIcon", Picture("controls/BaseOrange").Size(kIconSide).Anchor(kCenter),
+               Picture("controls/Serve").Size(kIconSide * 0.7f).Anchor(kCenter),
+               Picture("tutorial/HandPressed").Size(48, 58).Anchor(kBottomLeft, 30, -24))
+      .Size(kIconSide);
+}
+
+Element Mark(const std::string& name) {
+  return Group(name + "Slot", Panel(kDot).Tint(kInk.WithAlpha(0.55f)).Size(kMarkSide).Anchor(kCenter),
+               Picture("menu/Tick").Named(name).Size(kMarkSide - 6).Anchor(kCenter).Hidden())
+      .Size(kMarkSide);
+}
+
+}  // namespace
+
+Element Layout(TutorialDialogBox& box) {
+  const Element speech =
+      Column(kSmallGap, Caption(kPaperTitle, "CoachName"), Paragraph(kPaperBody).Named("Text").Bind(box.Text))
+          .Align(Alignment::Start)
+          .Padding({kWideGap, kGap})
+          .Width(kBubbleWidth)
+          .Background(kPaper);
+  const Element icons = Group("Icons", HoldIcon().Anchor(kCenter).Hidden().Bind(box.Icons)).Size(kIconSide);
+  const Element popup =
+      Row(kGap, Picture("coach/Welcome").Named("Coach").Size(kCoachSize.x, kCoachSize.y).Bind(box.Coach),
+          Column(kSmallGap, Row(kGap, speech, icons), Pulsing(Caption(kCaptionStrong, "TapToContinue")))
+              .Padding({0, 0, 0, kGap}))
+          .Align(Alignment::End)
+          .Named("Popup")
+          .Anchor(kTop, 0, -70)
+          .Bind(box.Popup);
+  return Layer("TutorialDialogBox", Panel(kShade).Named("Shade").Stretch().Opacity(0.35f), popup)
+      .BlocksPointer()
+      .OnTap([&box] { box.Click(); })
+      .Hidden();
+}
+
+Element Layout(TutorialStepUI& panel) {
+  const Element marks = Row(kGap, Mark("Step1").Bind(panel.Step1), Mark("Step2").Bind(panel.Step2),
+                            Mark("Step3").Bind(panel.Step3))
+                            .Padding({kGap, kSmallGap})
+                            .Background(kPill);
+  const Element caption = Caption(kHeading, "").Named("Caption").Bind(panel.Text);
+  const Element area = Row(0, caption)
+                           .Named("TextArea")
+                           .Padding({kWideGap, kSmallGap})
+                           .Background(kRibbon)
+                           .Bind(panel.TextArea);
+  const Element skip = TextButton("Skip", kQuiet, "SkipLesson", "icon/skip-forward-bold")
+                           .OnClick(panel, &TutorialStepUI::Skip)
+                           .Hidden()
+                           .Bind(panel.SkiBtn);
+  return Column(kGap, marks, area, skip)
+      .Named("TutorialStepUI")
+      .Anchor(kTop, 0, -kMargin)
+      .Do([&panel](engine::Node& node) { panel.TextHome = node.FindDescendant("TextArea")->Position(); })
+      .Hidden();
+}
+
+Element Layout(TutorialHandUI& hand, std::string name) {
+  const Element ripple =
+      Picture("tutorial/HandRipple").Named("ClickPoint").Size(kRippleSide).Bind(hand.ClickPoint);
+  const Element finger = Group("Finger", Group("Hand", Picture("tutorial/Hand")
+                                                           .Named("Picture")
+                                                           .Size(kHandSize.x, kHandSize.y)
+                                                           .Pivot(kFingertip)
+                                                           .Anchor(kCenter))
+                                             .Bind(hand.Hand))
+                             .Bind(hand.Finger);
+  return Layer(std::move(name), ripple, finger).Hidden();
+}
+
+Element Layout(TutorialAction& action) {
+  const Element arrow =
+      Picture("controls/ArrowDown").Named("Arrow").Size(kTouch).OnClick(action, &TutorialAction::Click);
+  return Layer("TutorialAction", arrow.Bind(action.arrow)).Hidden();
+}
+
+Element Layout(TxtMotivate& /*word*/) {
+  return Caption(kBanner, "Great").Named("TxtMotivate").Anchor(kCenter);
+}
+
+}  // namespace screens

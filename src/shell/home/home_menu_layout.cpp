@@ -1,0 +1,151 @@
+#include "engine/scene/world.h"
+#include "engine/ui/graphics/text.h"
+#include "shell/avatar/ui_player.h"
+#include "shell/home/ball_basket_ui.h"
+#include "shell/home/home_menu.h"
+#include "shell/home/left_sidebar_ui.h"
+#include "shell/home/offer_ui.h"
+#include "shell/theme/parts.h"
+#include "shell/widgets/switches.h"
+
+namespace screens {
+using namespace ui;
+using namespace theme;
+
+namespace {
+
+constexpr engine::Vec2 kTile{116, 110};
+constexpr float kTileIcon = 66;
+/// The podium of the backdrop: its top stands this high above the screen's lower edge.
+constexpr float kPodiumTop = 100;
+constexpr engine::Vec2 kAvatar{320, 470};
+constexpr float kColumnsApart = 290;
+
+Element Tile(std::string name, const BoxStyle& style, const std::string& sprite, const std::string& key,
+             HomeMenu& home, void (HomeMenu::*action)()) {
+  return Column(0, Icon(sprite, kTileIcon), Caption(kTag, key))
+      .Named(std::move(name))
+      .Padding({0, 4, 0, style.bevel + 2})
+      .Size(kTile.x, kTile.y)
+      .Background(style)
+      .OnClick(home, action);
+}
+
+Element MyTeam(HomeMenu& home) {
+  return Tile("MyTeam", kSecondary, "menu/Lineup", "Lineup", home, &HomeMenu::GoToLineUpMenu)
+      .Children(Widget<AlarmUI>().Named("alarm"));
+}
+Element Club(HomeMenu& home) {
+  return Tile("Club", kSecondary, "menu/Club", "Club", home, &HomeMenu::GoToClub);
+}
+Element Shop(HomeMenu& home) {
+  return Tile("Shop", kSpecial, "menu/Shop", "Shop", home, &HomeMenu::GoToShopMenu);
+}
+Element League(HomeMenu& home) {
+  return Tile("League", kSecondary, "menu/League", "League", home, &HomeMenu::GoToLeague);
+}
+Element Leaderboard(HomeMenu& home) {
+  return Tile("Leaderboard", kSecondary, "menu/Leaderboard", "Leaderboard", home, &HomeMenu::GoToLeaderBoard);
+}
+Element Profile(HomeMenu& home) {
+  return Tile("Profile", kSecondary, "menu/Profile", "Profile", home, &HomeMenu::GoToProfile);
+}
+
+/// Switched on by the live-operations calendar.
+Element Challenges() {
+  const Element slot = IconButton("Challenge", kSpecial, "menu/Challenge").Size(84).Hidden();
+  return Row(kGap, slot, slot).Named("Challenges").CenterAt(kTop, 0, -150);
+}
+
+/// The icons on both sides of the avatar.
+Element Menus1(HomeMenu& home) {
+  return Layer("Menus1",
+               Column(kGap, MyTeam(home), Club(home), Shop(home)).CenterAt(kCenter, kColumnsApart, -20),
+               Column(kGap, League(home), Leaderboard(home), Profile(home))
+                   .CenterAt(kCenter, -kColumnsApart, -20),
+               Challenges())
+      .Bind(home.Menus1);
+}
+
+/// The icons on a board in the lower left.
+Element Menus2(HomeMenu& home) {
+  const Element board =
+      Grid(kTile, {kSmallGap, kSmallGap}, 3)
+          .Children(MyTeam(home), Club(home), Shop(home), League(home), Leaderboard(home), Profile(home))
+          .Named("Board")
+          .Size(3 * kTile.x + 2 * kSmallGap, 2 * kTile.y + kSmallGap)
+          .Anchor(kBottomLeft, 150, kMargin);
+  return Layer("Menus2", board, Challenges()).Bind(home.Menus2);
+}
+
+Element StartButton(HomeMenu& home) {
+  const Element face =
+      ButtonFace("Play", kPrimary)
+          .Size(320, 112)
+          .Children(Icon("menu/Play", 76),
+                    Caption(kBanner, "Play").Named("StartButtonText").Bind(home.StartButtonText))
+          .OnClick(home, &HomeMenu::Play);
+  return Pulsing(face, 0.03f).Anchor(kBottomRight, -kMargin, kMargin);
+}
+
+Element DailyLeague(HomeMenu& home) {
+  return Row(kSmallGap, Icon("leagues/DailyGold", 76),
+             Column(2, Caption(kSubheading, "DailyLeague"),
+                    Pill("icon/timer-fill").Named("LeagueTimer").Bind(home.LeagueTimer)))
+      .Named("LeagueButton")
+      .Padding({kSmallGap, kSmallGap, kGap, 12})
+      .Height(96)
+      .Background(kPanel)
+      .Anchor(kTopLeft, kMargin, -kTopBarHeight - 12)
+      .OnClick(home, &HomeMenu::GoToLeague)
+      .Hidden()
+      .Bind(home.LeagueButton);
+}
+
+Element TeamPlate(HomeMenu& home) {
+  return Row(kSmallGap, Picture().Named("Logo").Size(52).Bind(home.Logo),
+             Label(kHeading).Named("TeamName").Bind(home.TeamName))
+      .Named("TeamPlate")
+      .Padding({kGap, 2, kWideGap, 2})
+      .Height(60)
+      .Background(kGlass)
+      .Anchor(kBottom, 0, 14);
+}
+
+Element TestPanel(HomeMenu& home) {
+  return Column(4, Label(kCaption).Named("TestButton").Bind(home.TestButton),
+                Label(kCaption).Named("TimeScaleLabel").Bind(home.TimeScaleLabel))
+      .Named("TestPanel")
+      .Tagged(kTechnicalTag)
+      .Padding(kSmallGap)
+      .Background(kGlass)
+      .Anchor(kBottomRight, -kMargin, 150)
+      .Hidden()
+      .Bind(home.TestPanel);
+}
+
+}  // namespace
+
+Element Layout(HomeMenu& home) {
+  home.world().Provide<match::HomeWidgets>(home, &home);
+  const Element stage =
+      Group("Stage", Rays(560, kTurquoise).Opacity(0.35f).CenterAt(kBottom, 0, kAvatar.y * 0.55f),
+            Widget<UIPlayer>().Size(kAvatar.x, kAvatar.y).Anchor(kBottom).Bind(home.Avatar))
+          .Size(kAvatar.x, kAvatar.y)
+          .Anchor(kBottom, 0, kPodiumTop);
+  const Element right =
+      Column(kGap, Widget<BallBasketUI>().Bind(home.BallBasket), Widget<OfferUI>().Bind(home.Offer))
+          .Named("RightColumn")
+          .Anchor(kTopRight, -kMargin, -kTopBarHeight - 12);
+  return Layer("HomeMenu", Backdrop("backgrounds/Home"), stage, TeamPlate(home), Menus1(home), Menus2(home),
+               DailyLeague(home), right,
+               IconButton("Story", kSpecial, "menu/Story")
+                   .Size(84)
+                   .Anchor(kTopLeft, kMargin, -230)
+                   .Hidden()
+                   .Bind(home.StoryButton),
+               StartButton(home), TestPanel(home), Widget<LeftSidebarUI>().Bind(home.LeftSidebar))
+      .Hidden();
+}
+
+}  // namespace screens

@@ -1,0 +1,45 @@
+#include "shell/home/left_sidebar_ui.h"
+#include "shell/theme/parts.h"
+#include "shell/widgets/switches.h"
+
+namespace screens {
+using namespace ui;
+using namespace theme;
+
+namespace {
+
+/// How far the panel stands from the bar's origin, which lies that far outside the screen's edge: hiding
+/// the bar moves it out by this much.
+constexpr float kPanelOffset = 120;
+constexpr float kToggleOffset = 196;
+/// Where the panel's middle stands from the screen's edge while the bar is shown.
+constexpr float kPanelMiddle = 58;
+
+Element Round(std::string name, const BoxStyle& style, const std::string& icon) {
+  return IconButton(std::move(name), style, icon).Size(68);
+}
+
+}  // namespace
+
+Element Layout(LeftSidebarUI& bar) {
+  const Element panel =
+      Column(kSmallGap,
+             Round("Settings", kQuiet, "icon/gear-six-fill").OnClick(bar, &LeftSidebarUI::GoToSettingMenu),
+             Round("SocialMedia", kSpecial, "icon/share-network-fill")
+                 .OnClick(bar, &LeftSidebarUI::ShowSocialMediaPopup)
+                 .Children(Widget<AlarmUI>().Bind(bar.Alarm)),
+             Round("Support", kSecondary, "icon/headset-fill").OnClick(bar, &LeftSidebarUI::GoToSupport),
+             Round("GiftCode", kConfirm, "icon/gift-fill").OnClick(bar, &LeftSidebarUI::GoToGiftCodePopup))
+          .Named("ButtonPanel")
+          .Padding(10)
+          .Background(kGlass)
+          .CenterAt(kCenter, kPanelOffset, 0)
+          .Bind(bar.ButtonPanel);
+  const Element toggle = IconButton("Toggle", kQuiet, "icon/caret-left-bold")
+                             .Size(52, 88)
+                             .CenterAt(kCenter, kToggleOffset, 0)
+                             .OnClick(bar, &LeftSidebarUI::Click);
+  return Group("LeftSidebarUI", panel, toggle).Size(1).Anchor(kLeft, kPanelMiddle - kPanelOffset, -10);
+}
+
+}  // namespace screens

@@ -1,0 +1,95 @@
+#include "engine/assets/assets.h"
+#include "engine/scene/world.h"
+#include "shell/theme/parts.h"
+#include "shell/widgets/progress_bar_ui.h"
+#include "squad/cards/player_card_ui.h"
+
+namespace screens {
+using namespace ui;
+using namespace theme;
+
+namespace {
+
+// The card art is drawn 150 by 200; places on it are measured from its upper left corner, y down.
+constexpr engine::Vec2 kArt{150, 200};
+constexpr const char* kRarities[] = {"Rki", "Pro", "Str"};
+
+/// At (x, y) from the upper left corner of the art.
+Element At(const Element& element, float x, float y, float width, float height) {
+  return element.Anchor(kTopLeft, x, -y).Size(width, height);
+}
+
+SpriteList Sprites(engine::Assets& assets, const std::string& prefix) {
+  SpriteList sprites;
+  for (const char* rarity : kRarities) {
+    const std::string name = prefix + rarity;
+    sprites.push_back({name, assets.FindSprite("cards/" + name)});
+  }
+  return sprites;
+}
+
+Element Face(PlayerCardUI& card) {
+  const Element rating = At(Label(kNumber).Named("OverallRating"), 10, 12, 40, 34).Bind(card.OverallRating);
+  const Element post = At(Picture().Named("PlayerPost"), 13, 50, 34, 24).Bind(card.PlayerPost);
+  const Element flag = At(Picture().Named("Country"), 14, 80, 32, 24).Bind(card.Country);
+  const Element name = At(Label(kBodyStrong).Named("Name"), 10, 139, 130, 27).Bind(card.Name);
+  const Element level =
+      At(Picture().Named("LevelCircle"), 104, 4, 42, 42)
+          .Bind(card.LevelCircle)
+          .Children(Label(kTag).Named("LevelText").Stretch({0, 0, 0, 3}).Bind(card.LevelText));
+  const Element count = At(Widget<ProgressBarUI>(ProgressBarUI::Look{.upgrade_bar = true}), 14, 171, 122, 19)
+                            .Background(BoxStyle{})
+                            .Bind(card.PlayerCards);
+  const Element upgrade = Icon("menu/Upgrade", 34).Named("UpgradeImage").CenterAt(kTopLeft, 12, -180);
+  const Element fresh = Row(0, Caption(kTag, "NewCard"))
+                            .Named("ExtraInfo")
+                            .Padding({kSmallGap, 0})
+                            .Height(28)
+                            .Background(kBadge)
+                            .CenterAt(kTopRight, -22, -60)
+                            .Rotated(-12)
+                            .Hidden();
+  return Group("AllObjects",
+               At(Picture().Named("Picture").Mode(ImageMode::Cover), 38, 12, 108, 127).Bind(card.Picture),
+               rating, post, flag, name, level,
+               At(Picture().Named("LevelBar"), 11, 169, 128, 23).Bind(card.LevelBarImage), count,
+               upgrade.Bind(card.UpgradeImage), fresh.Bind(card.ExtraInfo))
+      .Stretch()
+      .Bind(card.AllObjects);
+}
+
+}  // namespace
+
+Element Layout(PlayerCardUI& card, float width) {
+  const float scale = width / kArt.x;
+  const Element selection = Panel(kSelection)
+                                .Named("SelectedObject")
+                                .Stretch({-4, -4, -4, -4})
+                                .Hidden()
+                                .Children(Picture()
+                                              .Named("SelectedBackground")
+                                              .Stretch()
+                                              .Additive()
+                                              .Opacity(0.4f)
+                                              .Bind(card.SelectedBackground))
+                                .Bind(card.SelectedObject);
+  const Element art = Group("Art", Picture().Named("Background").Stretch().Bind(card.Background), Face(card),
+                            At(Picture("cards/Unknown").Named("UnknownPlayerImage"), 11, 11, 128, 128)
+                                .Hidden()
+                                .Bind(card.UnknownPlayerImage),
+                            Picture().Named("DeactiveImage").Stretch().Bind(card.DeactiveImage), selection)
+                          .Size(kArt.x, kArt.y)
+                          .CenterAt(kCenter)
+                          .Scaled(scale);
+  return Group("PlayerCardUI", art)
+      .Size(kArt.x * scale, kArt.y * scale)
+      .Do([&card](engine::Node& node) {
+        engine::Assets& assets = node.world().assets();
+        card.BackgruondSpriteCollection = Sprites(assets, "PlayerCard");
+        card.LevelBarSpriteCollection = Sprites(assets, "LevelBar");
+        card.LevelCircleSpriteCollection = Sprites(assets, "Circle");
+      })
+      .OnClick(card, &PlayerCardUI::Click);
+}
+
+}  // namespace screens

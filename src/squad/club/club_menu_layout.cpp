@@ -1,0 +1,76 @@
+#include "shell/theme/parts.h"
+#include "shell/widgets/switches.h"
+#include "shell/widgets/tabs.h"
+#include "squad/club/club_menu.h"
+#include "squad/club/club_parts.h"
+#include "squad/club/game_item_ui.h"
+
+namespace screens {
+using namespace ui;
+using namespace theme;
+using model::GameItemType;
+
+namespace {
+
+constexpr engine::Vec2 kCardCell{196, 236};
+constexpr float kShowcaseWidth = 400;
+
+Element Tabs(ClubMenu& menu) {
+  return Widget<TabGroupUI>(Row(kSmallGap, Tab("Kits", "ClubKits", "icon/t-shirt-fill"),
+                                Tab("Logos", "ClubLogos", "icon/shield-fill"),
+                                Tab("Balls", "ClubBalls", "emoji/volleyball"),
+                                Tab("Packs", "ClubPacks", "icon/package-fill")))
+      .Named("Tabs")
+      .Bind(menu.TabGroup);
+}
+
+/// On: the home kit.
+Element KitSwitch(ClubMenu& menu) {
+  return Row(kSmallGap, Caption(kBodyStrong, "Kit2"),
+             Widget<ToggleUI>().Named("KitToggle").Bind(menu.KitToggle), Caption(kBodyStrong, "Kit1"))
+      .Named("KitToggleRow")
+      .Padding({kGap, 4})
+      .Height(kTouch)
+      .Background(kGlass)
+      .Bind(menu.KitToggleRow);
+}
+
+Element Cards(ClubMenu& menu) {
+  const auto list = [](GameItemType type, std::vector<GameItemUI*>& cards, const char* name) {
+    return Widget<GameItemUI>(type).Named(name).Bind(cards);
+  };
+  return ScrollColumn(Grid(kCardCell, {kGap, kGap})
+                          .Named("Contents")
+                          .Padding(kSmallGap)
+                          .Children(list(GameItemType::Kit, menu.KitCollection, "KitCard"),
+                                    list(GameItemType::Logo, menu.LogoCollection, "LogoCard"),
+                                    list(GameItemType::Ball, menu.BallCollection, "BallCard"),
+                                    list(GameItemType::Pack, menu.PackCollection, "PackCard"))
+                          .Bind(menu.Contents))
+      .Named("List")
+      .Fill()
+      .Clip();
+}
+
+}  // namespace
+
+Element Layout(ClubMenu& menu) {
+  const Element close = TextButton("Close", kPrimary, "ClubSave", "icon/check-bold")
+                            .Width(kButtonWidth)
+                            .OnClick(menu, &ClubMenu::Close);
+  const Element showcase = Column(kSmallGap, Widget<ClubTeamUI>().Bind(menu.ClubTeam), KitSwitch(menu),
+                                  Spacer(), Widget<ClubCapitanUI>().Bind(menu.ClubCapitan), close)
+                               .Named("Showcase")
+                               .Width(kShowcaseWidth)
+                               .FillHeight();
+  const Element shelf =
+      Column(kGap, Tabs(menu), Cards(menu)).Named("Shelf").Padding(kGap).Fill().Background(kPanel);
+  return Layer("ClubMenu", Backdrop(),
+               Row(kWideGap, showcase, shelf)
+                   .Named("Body")
+                   .Padding({kMargin, kTopBarHeight + kGap, kMargin, kMargin})
+                   .Stretch())
+      .Hidden();
+}
+
+}  // namespace screens

@@ -1,0 +1,111 @@
+#include "engine/ui/controls/scroll_view.h"
+#include "shell/theme/parts.h"
+#include "shell/widgets/tabs.h"
+#include "squad/shop/shop_menu.h"
+
+namespace screens {
+using namespace ui;
+using namespace theme;
+using model::ShopSku;
+
+namespace {
+
+constexpr float kCardWidth = 230;
+constexpr float kCardHeight = 440;
+constexpr float kPicture = 170;
+
+const BoxStyle& CardStyle(ShopSku sku) {
+  const std::string name(engine::EnumName(sku));
+  if (name.find("Bundle") != std::string::npos) return kPurpleCard;
+  if (name.find("Booster") != std::string::npos) return kTealCard;
+  if (name.find("Gem") != std::string::npos) return kCard;
+  if (name.find("Coin") != std::string::npos) return kGreenCard;
+  return kGoldCard;
+}
+
+std::string CurrencySprite(ShopSku sku) {
+  const std::string name(engine::EnumName(sku));
+  return name.find("Coin") != std::string::npos ? "currency/Coin" : "currency/Gem";
+}
+
+Element Section(ShopMenu& menu, std::string name, const std::string& title_key,
+                const std::vector<ShopSku>& skus, engine::Node*& anchor) {
+  std::vector<Element> cards;
+  for (ShopSku sku : skus) cards.push_back(Widget<ShopItemUI>(sku).Bind(menu.ShopItemCollection));
+  return Column(kSmallGap, Caption(kHeading, title_key).Named("Heading"),
+                Linear(0, kGap).Named("Cards").Children(cards))
+      .Named(std::move(name))
+      .Padding({kGap, kSmallGap})
+      .Bind(anchor);
+}
+
+}  // namespace
+
+Element Layout(ShopItemUI& card, ShopSku sku) {
+  card.Sku = sku;
+  const Element price = Column(0, Label(kCaption).Named("FormerPrice").Bind(card.FormerPrice),
+                               Label(kNumber).Named("Price").Bind(card.Price));
+  const Element face = Column(kSmallGap, Label(kSubheading).Named("Title").Bind(card.Title),
+                              Picture().Size(kPicture).Named("ItemPicture").Bind(card.ItemPicture),
+                              Amount(CurrencySprite(sku)).Named("Earn").Bind(card.Earn), Spacer(),
+                              ButtonFace("Buy", kPrimary)
+                                  .Children(price)
+                                  .Width(kCardWidth - 2 * kGap)
+                                  .OnClick(card, &ShopItemUI::Shop))
+                           .Padding({kGap, kGap})
+                           .Fill();
+  return Group(std::string(engine::EnumName(sku)),
+               Panel(kSelection).Named("Highlight").Stretch().Bind(card.Highlight), face,
+               Row(0, Label(kTag).Named("TagText").Bind(card.TagText))
+                   .Named("Tag")
+                   .Padding({12, 4})
+                   .Background(kBadge)
+                   .Anchor(kTopRight, -6, 10)
+                   .Bind(card.Tag),
+               Pill("icon/timer-fill").Named("Timer").Anchor(kTop, 0, -(kPicture + 60)).Bind(card.TimerText))
+      .Size(kCardWidth, kCardHeight)
+      .Background(CardStyle(sku));
+}
+
+Element Layout(ShopMenu& menu) {
+  const Element strip =
+      Row(kWideGap,
+          Section(menu, "OfferPosition", "ShopOffers",
+                  {ShopSku::StarterPack, ShopSku::ForYouPack, ShopSku::BestPack, ShopSku::KingsPack},
+                  menu.OfferPosition),
+          Section(menu, "PackPosition", "ShopPacks",
+                  {ShopSku::CommonPack, ShopSku::RarePack, ShopSku::EpicPack, ShopSku::LegendaryPack,
+                   ShopSku::ChampionsPack},
+                  menu.PackPosition),
+          Section(menu, "BundlePosition", "ShopBundles",
+                  {ShopSku::IRIBundle, ShopSku::PERBundle, ShopSku::ESTBundle, ShopSku::BVBBundle},
+                  menu.BundlePosition),
+          Section(menu, "GemPosition", "ShopGems",
+                  {ShopSku::Gem1, ShopSku::Gem2, ShopSku::Gem3, ShopSku::Gem4, ShopSku::Gem5, ShopSku::Gem6},
+                  menu.GemPosition),
+          Section(menu, "CoinPosition", "ShopCoins",
+                  {ShopSku::Coin1, ShopSku::Coin2, ShopSku::Coin3, ShopSku::Coin4}, menu.CoinPosition),
+          Section(menu, "BoosterPosition", "ShopBoosters",
+                  {ShopSku::Booster2x, ShopSku::Booster2xPoint, ShopSku::BoosterBasket, ShopSku::BoosterBoom},
+                  menu.BoosterPosition))
+          .Named("ShopPanel")
+          .Bind(menu.ShopPanel);
+  // Narrower than the usual tab, so that the five fit beside the title and both counters.
+  constexpr float kTabWidth = 146;
+  const Element tabs =
+      Widget<TabGroupUI>(
+          Row(kSmallGap, Tab("Offer", "ShopOffers").Width(kTabWidth),
+              Tab("Bundle", "ShopBundles").Width(kTabWidth), Tab("Gem", "ShopGems").Width(kTabWidth),
+              Tab("Coin", "ShopCoins").Width(kTabWidth), Tab("Booster", "ShopBoosters").Width(kTabWidth)))
+          .Named("TabGroup")
+          .Bind(menu.TabGroup);
+  const Element bar = Row(kGap, tabs, Pill("currency/Gem", kNumber).Bind(menu.Gems),
+                          Pill("currency/Coin", kNumber).Bind(menu.Coins));
+  return Page(
+      "ShopMenu", "ShopTitle", [&menu] { menu.Close(); }, bar,
+      ScrollRow(strip).Named("ShopScroll").Do([&menu](engine::Node& node) {
+        menu.View = node.Get<ui::ScrollView>();
+      }));
+}
+
+}  // namespace screens

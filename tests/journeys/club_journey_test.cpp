@@ -1,0 +1,168 @@
+#include <gmock/gmock.h>
+
+#include "engine/assets/assets.h"
+#include "engine/scene/world.h"
+#include "engine/text/string_tables.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
+#include "match/team/team_handler.h"
+#include "shell/catalogue/ui_option.h"
+#include "squad/club/club_parts.h"
+#include "squad/club/game_item_ui.h"
+#include "tests/squad/club/club_fixture.h"
+#include "tests/support/journey.h"
+#include "tools/drive/match_start.h"
+
+namespace screens {
+namespace {
+
+using model::GameItemType;
+
+struct Club : test::Journey {
+  void OpenClub() {
+    game.LaunchAtHome();
+    game.Await("HomeMenu");
+    Provide();
+    game.Tap("HomeMenu/Club");
+    game.Await("ClubMenu");
+  }
+  void Provide() {
+    game.world().Provide<ShopLinks>(shop);
+    game.world().Provide<StoreLinks>(shop);
+    shop.MakePacks();
+  }
+  static ClubMenu& club() { return *UiHandler::Instance->ClubMenu; }
+  static model::TeamClass& team() { return model::UserProfile().team; }
+
+  /// The path of the shown card of that item.
+  static std::string CardOf(const char* list, GameItemType type, const std::string& id) {
+    const std::vector<GameItemUI*>& cards = club().CardsOf(type);
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+      if (cards[i]->GameItem && cards[i]->GameItem->itemId == id) {
+        return "ClubMenu/" + std::string(list) + "[" + std::to_string(i) + "]";
+      }
+    }
+    ADD_FAILURE() << "no card of " << id;
+    return {};
+  }
+  bool Owns(GameItemType type, const std::string& id) {
+    return model::UserProfile().gameItem.GetGameItem(type, id).has_value();
+  }
+  void BuyOn(const std::string& card) {
+    game.Tap(card);
+    game.Tap(card + "/PurchaseButton");
+    EXPECT_EQ(game.AwaitMessage(), "AreYouSure");
+    game.Tap("MsgBox/Yes");
+  }
+
+  test::ClubShop shop;
+};
+
+TEST_F(Club, ADressedClubWearsItsKitInAMatchAndAfterARestart) {
+  OpenClub();
+  const int coins = model::UserProfile().coin;
+  BuyOn(CardOf("KitCard", GameItemType::Kit, "03"));
+  game.RunUntil([&] { return Owns(GameItemType::Kit, "03"); }, "the kit bought");
+  EXPECT_EQ(model::UserProfile().coin, coins - 400);
+  EXPECT_EQ(club().Team.homeKit->itemId, "03");
+
+  game.Tap("ClubMenu/Logos");
+  game.Tap(CardOf("LogoCard", GameItemType::Logo, "3"));
+  EXPECT_EQ(club().ClubTeam->Logo->Sprite(), Catalogue().GetTeamLogo(3));
+  game.Tap("ClubMenu/Balls");
+  BuyOn(CardOf("BallCard", GameItemType::Ball, "02"));
+  game.RunUntil([&] { return Owns(GameItemType::Ball, "02"); }, "the ball bought");
+
+  game.Tap("ClubMenu/Close");
+  game.Await("HomeMenu");
+  game.RunUntil([&] { return team().ball && team().ball->itemId == "02"; }, "the choice saved");
+  EXPECT_EQ(team().homeKit->itemId, "03");
+  EXPECT_EQ(team().logo, 3);
+
+  game.Launch();
+  game.Await("HomeMenu");
+  EXPECT_EQ(team().homeKit->itemId, "03");
+  EXPECT_EQ(team().logo, 3);
+  EXPECT_EQ(team().ball->itemId, "02");
+
+  drive::StartMatchFromHome(game);
+  const auto sides = game.world().root().GetAllInChildren<match::TeamHandler>();
+  const auto user =
+      std::ranges::find_if(sides, [](const match::TeamHandler* side) { return side->PlayerTeam; });
+  ASSERT_NE(user, sides.end());
+  EXPECT_EQ((*user)->Team->homeKit->itemId, "03");
+  EXPECT_EQ((*user)->KitsTextureModel[0], game.world().assets().FindTexture((*user)->Team->homeKit->assetId));
+  EXPECT_TRUE((*user)->KitsTextureModel[0]);
+}
+
+TEST_F(Club, TooFewCoinsForAnItemAskToGoToTheShop) {
+  OpenClub();
+  model::UserProfile().coin = 10;
+  const std::string card = CardOf("KitCard", GameItemType::Kit, "03");
+  game.Tap(card);
+  game.Tap(card + "/PurchaseButton");
+  EXPECT_EQ(game.AwaitMessage(), "NotEnoughCoin");
+  EXPECT_FALSE(Owns(GameItemType::Kit, "03"));
+}
+
+TEST_F(Club, LeavingWithAnUnpaidKitAsksAndSavesOnlyWhatIsOwned) {
+  OpenClub();
+  game.Tap(CardOf("KitCard", GameItemType::Kit, "05"));
+  game.Tap("ClubMenu/Logos");
+  game.Tap(CardOf("LogoCard", GameItemType::Logo, "2"));
+  game.Tap("ClubMenu/Close");
+  EXPECT_EQ(game.AwaitMessage(), "ThereAreUnpaidItems");
+  game.Tap("MsgBox/Yes");
+  game.Await("HomeMenu");
+  game.RunUntil([&] { return team().logo == 2; }, "the logo saved");
+  EXPECT_EQ(team().homeKit->itemId, "01");
+}
+
+TEST_F(Club, LeavingByAnotherMenuKeepsTheLogo) {
+  OpenClub();
+  game.Tap("ClubMenu/Logos");
+  game.Tap(CardOf("LogoCard", GameItemType::Logo, "4"));
+  UiHandler::Instance->ChangeMenu(MenuNameEnum::Home);
+  game.RunUntil([&] { return team().logo == 4; }, "the logo saved");
+  game.Launch();
+  game.Await("HomeMenu");
+  EXPECT_EQ(team().logo, 4);
+}
+
+TEST_F(Club, TheAwayKitCannotBeTheHomeKit) {
+  OpenClub();
+  game.Tap(CardOf("KitCard", GameItemType::Kit, "02"));
+  EXPECT_EQ(game.AwaitMessage(), "ThisKitChosenForAwayKit");
+  EXPECT_EQ(club().Team.homeKit->itemId, "01");
+}
+
+TEST_F(Club, OpensOnTheTabItIsToldHeldToTheFour) {
+  for (const auto& [tab, shown] : std::vector<std::pair<int, GameItemType>>{
+           {7, GameItemType::Pack}, {-1, GameItemType::Kit1}, {1, GameItemType::Logo}}) {
+    game.PatchConfig("UIData", R"({"clubDefaultTab": )" + std::to_string(tab) + "}");
+    OpenClub();
+    EXPECT_EQ(club().Type, shown) << tab;
+    game.Quit();
+  }
+}
+
+TEST_F(Club, AnItemWithoutAPictureShowsTheDefaultAndANameIsDrawnAsWritten) {
+  game.LaunchAtHome();
+  game.Await("HomeMenu");
+  model::Meta().GameItemDataControl.Kit.front()->itemId = "no-such-kit";
+  team().name = "<color=#FF0000>Red</color>";
+  Provide();
+  game.Tap("HomeMenu/Club");
+  game.Await("ClubMenu");
+  const auto unknown = std::ranges::find_if(
+      club().KitCollection, [](const GameItemUI* card) { return card->GameItem->itemId == "no-such-kit"; });
+  ASSERT_NE(unknown, club().KitCollection.end());
+  EXPECT_EQ((*unknown)->ItemPicture->Sprite(), game.world().assets().Sprite("club/Default"));
+  EXPECT_EQ(club().ClubTeam->TeamName->GetText(), engine::Literal(team().name));
+  EXPECT_EQ(LogoNumber("12"), 12);
+  EXPECT_EQ(LogoNumber("x1", 5), 5);
+  EXPECT_EQ(LogoNumber("", 5), 5);
+}
+
+}  // namespace
+}  // namespace screens

@@ -1,0 +1,168 @@
+#include "core/services/unix_time_ctrl.h"
+#include "engine/text/string_tables.h"
+#include "engine/ui/controls/input_field.h"
+#include "engine/ui/graphics/image.h"
+#include "match/athlete/body.h"
+#include "shell/avatar/ui_player.h"
+#include "shell/home/counting.h"
+#include "shell/home/header_ui.h"
+#include "shell/home/left_sidebar_ui.h"
+#include "shell/home/offer_ui.h"
+#include "shell/home/popups/levelup_popup_ui.h"
+#include "shell/home/popups/team_name_popup_ui.h"
+#include "shell/widgets/progress_bar_ui.h"
+#include "tests/shell/home/home_fixture.h"
+
+namespace screens {
+namespace {
+
+using Home = test::HomeJourney;
+
+TEST_F(Home, TheStartButtonLooksForAMatch) {
+  OpenHome();
+  game.Tap("HomeMenu/Play");
+  game.RunUntil([&] { return RequestsTo("/api/match/find/") == 1; }, "the search for an opponent");
+}
+
+TEST_F(Home, TheClubsAvatarStandsAloneHoweverOftenHomeOpens) {
+  OpenHome();
+  Reopen();
+  Reopen();
+  game.Run(0.5f);
+  EXPECT_EQ(home().Avatar->node().GetAllInChildren<match::Body>().size(), 1);
+  EXPECT_TRUE(home().Avatar->body);
+}
+
+TEST_F(Home, TheSecondLayoutShowsItsOwnIconsAndChallengeButtons) {
+  game.PatchConfig("UIData", R"({"homeMenuIconsOrder": 2})");
+  OpenHome();
+  EXPECT_FALSE(home().Menus1->ActiveSelf());
+  ASSERT_TRUE(home().Menus2->ActiveSelf());
+  EXPECT_TRUE(home().MyTeam->IsInside(*home().Menus2));
+  engine::Node* first = home().GetChallengeUI();
+  ASSERT_EQ(home().Challenge.size(), 2);
+  EXPECT_TRUE(first->IsInside(*home().Menus2));
+  first->SetActive(true);
+  EXPECT_EQ(home().GetChallengeUI(), home().Challenge[1]);
+  home().Challenge[1]->SetActive(true);
+  EXPECT_EQ(home().GetChallengeUI(), first);
+  home().DeactiveChallengeUI();
+  EXPECT_FALSE(first->ActiveSelf());
+}
+
+TEST_F(Home, TheDailyLeagueCountsDownToItsEnd) {
+  OpenHome();
+  ASSERT_TRUE(home().DailyLeague);
+  game.Run(0.2f);
+  EXPECT_NE(home().LeagueTimer->GetText(), "");
+  home().DailyLeague->endTime = core::UnixTimeCtrl::ins->Now_unix;
+  game.Run(0.2f);
+  EXPECT_EQ(home().LeagueTimer->GetText(), *game.world().strings().Find("UiTable", "EndTime"));
+}
+
+TEST_F(Home, AnOfferThatEndsOrIsNotSoldCannotBeOpened) {
+  OpenHome();
+  shop.prices = {{model::ShopSku::EpicPack, 100}};
+  const int now = core::UnixTimeCtrl::ins->Now_unix;
+  profile().offer.OfferCollection = {
+      {.Id = 3, .EndUnix = now + 3600, .Sku = "KingsPack", .items = {{.player_id = "P51"}}}};
+  Reopen();
+  EXPECT_FALSE(game.Shows("OfferUI"));
+
+  // An unknown player gets the default portrait.
+  profile().offer.OfferCollection = {
+      {.Id = 4, .EndUnix = now + 2, .Sku = "EpicPack", .items = {{.player_id = "P999"}}}};
+  Reopen();
+  game.Tap("OfferUI");
+  EXPECT_THAT(packs.offers, testing::ElementsAre(4));
+  EXPECT_THAT(shop.bought, testing::ElementsAre(4));
+  EXPECT_EQ(home().Offer->Player->Sprite(), Catalogue().GetPlayerPicture(model::PlayerClass{}));
+  game.Run(3);
+  EXPECT_FALSE(game.Shows("OfferUI"));
+  home().Offer->Show();
+  home().Offer->Click();
+  EXPECT_THAT(packs.offers, testing::ElementsAre(4));
+}
+
+TEST_F(Home, ARenamedTeamIsShownAsWrittenEvenWhenItLooksLikeMarkupOrAKey) {
+  OpenHome();
+  int closed = 0;
+  popups().TeamNamePopup->ShowPopup([&] { ++closed; });
+  game.Tap("TeamNamePopupUI/Submit");
+  EXPECT_EQ(game.AwaitMessage(), "FillTeamNameField");
+  game.Tap("MsgBox/Ok");
+  EXPECT_EQ(RequestsTo("/api/team/name/"), 0);
+
+  const std::string written = "<color=#FF0000>Play</color>";
+  game.Type("TeamNamePopupUI/TeamName", written);
+  game.Tap("TeamNamePopupUI/Submit");
+  game.AwaitGone("TeamNamePopupUI");
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(profile().team.name, written);
+  Reopen();
+  EXPECT_EQ(home().TeamName->GetText(), engine::Literal(written));
+}
+
+TEST_F(Home, AFailedRenameKeepsTheOldName) {
+  OpenHome({.team_name = "Shahin"});
+  game.backend().Inject({.path = "/api/team/name/", .status = 500});
+  popups().TeamNamePopup->ShowPopup({});
+  game.Type("TeamNamePopupUI/TeamName", "Oghab");
+  game.Tap("TeamNamePopupUI/Submit");
+  EXPECT_EQ(game.AwaitMessage(), "ConnectionFailed");
+  EXPECT_EQ(popups().TeamNamePopup->TeamName->GetText(), "Shahin");
+  EXPECT_EQ(profile().team.name, "Shahin");
+}
+
+TEST_F(Home, EnoughXpCelebratesTheLevelAndAsksTheServerForIt) {
+  OpenHome({.level = 5, .xp = 5000});
+  model::ProfileHandler::Instance->UserLevelCheck();
+  game.Await("LevelupPopupUI");
+  game.Run(2.5f);
+  EXPECT_EQ(popups().LevelupPopup->Level->GetText(), "6");
+  EXPECT_FLOAT_EQ(popups().LevelupPopup->Xp->LocalScale().x, 1.2f);
+  game.Tap("LevelupPopupUI/Ok");
+  game.AwaitGone("LevelupPopupUI");
+  game.RunUntil([&] { return profile().level == 6; }, "the new level");
+}
+
+TEST_F(Home, TheHeaderCountsUpAndAnUnknownXpThresholdGivesAnEmptyBar) {
+  OpenHome({.level = 5, .xp = 70, .coin = 1200});
+  HeaderUI& header = *menus().Header;
+  header.Init(true);
+  game.Run(0.25f);
+  const int halfway = NumberBeforeSlash(header.Coin->AmountText->GetText());
+  EXPECT_GT(halfway, 0);
+  EXPECT_LT(halfway, 1200);
+  game.Run(0.5f);
+  EXPECT_EQ(header.Coin->AmountText->GetText(), "1,200");
+
+  header.Level->XpText->SetText("");
+  header.Level->Init(5, 70, std::numeric_limits<int>::max(), true, 0);
+  game.Run(0.05f);
+  EXPECT_LT(NumberBeforeSlash(header.Level->XpText->GetText()), 70);
+  game.Run(1.2f);
+  EXPECT_EQ(header.Level->XpText->GetText(), "70");
+  EXPECT_EQ(header.Level->FillBar->FillAmount->fill, 0);
+}
+
+TEST_F(Home, TheSideBarSlidesBackToItsPlaceAndMarksAnUntakenPrize) {
+  OpenHome();
+  LeftSidebarUI& bar = *home().LeftSidebar;
+  const float shown = bar.node().Position().x;
+  game.Tap("LeftSidebarUI/Toggle");
+  game.Run(0.3f);
+  EXPECT_TRUE(bar.isHide);
+  EXPECT_LT(bar.node().Position().x, shown - 100);
+  EXPECT_LT(bar.ButtonPanel->Position().x + bar.ButtonPanel->Size().x / 2, -menus().MenuCanvas->Size().x / 2);
+  game.Tap("LeftSidebarUI/Toggle");
+  game.Run(0.3f);
+  EXPECT_FLOAT_EQ(bar.node().Position().x, shown);
+  EXPECT_TRUE(game.Shows("LeftSidebarUI/SocialMedia/AlarmUI"));
+  profile().temporaryData.Data.social_rewards = {"instagram", "telegram", "discord", "rubika"};
+  bar.Init();
+  EXPECT_FALSE(game.Shows("LeftSidebarUI/SocialMedia/AlarmUI"));
+}
+
+}  // namespace
+}  // namespace screens

@@ -1,0 +1,127 @@
+#include "match/game/game_data.h"
+#include "match_view/match_end/match_end_ui.h"
+#include "match_view/tutorial/tutorial_handler.h"
+#include "model/profile/profile_handler.h"
+#include "platform/device.h"
+#include "tests/journeys/match_player.h"
+#include "tests/support/journey.h"
+#include "tools/drive/match_start.h"
+
+namespace {
+
+using match::TutorialView;
+using screens::TutorialHandler;
+
+struct Lessons : test::Journey {
+  /// Starts the tutorial match that follows `won` won matches, as the home screen's Play button does.
+  void StartLesson(int won) {
+    game.LaunchAtHome({.played = won, .won = won});
+    match::MatchHandler::Instance->FindMatch();
+    player.Join();
+  }
+
+  static TutorialHandler& lesson() { return *TutorialHandler::Instance; }
+  bool AtMatchEnd() { return game.Shows("MatchEndUI"); }
+  /// Collects the rewards and leaves the screen.
+  void LeaveMatchEnd() {
+    game.Tap("MatchEndUI/RewardBtn");
+    game.Tap("MatchEndUI/BackBtn");
+  }
+  static match::TutorialTryClass Saved() { return match::TutorialTryClass::Load(); }
+
+  test::MatchPlayer player{game};
+};
+
+TEST_F(Lessons, TheServeLessonTakesThreeAimedServesAndEndsAsAWonMatch) {
+  StartLesson(0);
+  EXPECT_EQ(lesson().CurrentTutorialStep, TutorialView::Step::servise);
+  player.PlayUntil([] { return lesson().trueActionCount == 1; }, "the first good serve");
+
+  // The second serve must land on the left; aimed right it is a failed try.
+  player.aim = "Right";
+  player.PlayUntil([] { return lesson().falseActionCount >= 1; }, "a serve to the wrong side");
+  EXPECT_EQ(lesson().trueActionCount, 1);
+  player.aim = "Left";
+  player.PlayUntil([] { return lesson().trueActionCount == 2; }, "a serve to the left");
+  player.aim = "Right";
+  player.PlayUntil([&] { return AtMatchEnd(); }, "the end of the lesson");
+
+  const match::MatchClass& record = match::MatchHandler::Instance->Match;
+  EXPECT_EQ(record.CurrentSet->TeamAPoints, 3);
+  EXPECT_EQ(record.CurrentSet->TeamBPoints, 0);
+  EXPECT_EQ(record.TeamAWinSetNumber, 1);
+  EXPECT_EQ(Saved().srv, lesson().trueActionCount + lesson().falseActionCount);
+  EXPECT_THAT(player.hints, testing::IsSupersetOf({"HoldOnAction", "ClickOnLeftBtn", "ClickOnRightBtn"}));
+
+  LeaveMatchEnd();
+  game.RunUntil([] { return model::UserProfile().userMetaData.gameWinCount == 1; }, "the won lesson");
+}
+
+TEST_F(Lessons, TheSpikePassAndBlockLessonsEachEndAfterThreeSuccesses) {
+  for (int won : {1, 2, 3}) {
+    SCOPED_TRACE(won);
+    StartLesson(won);
+    const TutorialView::Step expected[] = {TutorialView::Step::spack, TutorialView::Step::pass,
+                                           TutorialView::Step::block};
+    EXPECT_EQ(lesson().CurrentTutorialStep, expected[won - 1]);
+    player.PlayUntil([&] { return AtMatchEnd(); }, "the end of the lesson");
+    EXPECT_GE(lesson().trueActionCount, 3);
+    EXPECT_EQ(match::MatchHandler::Instance->Match.CurrentSet->TeamAPoints, 3);
+    LeaveMatchEnd();
+    game.RunUntil([&] { return model::UserProfile().userMetaData.gameWinCount == won + 1; },
+                  "the won lesson");
+  }
+}
+
+}  // namespace
+
+namespace {
+
+struct MatchEnd : test::Journey {
+  void Play() {
+    game.LaunchAtHome();
+    drive::StartMatchFromHome(game);
+    player.Join();
+    // The set is recorded as won at once, and the screen opens as the match controller opens it at the end.
+    game.Run(2);
+    match::MatchClass& record = match::MatchHandler::Instance->Match;
+    while (!record.IsSetEnd()) record.AddPoint(match::TeamNames::TeamA, match::PointDetail::Attack);
+    record.AddSet();
+    match::GameHandler::ins->EndGame();
+    game.Await("MatchEndUI");
+  }
+  static screens::MatchEndUI& screen() { return *screens::HUDControl::Instance->MatchEnd; }
+  test::MatchPlayer player{game};
+};
+
+TEST_F(MatchEnd, TheRewardOnTheScreenIsWhatTheServerCreditsAfterAFailedReportIsRetried) {
+  Play();
+  const model::ProfileClass& profile = model::UserProfile();
+  const int coin = profile.coin, cup = profile.league.GetCup(), balls = profile.basket.ball;
+  const screens::Prizes shown = screen().Forecast();
+  EXPECT_TRUE(shown.Any());
+
+  game.backend().Inject({.path = "/api/match/end/", .status = 500, .delay = std::chrono::milliseconds(0)});
+  game.Tap("MatchEndUI/RewardBtn");
+  game.Await("MatchEndUI/RetryBtn");
+  EXPECT_FALSE(game.Shows("MatchEndUI/BackBtn"));
+  game.Tap("MatchEndUI/RetryBtn");
+  game.Tap("MatchEndUI/BackBtn");
+  game.RunUntil([] { return match::GameHandler::ins == nullptr; }, "the menu");
+  game.Run(1);
+  EXPECT_EQ(profile.coin - coin, shown.coin);
+  EXPECT_EQ(profile.league.GetCup() - cup, shown.cup);
+  EXPECT_EQ(profile.basket.ball - balls, shown.ball);
+}
+
+TEST_F(MatchEnd, ADoubleButtonWithNoAdLowersTheOverlayAgain) {
+  game.fakes.ads.in_stock = false;
+  Play();
+  engine::Node& overlay = game.world().root().AddChild("ResumeStandIn");
+  screens::HUDControl::Instance->ResumeButton = &overlay;
+  screen().DoubleCoinClick();
+  EXPECT_FALSE(overlay.ActiveSelf());
+  EXPECT_FALSE(match::MatchHandler::Instance->DoubleCoin);
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+#include "engine/assets/assets.h"
+#include "engine/text/string_tables.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
+#include "model/meta_handler.h"
+#include "shell/controller/ui_handler.h"
+#include "shell/widgets/progress_bar_ui.h"
+#include "squad/cards/player_card_ui.h"
+#include "squad/cards/power_progress_bar_ui.h"
+#include "squad/prematch/pre_match_popup_ui.h"
+#include "squad/profile/profile_panels.h"
+#include "tests/support/journey.h"
+
+namespace screens {
+namespace {
+
+struct Panels : test::Journey {
+  Panels() { game.LaunchAtHome(); }
+
+  template <class T, class... Args>
+  T& Spawn(Args... arguments) {
+    return ui::Spawn<T>(*UiHandler::Instance->PopupLayer, arguments...);
+  }
+  engine::ImagePtr Sprite(std::string_view key) { return game.world().assets().Sprite(key); }
+  model::PlayerPtr Player(const char* id) {
+    return model::CopyOf(model::Meta().PlayerDataControl.GetPlayer(id));
+  }
+};
+
+TEST_F(Panels, WinFiguresLeaveTheTutorialOutAndAMissingLogoShowsTheDefault) {
+  struct Case {
+    int played, won;
+    std::string wins, rate;
+  };
+  for (const Case& record : {Case{4, 4, "_", "_"}, Case{5, 5, "1", "%100"}, Case{14, 9, "5", "%50"}}) {
+    auto& info = Spawn<ProfileInfoUI>(InfoForm::Full);
+    model::ProfileClass profile;
+    profile.userMetaData.gamePlayedCount = record.played;
+    profile.userMetaData.gameWinCount = record.won;
+    profile.team.logo = 999;
+    info.Init(&profile, 0.2f);
+    game.Run(1.5f);
+    EXPECT_EQ(info.WinCount->GetText(), record.wins) << record.played;
+    EXPECT_EQ(info.WinRate->GetText(), record.rate) << record.played;
+    EXPECT_EQ(info.Logo->Sprite(), Sprite("logos/Default"));
+  }
+}
+
+TEST_F(Panels, AnOpponentInTheUsersColoursChangesIntoItsAwayKitOrADefaultOne) {
+  const model::GameItemDataControl& catalogue = model::Meta().GameItemDataControl;
+  const auto kit = [](core::Colors color) {
+    return std::make_shared<model::GameItemMetaClass>(
+        model::GameItemMetaClass{.title = "Test", .color = color});
+  };
+  model::TeamClass home, away;
+  home.homeKit = kit(core::Colors::Red);
+  away.homeKit = kit(core::Colors::Red);
+  away.awayKit = kit(core::Colors::Blue);
+  PreMatchPopupUI::FixKitClash(home, away);
+  EXPECT_EQ(away.homeKit->color, core::Colors::Blue);
+
+  away.homeKit = kit(core::Colors::Red);
+  away.awayKit = kit(core::Colors::Red);
+  PreMatchPopupUI::FixKitClash(home, away);
+  ASSERT_TRUE(catalogue.GetRndKit(core::Colors::Red));
+  EXPECT_NE(away.homeKit->color, core::Colors::Red);
+  EXPECT_NE(away.homeKit->title.find("Default"), std::string::npos);
+}
+
+TEST_F(Panels, ACardWithoutDataShowsDefaultsAndAnEmptyBar) {
+  auto& card = Spawn<PlayerCardUI>(150.0f);
+  card.Init(nullptr, false, true, false, false);
+  EXPECT_TRUE(card.UnknownPlayerImage->ActiveSelf());
+  EXPECT_FALSE(card.Picture->ActiveSelf());
+
+  // A rarity that no art knows, a country without a flag and a look without a portrait.
+  model::PlayerPtr odd = Player("P01");
+  odd->rarity = model::PlayerRarity::None;
+  odd->nationality = "Atlantis";
+  odd->appearance.Id = "NoSuchLook";
+  odd->card = 5;
+  card.Init(odd, false, true, false, true);
+  EXPECT_FALSE(card.UnknownPlayerImage->ActiveSelf());
+  EXPECT_EQ(card.Background->Sprite(), Sprite("cards/PlayerCardRki"));
+  EXPECT_EQ(card.Picture->Sprite(), Sprite("portraits/Default"));
+  EXPECT_FALSE(card.Country->ActiveSelf());
+}
+
+TEST_F(Panels, AFullCardShowsItsMarkerOnlyWhenAnimatedAndALockedOneIgnoresDrags) {
+  auto& card = Spawn<PlayerCardUI>(150.0f);
+  model::PlayerPtr player = Player("P19");
+  const int need = model::Meta().GetPlayerLevelData(player->rarity, player->level).card;
+  ASSERT_GT(need, 0);
+  player->card = need + 3;
+  card.Init(player, false, true, false, false);
+  EXPECT_TRUE(card.IsFull());
+  EXPECT_FALSE(card.UpgradeImage->ActiveSelf());
+  card.Init(player, false, true, true, true);
+  EXPECT_TRUE(card.UpgradeImage->ActiveSelf());
+  EXPECT_EQ(card.PlayerCards->UpgradeAmount->fill, 1);
+  EXPECT_EQ(card.Name->GetText(), *game.world().strings().Find("PlayerTable", "P19"));
+
+  card.Init(player, false, false, true, true);
+  card.DragBegin();
+  card.DragEnd();
+  EXPECT_EQ(game.fakes.audio.Count("Drag") + game.fakes.audio.Count("Drop"), 0);
+}
+
+TEST_F(Panels, APowerBarShowsTheGainOfTheNextLevelAndSurvivesAMissingTrack) {
+  auto& bar = Spawn<PowerProgressBarUI>();
+  bar.Init(40, 46, nullptr, false);
+  EXPECT_EQ(bar.Amount->GetText(), "40");
+  EXPECT_TRUE(bar.UpgradeAmount->ActiveSelf());
+  EXPECT_EQ(bar.UpgradeAmount->GetText(), engine::LeftToRight("+6"));
+  EXPECT_NE(bar.Bar->Sprite(), nullptr);
+  bar.Init(60, 60, Sprite("cards/LevelBarStr"), true);
+  game.Run(1);
+  EXPECT_EQ(bar.Amount->GetText(), "60");
+  EXPECT_FALSE(bar.UpgradeAmount->ActiveSelf());
+  EXPECT_FLOAT_EQ(bar.Fill->FillAmount->fill, 59.0f / 98.0f);
+}
+
+}  // namespace
+}  // namespace screens

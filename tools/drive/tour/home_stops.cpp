@@ -1,0 +1,98 @@
+#include <map>
+
+#include "core/config/live_options.h"
+#include "core/http/new_folder.h"
+#include "engine/assets/assets.h"
+#include "model/profile/profile_handler.h"
+#include "shell/controller/popup_handler.h"
+#include "shell/home/collect/collection_controller.h"
+#include "shell/home/header_ui.h"
+#include "shell/home/home_links.h"
+#include "shell/home/home_menu.h"
+#include "shell/home/popups/levelup_popup_ui.h"
+#include "shell/home/popups/promote_banner_ui.h"
+#include "shell/home/popups/rating_popup_ui.h"
+#include "shell/home/popups/team_name_popup_ui.h"
+
+#include "shell/controller/ui_handler.h"
+#include "tools/drive/tour/tour.h"
+
+namespace drive {
+namespace {
+
+/// Sells what the remote table "shopData" lists, until the game has a shop of its own.
+struct TourShop : screens::ShopLinks {
+  std::optional<model::ShopItemClass> GetShopItem(model::ShopSku sku) const override {
+    const auto table =
+        core::NewFolder::Instance->RemoteConfig.GetKey<std::map<std::string, model::ShopItemResponse>>(
+            "shopData");
+    const auto entry = table.find(std::string(engine::EnumName(sku)));
+    if (entry == table.end()) return std::nullopt;
+    return model::ShopItemClass(sku, entry->second);
+  }
+};
+
+void OfferOnHome(Tour& tour, TourShop& shop) {
+  tour.world().Provide<screens::ShopLinks>(shop);
+  model::ProfileClass& profile = model::UserProfile();
+  if (profile.offer.OfferCollection.empty()) {
+    profile.offer.OfferCollection.push_back(
+        {.Id = 7,
+         .EndUnix = static_cast<int>(tour.backend().Now() + 5 * 3600 + 1260),
+         .Sku = "EpicPack",
+         .items = {{.player_id = "P51"}}});
+  }
+}
+
+}  // namespace
+
+void TourHome(Tour& tour) {
+  tour.LaunchAtHome();
+  tour.Await("HomeMenu");
+  static TourShop shop;
+  OfferOnHome(tour, shop);
+  screens::UiHandler& menus = *screens::UiHandler::Instance;
+  menus.ChangeMenu(screens::MenuNameEnum::Home);
+  tour.Snap("HomeMenu", 2);
+  tour.Snap("HeaderUI", 0);
+
+  core::LiveOptions::Instance->UIData.homeMenuIconsOrder = 2;
+  menus.ChangeMenu(screens::MenuNameEnum::Home);
+  tour.Snap("HomeMenu_Menus2", 1);
+
+  // What a basket pays out, flying to the header.
+  core::Use<model::HeaderCounters>().Collect(model::CurrencyType::Coin, 800);
+  core::Use<model::HeaderCounters>().Collect(model::CurrencyType::Gem, 12);
+  tour.Snap("CollectionController", 1.3f);
+  tour.Run(3);
+
+  // The basket after today's openings: a real tap asks about the extra basket for a video.
+  model::UserProfile().basket.dayBasket = 10;
+  menus.ChangeMenu(screens::MenuNameEnum::Home);
+  tour.Tap("BallBasketUI");
+  tour.Snap("BallBasketUI");
+  tour.Tap("MsgBox/No");
+
+  screens::PopupHandler& popups = *screens::PopupHandler::Instance;
+  popups.TeamNamePopup->ShowPopup({});
+  tour.Type("TeamNamePopupUI/TeamName", "شاهین‌های البرز");
+  tour.Snap("TeamNamePopupUI");
+  tour.Tap("TeamNamePopupUI/Close");
+
+  popups.RatingPopup->ShowPopup();
+  tour.Snap("RatingPopupUI", 1.2f);
+  tour.Tap("RatingPopupUI/Close");
+
+  engine::Assets& art = tour.world().assets();
+  popups.PromoteBanner->Show({art.Sprite("challenges/Challenge1"), art.Sprite("challenges/Carnival1"),
+                              art.Sprite("challenges/GloryRoad1")},
+                             {});
+  tour.Snap("PromoteBannerUI");
+  tour.Tap("PromoteBannerUI/Close");
+
+  popups.LevelupPopup->ShowPopup({});
+  tour.Snap("LevelupPopupUI", 2.5f);
+  tour.Tap("LevelupPopupUI/Ok");
+}
+
+}  // namespace drive

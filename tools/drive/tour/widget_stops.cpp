@@ -1,0 +1,110 @@
+#include "model/meta_handler.h"
+#include "model/player/player_class.h"
+#include "shell/avatar/ui_player.h"
+#include "shell/controller/popup_handler.h"
+#include "shell/controller/ui_handler.h"
+#include "shell/popups/tooltips.h"
+#include "shell/theme/parts.h"
+#include "shell/widgets/progress_bar_ui.h"
+#include "shell/widgets/switches.h"
+#include "tools/drive/tour/tour.h"
+
+namespace drive {
+namespace {
+
+using namespace ui;
+using namespace theme;
+using engine::Node;
+using screens::ActiveBar;
+using screens::ProgressBarUI;
+
+/// The screens that will hold these widgets are not built yet, so each is shown on a panel of its own.
+Node& Sheet(const std::string& name, float width, const std::vector<Element>& rows) {
+  Node& sheet =
+      Column(kWideGap).Children(rows).Named(name).Width(width).Padding(kWideGap).Background(kPanel).Build(
+          *screens::UiHandler::Instance->PopupLayer);
+  screens::UiHandler::Instance->ShowPopup(sheet);
+  return sheet;
+}
+
+Element Labelled(const std::string& icon, const Element& bar) {
+  return Row(kGap, screens::Icon(icon, 56), bar.Fill()).FillWidth();
+}
+
+void SnapBars(Tour& tour) {
+  ProgressBarUI* xp = nullptr;
+  ProgressBarUI* basket = nullptr;
+  ProgressBarUI* upgrade = nullptr;
+  ProgressBarUI* preview = nullptr;
+  const ProgressBarUI::Look two_bars{.upgrade_bar = true};
+  Node& sheet =
+      Sheet("ProgressBarUI", 640,
+            {Labelled("currency/Xp", Widget<ProgressBarUI>().Bind(xp)),
+             Labelled("currency/Ball",
+                      Widget<ProgressBarUI>(ProgressBarUI::Look{.fill = kGoldBar, .icon = "currency/Ball"})
+                          .Bind(basket)),
+             Labelled("menu/Upgrade", Widget<ProgressBarUI>(two_bars).Bind(upgrade)),
+             Labelled("menu/Upgrade", Widget<ProgressBarUI>(two_bars).Bind(preview))});
+  xp->SetAmount(0, 500, 340, true);
+  // A basket of no capacity, as a broken answer may give.
+  basket->SetAmount(0, 0, 3, true);
+  upgrade->SetAmount(0, 99, 62, 71, ActiveBar::Both, true);
+  preview->SetAmount(0, 99, 62, 71, ActiveBar::Upgrade, true);
+  tour.Snap("ProgressBarUI");
+  sheet.Destroy();
+}
+
+void SnapBadges(Tour& tour) {
+  std::vector<screens::AlarmUI*> badges;
+  const auto button = [&badges](const std::string& name, const std::string& icon) {
+    return screens::IconButton(name, kSecondary, icon).Children(Widget<screens::AlarmUI>().Bind(badges));
+  };
+  Node& sheet = Sheet("AlarmUI", 420,
+                      {Row(kWideGap, button("Settings", "menu/Settings"), button("Gift", "menu/Gift"),
+                           button("Club", "menu/Club"))});
+  badges[0]->Active(screens::AlarmType::None);
+  badges[1]->Active(screens::AlarmType::Gift);
+  badges[2]->Active(screens::AlarmType::LevelUp);
+  tour.Snap("AlarmUI");
+  sheet.Destroy();
+}
+
+void SnapAvatar(Tour& tour) {
+  screens::UIPlayer* avatar = nullptr;
+  Node& sheet = Sheet("UIPlayerSheet", 420, {Widget<screens::UIPlayer>().Size(360, 520).Bind(avatar)});
+  model::MetaHandler& meta = model::Meta();
+  auto look =
+      std::make_shared<model::PlayerAppearanceClass>(meta.PlayerDataControl.GetPlayer("P51")->appearance);
+  avatar->init(look, meta.GameItemDataControl.GetKit("05"), meta.GameItemDataControl.GetKit("02"), true);
+  tour.Snap("UIPlayer", 2);
+  avatar->ChangeKit();
+  tour.Snap("UIPlayer_away", 2);
+  avatar->Deactive();
+  sheet.Destroy();
+}
+
+}  // namespace
+
+// The shared widgets and the hints that screens of later releases will show.
+void TourWidgets(Tour& tour) {
+  tour.LaunchAtHome();
+  SnapBars(tour);
+  SnapBadges(tour);
+  SnapAvatar(tour);
+
+  screens::PopupHandler& popups = *screens::PopupHandler::Instance;
+  popups.InfoTooltip->Show("CupTitle", "CupInfo", {-300, -120},
+                           screens::InfoTooltipArrowPosition::DownCenter);
+  tour.Snap("InfoTooltipUI");
+  popups.InfoTooltip->Hide();
+  tour.Run(0.5f);
+  // Chosen by the position: near the upper right corner the bubble hangs below its arrow.
+  popups.InfoTooltip->Show("XpTitle", "XpInfo", {600, 250});
+  tour.Snap("InfoTooltipUI_corner");
+  popups.InfoTooltip->Hide();
+
+  popups.UiTooltip->Show("NotEnoughGem");
+  tour.Snap("UiTooltipUI", 0.9f);
+}
+
+}  // namespace drive
