@@ -1,7 +1,12 @@
+#include "core/config/live_options.h"
+#include "core/services/scenes_manager.h"
+#include "engine/tasks/task.h"
 #include "match/game/game_handler.h"
+#include "match/rules/match_class.h"
 #include "match/team/team_handler.h"
 #include "match_view/controls/hud_button_manager.h"
 #include "match_view/hud/fade_ui.h"
+#include "match_view/hud/guide_gameplay.h"
 #include "match_view/hud/hud_control.h"
 #include "tests/support/journey.h"
 #include "tools/drive/match_start.h"
@@ -70,5 +75,69 @@ TEST_F(HudJourney, FadeEndsAndRunsItsAction) {
   EXPECT_EQ(called, 1);
   EXPECT_FALSE(game.Shows("HudCanvas/FadeUI"));
 }
+
+TEST_F(HudJourney, LabelsComeBackLateAndNotAfterTheirScene) {
+  screens::HUDControl& hud = *screens::HUDControl::Instance;
+  hud.changePlayerTopHeadActivation(false);
+  hud.changePlayerTopHeadActivation(true);
+  EXPECT_FALSE(game.Shows("PlayerTopHeads"));
+  game.Run(1);
+  EXPECT_TRUE(game.Shows("PlayerTopHeads"));
+  // The show that is due goes with the labels.
+  hud.changePlayerTopHeadActivation(true);
+  core::ScenesManager::Instance->GoToMenu();
+  game.Run(1);
+  EXPECT_FALSE(game.Shows("PlayerTopHeads"));
+}
+
+engine::Task CallLate(bool& called) {
+  co_await engine::GameSeconds(1);
+  called = true;
+}
+
+// The exchange re-forms the sides: nothing that was under way may serve or move them afterwards.
+TEST_F(HudJourney, AcceptedSubstitutionStopsTheSequenceAndBothSidesTasks) {
+  match::GameHandler& match = Game();
+  bool called = false;
+  match.scoreSequence = match.StartTask(CallLate(called));
+  match.TeamA->Invoke(1, [&called] { called = true; });
+  match.TeamB->Invoke(1, [&called] { called = true; });
+  match.MatchClass->CurrentSet->TeamAPoints = 5;
+  screens::HUDControl::Instance->GuideGameplay->ShowSubstitutionSuggestion();
+  game.Tap("SubstitutionSuggestionUI/Yes");
+  EXPECT_FALSE(match.scoreSequence.Running());
+  game.Run(2);
+  EXPECT_FALSE(called);
+  drive::AwaitUserServe(game);
+}
+
+/// A device that draws 20 frames a second is offered the low quality after the first point has begun.
+struct SlowDevice : testing::TestWithParam<std::pair<float, const char*>> {
+  void TearDown() override {
+    game.Quit();
+    EXPECT_THAT(game.errors, testing::IsEmpty());
+  }
+  drive::Driver game{drive::Driver::Options{.frames_a_second = 20}};
+};
+
+// Whatever the answer, the game goes on at the speed it had: a paused game stays paused.
+TEST_P(SlowDevice, LowFpsAnswerKeepsTheTimeScale) {
+  const auto [scale, answer] = GetParam();
+  game.LaunchAtHome();
+  drive::StartMatchFromHome(game);
+  drive::AwaitUserServe(game);
+  core::LiveOptions::Instance->Quality = core::LiveOptions::kHighQuality;
+  game.world().SetTimeScale(scale);
+  EXPECT_EQ(game.AwaitMessage(), "LowFPS");
+  game.Tap(std::string("MsgBox/") + answer);
+  game.AwaitGone("MsgBox");
+  EXPECT_EQ(game.world().TimeScale(), scale);
+  EXPECT_EQ(core::LiveOptions::Instance->Quality == core::LiveOptions::kHighQuality,
+            answer == std::string("No"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, SlowDevice,
+                         testing::Values(std::pair(0.0f, "No"), std::pair(0.0f, "Yes"),
+                                         std::pair(0.75f, "Yes")));
 
 }  // namespace

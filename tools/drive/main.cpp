@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "tools/drive/frames.h"
+#include "tools/drive/rally_player.h"
 #include "tools/drive/soak.h"
 #include "tools/drive/tour/tour.h"
 
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
   int exit_code = 0;
   drive::AddFramesCommand(program, exit_code);
   drive::AddSoakCommand(program, exit_code);
+  drive::AddRalliesCommand(program);
   AddTour(program, exit_code);
 
   try {

@@ -8,16 +8,41 @@
 
 namespace drive {
 
-void StartMatchFromHome(Driver& driver) {
+namespace {
+
+void FindOpponent(Driver& driver) {
   match::MatchHandler::Instance->FindMatch();
   driver.Step();
   driver.RunUntil([] { return core::NewFolder::Instance->RequestsInFlight() == 0; }, "an opponent");
   // A tutorial match loads at once; any other first shows the two teams.
   driver.RunUntil([&driver] { return match::GameHandler::ins || driver.Shows("PreMatchPopupUI/Start"); },
                   "the two teams");
+}
+
+void EnterMatch(Driver& driver) {
   if (!match::GameHandler::ins) driver.Tap("PreMatchPopupUI/Start");
   driver.RunUntil([] { return match::GameHandler::ins && match::GameHandler::ins->PlayerTeam; },
                   "both sides");
+}
+
+}  // namespace
+
+void StartMatchFromHome(Driver& driver) {
+  FindOpponent(driver);
+  EnterMatch(driver);
+}
+
+void StartEvenMatchFromHome(Driver& driver) {
+  FindOpponent(driver);
+  match::MatchHandler& manager = *match::MatchHandler::Instance;
+  manager.TeamB.Team.Clone(manager.TeamA.Team);
+  // With no steps to take, the level stays.
+  const auto steady = std::make_shared<match::DifficultyHandlerClass>(match::DifficultyTarget::Loss,
+                                                                      match::DifficultyLevel::Normall);
+  manager.DifficultyHandlerClass = steady;
+  manager.Match = match::MatchClass(manager.Match.Id, manager.TeamA.Team, manager.TeamB.Team,
+                                    manager.DefultMatchOption, steady);
+  EnterMatch(driver);
 }
 
 void AwaitUserServe(Driver& driver, float most_seconds) {

@@ -7,6 +7,8 @@ namespace drive {
 
 /// Finds an opponent, loads the match scene and waits until both sides stand on court.
 void StartMatchFromHome(Driver& driver);
+/// The same, against a copy of the user's own team, with the computer's level held where it starts.
+void StartEvenMatchFromHome(Driver& driver);
 /// Runs until the user's side is about to serve and the action button shows.
 void AwaitUserServe(Driver& driver, float most_seconds = 60);
 

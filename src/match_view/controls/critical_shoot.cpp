@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/text/string_tables.h"
 #include "engine/ui/graphics/box.h"
 #include "engine/ui/graphics/text.h"
@@ -17,6 +20,28 @@ namespace {
 constexpr float kRefreshSeconds = 0.25f;
 constexpr float kPointRise = 30;
 constexpr float kPointSize = 30;
+// Full size up to this far from the camera, then smaller down to the least scale.
+constexpr float kFullSizeDepth = 11;
+constexpr float kLeastScale = 0.62f;
+// Far labels are a little see-through, so the near side reads first.
+constexpr float kFarDepth = 20;
+constexpr float kFarOpacity = 0.8f;
+/// Over the ball or the power bar, a label lets it show through.
+constexpr float kOverBallOpacity = 0.15f;
+/// Canvas units between two labels.
+constexpr float kLabelGap = 4;
+/// Opacity a second: quick enough to follow the rally, slow enough not to flicker.
+constexpr float kFadeRate = 5;
+
+engine::Bounds Area(const engine::Node& label) {
+  const engine::Vec2 centre(label.LocalPosition());
+  const engine::Vec2 half = label.Size() * label.LocalScale().x / 2.0f + kLabelGap / 2;
+  return {centre - half, centre + half};
+}
+
+bool Overlap(const engine::Bounds& a, const engine::Bounds& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
 
 }  // namespace
 
@@ -72,6 +97,36 @@ void CriticalShoot::updatePos() {
   if (!Target || !GamePlayCamera::Instance || !GamePlayCamera::Instance->cam) return;
   const engine::Vec3 point = GamePlayCamera::Instance->cam->WorldToScreenPoint(Target->Position() + offse);
   node().SetLocalPosition({point.x, point.y, 0});
+  depth_ = std::max(point.z, 0.0f);
+  node().SetLocalScale(depth_ > 0 ? std::clamp(kFullSizeDepth / depth_, kLeastScale, 1.0f) : 1);
+}
+
+void PlaceLabels(std::span<CriticalShoot* const> labels, std::span<const engine::Bounds> keep_clear,
+                 float seconds) {
+  std::vector<CriticalShoot*> showing;
+  for (CriticalShoot* label : labels) {
+    if (!label->node().ActiveSelf()) continue;
+    label->updatePos();
+    if (label->Depth() > 0) showing.push_back(label);
+  }
+  std::ranges::sort(showing, std::less{}, &CriticalShoot::Depth);
+  std::vector<engine::Bounds> taken;
+  for (CriticalShoot* label : showing) {
+    const engine::Bounds area = Area(label->node());
+    const bool covered =
+        std::ranges::any_of(taken, [&](const engine::Bounds& other) { return Overlap(area, other); });
+    float wanted = label->Depth() > kFarDepth ? kFarOpacity : 1;
+    if (covered) {
+      wanted = 0;
+    } else {
+      taken.push_back(area);
+    }
+    if (std::ranges::any_of(keep_clear, [&](const engine::Bounds& clear) { return Overlap(area, clear); }))
+      wanted = std::min(wanted, kOverBallOpacity);
+    float& opacity = label->node().frame().opacity;
+    const float step = kFadeRate * seconds;
+    opacity = std::clamp(wanted, opacity - step, opacity + step);
+  }
 }
 
 }  // namespace screens

@@ -1,6 +1,8 @@
 /// The label over a player's head: his name and, for a star player, the gauge of his critical-shot charge.
 #pragma once
 
+#include <span>
+
 #include "engine/base/ref.h"
 #include "engine/scene/component.h"
 #include "engine/ui/element.h"
@@ -25,7 +27,10 @@ class CriticalShoot : public engine::Component, public match::OverheadLabel {
   void AddPoint(int point) override;
   void refresh() override;
   engine::Vec3 LabelPosition() const override { return node().LocalPosition(); }
+  /// Follows the head, and shrinks with the distance from the camera.
   void updatePos();
+  /// From the camera, in metres, where `updatePos` last put it; 0 while the head is behind the camera.
+  float Depth() const { return depth_; }
 
   ui::Text* txt = nullptr;
   ui::Text* Point = nullptr;
@@ -37,12 +42,16 @@ class CriticalShoot : public engine::Component, public match::OverheadLabel {
   /// Above the head bone, in metres.
   engine::Vec3 offse{0, 0.42f, 0};
 
- protected:
-  void LateUpdate() override { updatePos(); }
-
  private:
   engine::Ref<engine::Node> Target;
+  float depth_ = 0;
 };
+
+/// Once a frame, after the camera has moved: places every showing label, then lets the nearer of two that
+/// overlap be read and fades the other out, and all but fades those over `keep_clear` (the ball, the power
+/// bar, on the canvas) so that nothing the rally needs is hidden. `seconds` is the frame's real time.
+void PlaceLabels(std::span<CriticalShoot* const> labels, std::span<const engine::Bounds> keep_clear,
+                 float seconds);
 
 ui::Element Layout(CriticalShoot& label);
 

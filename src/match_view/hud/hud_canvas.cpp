@@ -30,6 +30,7 @@ using Elements = std::vector<Element>;
 
 // Fourteen on court and a few to spare; more are copied when needed.
 constexpr int kLabels = 16;
+constexpr float kBallMarkerSide = 46;
 
 /// The match's panels, layer by layer from the back.
 struct HudLayers {
@@ -48,6 +49,7 @@ struct HudLayers {
   Elements World() const {
     return {
       Labels(),
+      Picture("controls/Ring").Named("BallMarker").Size(kBallMarkerSide).Tint(kGold).CenterAt(kCenter).Hidden().Bind(hud.BallMarker),
       Layer("Commentaries").Bind(hud.Commentary),
     };
   }

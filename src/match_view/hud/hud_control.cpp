@@ -7,10 +7,12 @@
 #include "engine/ui/elements.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "match/ball/ball.h"
 #include "match/game/game_event_system.h"
 #include "match/game/game_handler.h"
 #include "match/manager/match_handler.h"
 #include "match/player/player_handler.h"
+#include "match_view/cameras/game_play_camera.h"
 #include "match_view/controls/critical_shoot.h"
 #include "match_view/controls/hud_power_bar.h"
 #include "match_view/hud/diagnostics.h"
@@ -24,6 +26,8 @@ namespace {
 
 // Labels come back a little after the serve starts, once the camera has settled.
 constexpr float kLabelsDelay = 0.7f;
+/// Around the ball, in canvas units: what a label must not cover.
+constexpr float kBallClearance = 28;
 constexpr float kBadgeRise = 100;
 constexpr float kBadgeSwell = 2;
 constexpr float kBadgeWidth = 130;
@@ -42,6 +46,35 @@ void HUDControl::Start() {
 void HUDControl::Update() {
   const bool held = world().input().KeyHeld(engine::Key::Escape);
   if (std::exchange(escape_held_, held) && !held && SkipButtton && SkipButtton->ActiveInHierarchy()) Skip();
+}
+
+void HUDControl::LateUpdate() {
+  std::vector<engine::Bounds> keep_clear;
+  const std::optional<engine::Vec2> ball = BallOnScreen();
+  if (ball) keep_clear.push_back({*ball - kBallClearance, *ball + kBallClearance});
+  if (BallMarker) {
+    BallMarker->SetActive(ball.has_value());
+    if (ball) BallMarker->SetLocalPosition({ball->x, ball->y, 0});
+  }
+  if (HudPowerBar && HudPowerBar->node().ActiveSelf()) {
+    const engine::Vec2 centre(HudPowerBar->node().LocalPosition());
+    const engine::Vec2 half = HudPowerBar->node().Size() / 2.0f;
+    keep_clear.push_back({centre - half, centre + half});
+  }
+  if (PlayerTopHeadCollections.empty() || !PlayerTopHeadCollections.front()->node().Parent()->ActiveSelf())
+    return;
+  PlaceLabels(PlayerTopHeadCollections, keep_clear, world().RealDeltaTime());
+}
+
+std::optional<engine::Vec2> HUDControl::BallOnScreen() const {
+  const match::GameHandler* game = match::GameHandler::ins;
+  const GamePlayCamera* camera = GamePlayCamera::Instance;
+  if (!game || !game->Ball || !game->Ball->IsInGame() || !camera || !camera->cam ||
+      !camera->cam->node().ActiveInHierarchy())
+    return std::nullopt;
+  const engine::Vec3 point = camera->cam->WorldToScreenPoint(game->Ball->node().Position());
+  if (point.z <= 0) return std::nullopt;
+  return engine::Vec2(point);
 }
 
 void HUDControl::changePlayerTopHeadActivation(bool activation) {

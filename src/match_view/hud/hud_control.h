@@ -2,6 +2,8 @@
 /// reaches it through its presentation outlets.
 #pragma once
 
+#include <optional>
+
 #include <functional>
 #include <vector>
 
@@ -75,6 +77,8 @@ class HUDControl : public engine::Component, public match::HudView {
   screens::VideoCheckUI* VideoCheck = nullptr;
   /// Where the floating action sprites go.
   engine::Node* Commentary = nullptr;
+  /// A ring around the ball in play, so that it is found at once against the crowd.
+  engine::Node* BallMarker = nullptr;
   screens::TextMotiveUI* TextMotiveUI = nullptr;
   engine::Node* SkipButtton = nullptr;
   ui::Text* Intro = nullptr;
@@ -86,6 +90,9 @@ class HUDControl : public engine::Component, public match::HudView {
   void Awake() override { Publish(Instance); }
   void Start() override;
   void Update() override;
+  void LateUpdate() override;
+  /// The ball in play, on the canvas, as the gameplay camera sees it.
+  std::optional<engine::Vec2> BallOnScreen() const;
 
   bool escape_held_ = false;
 };

@@ -57,7 +57,9 @@ Element Layout(ScoreboardUI& board) {
 
 Element Layout(TextMotiveUI& banner) {
   const Element line = Panel(kFlat).Size(760, 5);
-  return Group("TextMotiveUI", Panel(kShade).Named("Background").Stretch().Bind(banner.Background),
+  // The fade gives the band its strength, so the band itself is solid.
+  return Group("TextMotiveUI",
+               Panel(BoxStyle{.fill = kInk}).Named("Background").Stretch().Bind(banner.Background),
                line.Named("Line1").CenterAt(kTop, 0, 0).Bind(banner.Line1),
                line.Named("Line2").CenterAt(kBottom, 0, 0).Bind(banner.Line2),
                Label(kBanner).Named("Text").CenterAt(kCenter).Bind(banner.Text))
