@@ -78,7 +78,8 @@ Element Layout(TutorialStepUI& panel) {
       .Hidden();
 }
 
-Element Layout(TutorialHandUI& hand, std::string name) {
+Element Layout(TutorialHandUI& hand, std::string name, bool left) {
+  hand.IsLeftHand = left;
   const Element ripple =
       Picture("tutorial/HandRipple").Named("ClickPoint").Size(kRippleSide).Bind(hand.ClickPoint);
   const Element finger = Group("Finger", Group("Hand", Picture("tutorial/Hand")
