@@ -119,7 +119,9 @@ void AttachOutlets(HUDControl& hud, match::Presentation& view) {
 
 /// The tutorial's hint hands point at the touch buttons.
 void GiveHands(HudButtonManager& controls, engine::Node& canvas) {
-  const auto hand = [&canvas](std::string_view name) { return canvas.FindDescendant(name)->Get<TutorialHandUI>(); };
+  const auto hand = [&canvas](std::string_view name) {
+    return canvas.FindDescendant(name)->Get<TutorialHandUI>();
+  };
   controls.LeftHand = hand("LeftHand");
   controls.RightHand = hand("RightHand");
 }
