@@ -123,7 +123,7 @@ class MatchPlayer {
       // Noted once the button under it shows.
       for (const char* button : {"Action", "Risky", "Skill", "Left", "Right", "Center", "Back"}) {
         const engine::Node* shown = game_.Find(std::string("HudCanvas/") + button);
-        if (!shown || glm::distance(shown->Position(), point) >= 1) continue;
+        if (!shown || glm::distance(screens::TutorialHandUI::CenterOf(*shown), point) >= 1) continue;
         hints.emplace_back(button);
         at = point;
       }
@@ -137,8 +137,8 @@ class MatchPlayer {
   int waited_ = 0;
   int stalled_ = 0;
   float last_charge_ = 0;
-  std::vector<std::pair<std::string, std::optional<engine::Vec3>>> hands_{{"LeftHand", {}},
-                                                                          {"RightHand", {}}};
+  std::vector<std::pair<std::string, std::optional<engine::Vec3>>> hands_{{"HudCanvas/LeftHand", {}},
+                                                                          {"HudCanvas/RightHand", {}}};
 };
 
 }  // namespace test

@@ -77,9 +77,11 @@ class TutorialStepUI : public engine::Component {
 /// show it on the button that a lesson wants pressed.
 class TutorialHandUI : public engine::Component, public HintHand {
  public:
-  void ShowTap(engine::Node& button) override { ShowClick(button.Position(), IsLeftHand); }
-  void ShowHold(engine::Node& button) override { ShowClickAndHold(button.Position(), IsLeftHand); }
+  void ShowTap(engine::Node& button) override { ShowClick(CenterOf(button), IsLeftHand); }
+  void ShowHold(engine::Node& button) override { ShowClickAndHold(CenterOf(button), IsLeftHand); }
   void HideHand() override { Hide(); }
+  /// The middle of what `button` shows, where a finger would press it.
+  static engine::Vec3 CenterOf(const engine::Node& button);
 
   /// `position` is a world position on the canvas; `delay` is not used.
   void ShowClick(engine::Vec3 position, bool isLeftHand, float delay = 0);
