@@ -74,6 +74,10 @@ TEST_F(Lessons, TheSpikePassAndBlockLessonsEachEndAfterThreeSuccessesWithFailedT
     player.PlayUntil([&] { return AtMatchEnd(); }, "the end of the lesson");
     EXPECT_EQ(lesson().trueActionCount, 3);
     EXPECT_EQ(match::MatchHandler::Instance->Match.CurrentSet->TeamAPoints, 3);
+    // The hands point at the action button, and the block lesson's also at the side to block on.
+    EXPECT_THAT(player.hints, testing::Contains("Action"));
+    if (won == 3) EXPECT_THAT(player.hints, testing::Contains("Right"));
+    player.hints.clear();
     LeaveMatchEnd();
     game.RunUntil([&] { return model::UserProfile().userMetaData.gameWinCount == won + 1; },
                   "the won lesson");
