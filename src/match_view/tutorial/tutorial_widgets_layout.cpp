@@ -32,10 +32,9 @@ Element TapToContinue() {
   return Row(0, Caption(kCaptionStrong, "TapToContinue")).Padding({kGap, kSmallGap}).Background(kPill);
 }
 
-Element Mark(std::string name) {
-  return Group(std::move(name) + "Slot",
-               Panel(kDot).Tint(kInk.WithAlpha(0.55f)).Size(kMarkSide).Anchor(kCenter),
-               Picture("menu/Tick").Named(std::move(name)).Size(kMarkSide - 6).Anchor(kCenter).Hidden())
+Element Mark(const std::string& name) {
+  return Group(name + "Slot", Panel(kDot).Tint(kInk.WithAlpha(0.55f)).Size(kMarkSide).Anchor(kCenter),
+               Picture("menu/Tick").Named(name).Size(kMarkSide - 6).Anchor(kCenter).Hidden())
       .Size(kMarkSide);
 }
 
