@@ -29,7 +29,10 @@ Element HoldIcon() {
 
 /// On a pill of its own, so that it reads over any part of the court.
 Element TapToContinue() {
-  return Row(0, Caption(kCaptionStrong, "TapToContinue")).Padding({kGap, kSmallGap}).Background(kPill);
+  return Row(0, Caption(kCaptionStrong, "TapToContinue"))
+      .Named("TapHint")
+      .Padding({kGap, kSmallGap})
+      .Background(kPill);
 }
 
 Element Mark(const std::string& name) {
