@@ -1,18 +1,16 @@
-/// A person at the match's buttons: it sees which buttons show, taps the coach's box once it may, and holds
-/// the action button to a chosen power. Until the touch panel is in the scene it makes the calls that the
-/// buttons make, through the match controller's joystick entry points.
+/// A person at the match's touch buttons: it sees which buttons show, taps the coach's box once it may,
+/// chooses a serve's direction by its button and holds the action button until the power bar reaches a
+/// chosen power. It notes the buttons on which the tutorial's hands point.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "core/services/scenes_manager.h"
-#include "engine/scene/world.h"
+#include "engine/ui/graphics/box.h"
 #include "match/game/game_handler.h"
-#include "match/manager/match_handler.h"
 #include "match/team/team_handler.h"
+#include "match_view/controls/hud_power_bar.h"
 #include "match_view/hud/hud_control.h"
-#include "match_view/match_end/match_end_ui.h"
 #include "match_view/tutorial/tutorial_widgets.h"
 #include "shell/controller/popup_handler.h"
 #include "shell/popups/msg_box.h"
@@ -20,23 +18,21 @@
 
 namespace test {
 
-class MatchPlayer : public engine::Tracked, public match::ControlsView, public match::HudView {
+class MatchPlayer {
  public:
   explicit MatchPlayer(drive::Driver& game) : game_(game) {}
 
-  /// Plays the button that the match shows: the power at which the action button is let go, and the
-  /// direction chosen before a serve.
+  /// The power, of 100, on the bar at which the action button is let go.
   float power = 62;
+  /// The direction button tapped before each serve: "Left", "Right", "Center", "Back", or none.
   std::string aim;
-  /// The hint hands that the match asked the buttons for.
+  /// The buttons on which a hint hand came to point, in order.
   std::vector<std::string> hints;
 
-  /// Waits for the scene and takes the place of the buttons.
+  /// Waits until the match scene stands with both sides on court.
   void Join() {
-    game_.RunUntil([] { return match::GameHandler::ins != nullptr; }, "the match scene");
-    match::GameHandler::ins->View.HudButtonManager.Attach(*this, *this);
-    match::GameHandler::ins->View.HUDControl.Attach(*this, *this);
-    game_.RunUntil([] { return match::GameHandler::ins->PlayerTeam != nullptr; }, "the match");
+    game_.RunUntil([] { return match::GameHandler::ins && match::GameHandler::ins->PlayerTeam; },
+                   "the match");
   }
 
   /// One frame of play.
@@ -45,25 +41,37 @@ class MatchPlayer : public engine::Tracked, public match::ControlsView, public m
       throw std::runtime_error("The match has gone: " +
                                screens::PopupHandler::Instance->MsgBox->Shown().description);
     match::GameHandler& match = *match::GameHandler::ins;
-    screens::TutorialDialogBox* box = screens::HUDControl::Instance->TutorialDialogBox;
-    if (box && box->IsOpen()) {
-      if (match.world().RealTime() - box->ShowTime > 0.4) game_.Tap("TutorialDialogBox");
+    NoteHands();
+    if (aiming_) {
+      aiming_ = false;
+      game_.Release(kAimFinger);
+    }
+    engine::Node* action = game_.Find("HudCanvas/Action");
+    // A bar that stands still has not taken the press, as when a new try begins under the finger.
+    const float charged = Charged();
+    stalled_ = charged == std::exchange(last_charge_, charged) ? stalled_ + 1 : 0;
+    if (holding_ && (!action || charged >= power || stalled_ > kStalledFrames ||
+                     State() == match::TeamHandler::AttakEnum::BLK)) {
+      holding_ = false;
+      game_.Release(kActionFinger);
+    }
+    if (engine::Node* box = game_.Find("TutorialDialogBox")) {
+      if (match.world().RealTime() - screens::HUDControl::Instance->TutorialDialogBox->ShowTime > 0.4)
+        game_.Tap(*box);
       return game_.Step();
     }
-    if (holding_) {
-      const bool full = match.JoysticPressAmount >= power || !action_shown_;
-      if (full || match.PlayerTeam->LastAttakEnum == match::TeamHandler::AttakEnum::BLK) {
-        holding_ = false;
-        match.ActionJoystickUp(match::button::kNormal);
-      }
-    } else if (action_shown_ && ++waited_ > 3) {
+    if (State() != match::TeamHandler::AttakEnum::PSRV) aimed_ = false;
+    if (!holding_ && action && ++waited_ > 3) {
       waited_ = 0;
-      if (!aim.empty() && match.PlayerTeam->LastAttakEnum == match::TeamHandler::AttakEnum::PSRV) {
-        LastDirSelected = aim;
-        match.UpdateTargetPos();
+      engine::Node* direction = aimed_ || aim.empty() ? nullptr : game_.Find("HudCanvas/" + aim);
+      if (State() == match::TeamHandler::AttakEnum::PSRV && direction) {
+        // The direction first, as a person's thumb would; the serve a few frames later.
+        game_.PressAt(direction->CanvasBounds().Center(), kAimFinger);
+        aiming_ = aimed_ = true;
+      } else {
+        holding_ = true;
+        game_.PressAt(action->CanvasBounds().Center(), kActionFinger);
       }
-      holding_ = true;
-      match.ActionJoystickDown(match::button::kNormal);
     }
     game_.Step();
   }
@@ -73,43 +81,64 @@ class MatchPlayer : public engine::Tracked, public match::ControlsView, public m
     const double until = game_.world().RealTime() + seconds;
     while (!done()) {
       if (game_.world().RealTime() > until)
-        throw std::runtime_error("The match never reached " + what + ": " + State());
+        throw std::runtime_error("The match never reached " + what + ": " + Describe());
       Play();
     }
   }
 
-  std::string State() const {
+  std::string Describe() const {
     match::GameHandler& match = *match::GameHandler::ins;
-    screens::TutorialDialogBox* box = screens::HUDControl::Instance->TutorialDialogBox;
+    const screens::TutorialDialogBox* box = screens::HUDControl::Instance->TutorialDialogBox;
     return "scale " + std::to_string(match.world().TimeScale()) + " box " +
            (box && box->IsOpen() ? box->Description() : std::string("-")) + " action " +
-           std::to_string(action_shown_) + " state " + engine::EnumName(match.PlayerTeam->LastAttakEnum) +
-           " power " + std::to_string(match.JoysticPressAmount);
+           std::to_string(game_.Shows("HudCanvas/Action")) + " state " + engine::EnumName(State()) +
+           " power " + std::to_string(Charged());
   }
-
-  void ChangeActionBtnStatus(bool act, bool /*btn2*/, match::PlayerHandler* /*player*/) override {
-    action_shown_ = act;
-  }
-  void ChangeoJystickBtnStatus(bool st, bool btn2, match::PlayerHandler* player, float /*min*/,
-                               float /*max*/) override {
-    ChangeActionBtnStatus(st, btn2, player);
-  }
-  /// The HUD root's own opening of the match-end screen, without the panels that it hides.
-  void ShowMatchDetails(const std::function<void()>& on_leave) override {
-    screens::HUDControl::Instance->MatchEnd->Init(on_leave);
-  }
-  void HideTouchPanel() override { action_shown_ = false; }
-  void HoldOnAction() override { hints.emplace_back("HoldOnAction"); }
-  void ClickOnAction() override { hints.emplace_back("ClickOnAction"); }
-  void ClickOnLeftBtn() override { hints.emplace_back("ClickOnLeftBtn"); }
-  void ClickOnRightBtn() override { hints.emplace_back("ClickOnRightBtn"); }
-  void ClickOnLeftPassBtn() override { hints.emplace_back("ClickOnLeftPassBtn"); }
 
  private:
+  static constexpr int kAimFinger = 0;
+  static constexpr int kActionFinger = 1;
+  static constexpr int kStalledFrames = 15;
+
+  static match::TeamHandler::AttakEnum State() { return match::GameHandler::ins->PlayerTeam->LastAttakEnum; }
+
+  /// What the power bar shows.
+  static float Charged() {
+    const screens::HudPowerBar* bar = screens::HUDControl::Instance->HudPowerBar;
+    return bar && bar->fillBar ? bar->fillBar->fill * 100 : 0;
+  }
+
+  /// Notes the button under each hand that has just come, or moved.
+  void NoteHands() {
+    for (auto& [name, at] : hands_) {
+      const engine::Node* hand = game_.Find(name);
+
+      const screens::TutorialHandUI* ui = hand ? hand->Get<screens::TutorialHandUI>() : nullptr;
+      if (!ui || !ui->Finger) {
+        at = {};
+        continue;
+      }
+      const engine::Vec3 point = ui->Finger->Position();
+      if (at == std::optional(point)) continue;
+      // Noted once the button under it shows.
+      for (const char* button : {"Action", "Risky", "Skill", "Left", "Right", "Center", "Back"}) {
+        const engine::Node* shown = game_.Find(std::string("HudCanvas/") + button);
+        if (!shown || glm::distance(screens::TutorialHandUI::CenterOf(*shown), point) >= 1) continue;
+        hints.emplace_back(button);
+        at = point;
+      }
+    }
+  }
+
   drive::Driver& game_;
-  bool action_shown_ = false;
   bool holding_ = false;
+  bool aiming_ = false;
+  bool aimed_ = false;
   int waited_ = 0;
+  int stalled_ = 0;
+  float last_charge_ = 0;
+  std::vector<std::pair<std::string, std::optional<engine::Vec3>>> hands_{{"HudCanvas/LeftHand", {}},
+                                                                          {"HudCanvas/RightHand", {}}};
 };
 
 }  // namespace test

@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
+
 #include "match/game/game_data.h"
+#include "match/manager/match_handler.h"
 #include "match_view/match_end/match_end_ui.h"
 #include "match_view/tutorial/tutorial_handler.h"
 #include "model/profile/profile_handler.h"
@@ -51,26 +54,65 @@ TEST_F(Lessons, TheServeLessonTakesThreeAimedServesAndEndsAsAWonMatch) {
   EXPECT_EQ(record.CurrentSet->TeamBPoints, 0);
   EXPECT_EQ(record.TeamAWinSetNumber, 1);
   EXPECT_EQ(Saved().srv, lesson().trueActionCount + lesson().falseActionCount);
-  EXPECT_THAT(player.hints, testing::IsSupersetOf({"HoldOnAction", "ClickOnLeftBtn", "ClickOnRightBtn"}));
+  EXPECT_THAT(player.hints, testing::IsSupersetOf({"Action", "Left", "Right"}));
 
   LeaveMatchEnd();
   game.RunUntil([] { return model::UserProfile().userMetaData.gameWinCount == 1; }, "the won lesson");
 }
 
-TEST_F(Lessons, TheSpikePassAndBlockLessonsEachEndAfterThreeSuccesses) {
+TEST_F(Lessons, TheSpikePassAndBlockLessonsEachEndAfterThreeSuccessesWithFailedTriesBetween) {
+  const TutorialView::Step expected[] = {TutorialView::Step::spack, TutorialView::Step::pass,
+                                         TutorialView::Step::block};
   for (int won : {1, 2, 3}) {
     SCOPED_TRACE(won);
     StartLesson(won);
-    const TutorialView::Step expected[] = {TutorialView::Step::spack, TutorialView::Step::pass,
-                                           TutorialView::Step::block};
     EXPECT_EQ(lesson().CurrentTutorialStep, expected[won - 1]);
+    // Let go at once: too weak to score, or no jump at the net.
+    player.power = 0;
+    player.PlayUntil([] { return lesson().falseActionCount >= 1; }, "a failed try");
+    player.power = 62;
     player.PlayUntil([&] { return AtMatchEnd(); }, "the end of the lesson");
-    EXPECT_GE(lesson().trueActionCount, 3);
+    EXPECT_EQ(lesson().trueActionCount, 3);
     EXPECT_EQ(match::MatchHandler::Instance->Match.CurrentSet->TeamAPoints, 3);
+    // The hands point at the action button, and the block lesson's also at the side to block on.
+    EXPECT_THAT(player.hints, testing::Contains("Action"));
+    if (won == 3) EXPECT_THAT(player.hints, testing::Contains("Right"));
+    player.hints.clear();
     LeaveMatchEnd();
     game.RunUntil([&] { return model::UserProfile().userMetaData.gameWinCount == won + 1; },
                   "the won lesson");
   }
+}
+
+// A success counted past the need still ends the lesson, and no later sentence takes the place of the last
+// words, whose tap is the only way out.
+TEST_F(Lessons, TheLastWordsComeAtThreeSuccessesOrMoreAndNothingReplacesThem) {
+  StartLesson(1);
+  lesson().trueActionCount = TutorialHandler::kTriesToPass;
+  player.PlayUntil([] { return lesson().IsEnding(); }, "the last words");
+  EXPECT_EQ(lesson().trueActionCount, TutorialHandler::kTriesToPass + 1);
+  lesson().ReleseButtonMsg();
+  lesson().MorePushButtonMsg();
+  lesson().AceStep();
+  EXPECT_EQ(screens::HUDControl::Instance->TutorialDialogBox->Description(), "VeryGoodGoAhead2");
+  player.PlayUntil([&] { return AtMatchEnd(); }, "the end of the lesson");
+}
+
+// When the first block try is won before the jump hint comes, the hint never comes: the presses must count.
+TEST_F(Lessons, BlockPressesCountOnceATryHasPassedWithoutTheJumpHint) {
+  StartLesson(3);
+  lesson().trueActionCount = 1;
+  player.PlayUntil([] { return lesson().JumpBlockerCount > 0; }, "a counted block jump");
+  EXPECT_FALSE(lesson().IsShowBlockMsg);
+}
+
+TEST_F(Lessons, AnUnreadableTryRecordStartsAfresh) {
+  game.LaunchAtHome({.played = 0, .won = 0});
+  platform::Prefs().SetString("TutorialTry", R"({"srv": "many)");
+  match::MatchHandler::Instance->FindMatch();
+  player.Join();
+  player.PlayUntil([] { return lesson().trueActionCount == 1; }, "the first good serve");
+  EXPECT_EQ(Saved().srv, 1 + lesson().falseActionCount);
 }
 
 }  // namespace
@@ -81,7 +123,6 @@ struct MatchEnd : test::Journey {
   void Play() {
     game.LaunchAtHome();
     drive::StartMatchFromHome(game);
-    player.Join();
     // The set is recorded as won at once, and the screen opens as the match controller opens it at the end.
     game.Run(2);
     match::MatchClass& record = match::MatchHandler::Instance->Match;
@@ -91,7 +132,6 @@ struct MatchEnd : test::Journey {
     game.Await("MatchEndUI");
   }
   static screens::MatchEndUI& screen() { return *screens::HUDControl::Instance->MatchEnd; }
-  test::MatchPlayer player{game};
 };
 
 TEST_F(MatchEnd, TheRewardOnTheScreenIsWhatTheServerCreditsAfterAFailedReportIsRetried) {

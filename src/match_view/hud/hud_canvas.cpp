@@ -80,6 +80,8 @@ struct HudLayers {
         Widget<GuideGameplay>().Bind(hud.GuideGameplay),
         TutorialPanels(view),
         Widget<TutorialAction>().Bind(hud.TutorialAction),
+        Widget<TutorialHandUI>(std::string("LeftHand"), true),
+        Widget<TutorialHandUI>(std::string("RightHand")),
         Widget<TutorialDialogBox>().Bind(hud.TutorialDialogBox),
     };
   }
@@ -117,6 +119,15 @@ void AttachOutlets(HUDControl& hud, match::Presentation& view) {
   view.PlayerStaticsUI.Attach(*hud.PlayerStatics);
 }
 
+/// The tutorial's hint hands point at the touch buttons.
+void GiveHands(HudButtonManager& controls, engine::Node& canvas) {
+  const auto hand = [&canvas](std::string_view name) {
+    return canvas.FindDescendant(name)->Get<TutorialHandUI>();
+  };
+  controls.LeftHand = hand("LeftHand");
+  controls.RightHand = hand("RightHand");
+}
+
 }  // namespace
 
 void BuildHud(engine::Node& scene) {
@@ -133,6 +144,7 @@ void BuildHud(engine::Node& scene) {
           .Build(root);
   HUDControl& hud = layers.hud;
   AttachOutlets(hud, view);
+  GiveHands(*hud.HudButtonManager, canvas);
   if (auto* fps = canvas.GetInChildren<FPSShow>()) view.FPSShow.Attach(*fps);
   const bool test_build = core::NewFolder::Instance && core::NewFolder::Instance->TEST;
   hud.HUDLogger->node().SetActive(test_build);

@@ -93,6 +93,10 @@ void TutorialStepUI::Skip() {
   if (TutorialHandler* lesson = TutorialHandler::Instance) lesson->Skip();
 }
 
+Vec3 TutorialHandUI::CenterOf(const engine::Node& button) {
+  return button.TransformPoint(Vec3(button.LocalBounds().Center(), 0));
+}
+
 bool TutorialHandUI::Begin(Vec3 position) {
   SetActive(true);
   Sequence.Kill();

@@ -8,6 +8,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/element.h"
 #include "match/view/tutorial_view.h"
+#include "match_view/controls/hint_hand.h"
 
 namespace screens {
 
@@ -72,9 +73,16 @@ class TutorialStepUI : public engine::Component {
   engine::Vec3 TextHome{0};
 };
 
-/// A hand that taps, or presses and holds, on a point of the overlay until it is hidden.
-class TutorialHandUI : public engine::Component {
+/// A hand that taps, or presses and holds, on a point of the overlay until it is hidden. The touch buttons
+/// show it on the button that a lesson wants pressed.
+class TutorialHandUI : public engine::Component, public HintHand {
  public:
+  void ShowTap(engine::Node& button) override { ShowClick(CenterOf(button), IsLeftHand); }
+  void ShowHold(engine::Node& button) override { ShowClickAndHold(CenterOf(button), IsLeftHand); }
+  void HideHand() override { Hide(); }
+  /// The middle of what `button` shows, where a finger would press it.
+  static engine::Vec3 CenterOf(const engine::Node& button);
+
   /// `position` is a world position on the canvas; `delay` is not used.
   void ShowClick(engine::Vec3 position, bool isLeftHand, float delay = 0);
   void ShowClickAndHold(engine::Vec3 position, bool isLeftHand, float delay = 0);
@@ -87,6 +95,8 @@ class TutorialHandUI : public engine::Component {
   /// The ripple, also on the point.
   engine::Node* ClickPoint = nullptr;
   engine::Tween Sequence;
+  /// Mirrored, for the buttons on the left of the screen.
+  bool IsLeftHand = false;
 
  private:
   /// False when a part is missing: the hand then stays on and shows nothing.
@@ -118,8 +128,8 @@ class TxtMotivate : public engine::Component {
 
 ui::Element Layout(TutorialDialogBox& box);
 ui::Element Layout(TutorialStepUI& panel);
-/// `name` tells the hands apart, such as "LeftHand".
-ui::Element Layout(TutorialHandUI& hand, std::string name);
+/// `name` tells the hands apart, such as "LeftHand"; a `left` hand is mirrored.
+ui::Element Layout(TutorialHandUI& hand, std::string name, bool left = false);
 ui::Element Layout(TutorialAction& action);
 ui::Element Layout(TxtMotivate& word);
 

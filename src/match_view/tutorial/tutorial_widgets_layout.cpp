@@ -16,6 +16,8 @@ constexpr engine::Vec2 kHandSize{96, 115};
 /// The fingertip, as a fraction of the hand's picture from its lower left corner.
 constexpr engine::Vec2 kFingertip{46.0f / 120, 1 - 10.0f / 144};
 constexpr float kRippleSide = 128;
+/// Dark enough to set the coach apart from the court, light enough to keep the players in sight.
+constexpr float kShadeOpacity = 0.6f;
 
 /// "Hold the button": the action button with a pressing finger on it.
 Element HoldIcon() {
@@ -23,6 +25,14 @@ Element HoldIcon() {
                Picture("controls/Serve").Size(kIconSide * 0.7f).Anchor(kCenter),
                Picture("tutorial/HandPressed").Size(48, 58).Anchor(kBottomLeft, 30, -24))
       .Size(kIconSide);
+}
+
+/// On a pill of its own, so that it reads over any part of the court.
+Element TapToContinue() {
+  return Row(0, Caption(kCaptionStrong, "TapToContinue"))
+      .Named("TapHint")
+      .Padding({kGap, kSmallGap})
+      .Background(kPill);
 }
 
 Element Mark(const std::string& name) {
@@ -43,13 +53,12 @@ Element Layout(TutorialDialogBox& box) {
   const Element icons = Group("Icons", HoldIcon().Anchor(kCenter).Hidden().Bind(box.Icons)).Size(kIconSide);
   const Element popup =
       Row(kGap, Picture("coach/Welcome").Named("Coach").Size(kCoachSize.x, kCoachSize.y).Bind(box.Coach),
-          Column(kSmallGap, Row(kGap, speech, icons), Pulsing(Caption(kCaptionStrong, "TapToContinue")))
-              .Padding({0, 0, 0, kGap}))
+          Column(kSmallGap, Row(kGap, speech, icons), Pulsing(TapToContinue())).Padding({0, 0, 0, kGap}))
           .Align(Alignment::End)
           .Named("Popup")
           .Anchor(kTop, 0, -70)
           .Bind(box.Popup);
-  return Layer("TutorialDialogBox", Panel(kShade).Named("Shade").Stretch().Opacity(0.35f), popup)
+  return Layer("TutorialDialogBox", Panel(kShade).Named("Shade").Stretch().Opacity(kShadeOpacity), popup)
       .BlocksPointer()
       .OnTap([&box] { box.Click(); })
       .Hidden();
@@ -77,7 +86,8 @@ Element Layout(TutorialStepUI& panel) {
       .Hidden();
 }
 
-Element Layout(TutorialHandUI& hand, std::string name) {
+Element Layout(TutorialHandUI& hand, std::string name, bool left) {
+  hand.IsLeftHand = left;
   const Element ripple =
       Picture("tutorial/HandRipple").Named("ClickPoint").Size(kRippleSide).Bind(hand.ClickPoint);
   const Element finger = Group("Finger", Group("Hand", Picture("tutorial/Hand")

@@ -16,17 +16,37 @@ void TourMatchEnd(Tour& tour) {
   tour.Snap("TutorialDialogBox");
 
   screens::HUDControl& hud = *screens::HUDControl::Instance;
-  hud.TutorialDialogBox->SetActive(false);
-  auto& hand =
-      ui::Spawn<screens::TutorialHandUI>(*hud.node().FindDescendant("Coaching"), std::string("HintHand"));
-  hand.ShowClickAndHold({420, -230, 0}, false);
-  tour.Snap("TutorialHandUI", 0.6f);
-  hand.Hide();
-
   match::MatchClass& record = match::MatchHandler::Instance->Match;
   while (!record.IsSetEnd()) record.AddPoint(match::TeamNames::TeamA, match::PointDetail::Attack);
   hud.MatchEnd->Init([] {});
   tour.Snap("MatchEndUI");
+}
+
+// Each lesson's first hint hand, on the button that it wants pressed: the coach's boxes are tapped away until
+// a hand comes, and the action button is held for a middling power whenever it shows.
+void TourLessons(Tour& tour) {
+  constexpr float kHold = 0.8f;
+  for (int won = 0; won < 4; ++won) {
+    tour.LaunchAtHome({.played = won, .won = won});
+    match::MatchHandler::Instance->FindMatch();
+    tour.RunUntil([] { return match::GameHandler::ins && match::GameHandler::ins->PlayerTeam; },
+                  "the lesson");
+    tour.RunUntil(
+        [&tour] {
+          if (engine::Node* box = tour.Find("TutorialDialogBox")) {
+            if (tour.world().RealTime() - screens::HUDControl::Instance->TutorialDialogBox->ShowTime > 0.4)
+              tour.Tap(*box);
+          } else if (engine::Node* action = tour.Find("HudCanvas/Action");
+                     action && !tour.Shows("HudCanvas/RightHand") && !tour.Shows("HudCanvas/LeftHand")) {
+            tour.PressAt(action->CanvasBounds().Center());
+            tour.Run(kHold);
+            tour.Release();
+          }
+          return tour.Shows("HudCanvas/RightHand") || tour.Shows("HudCanvas/LeftHand");
+        },
+        "a hint hand", 120);
+    tour.Snap("TutorialHandUI" + std::to_string(won + 1), 0.4f);
+  }
 }
 
 }  // namespace drive

@@ -10,6 +10,7 @@
   ROUTE(Settings) \
   ROUTE(Hud) \
   ROUTE(MatchEnd) \
+  ROUTE(Lessons) \
   ROUTE(Home) \
   ROUTE(Squad) \
   ROUTE(Club) \
