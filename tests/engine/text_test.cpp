@@ -36,6 +36,9 @@ TEST(Text, PersianRunsFromTheRightAroundLatinAndNumbers) {
       {"تیم Sky برد", won + u" Sky " + team},
       {"تیم 125", u"۱۲۵ " + team},
       {"3/5", u"۳/۵"},
+      {"1,200,000", u"۱٬۲۰۰٬۰۰۰"},
+      {"تیم 3, 4", u"۴ ,۳ " + team},
+      {Literal("1,200"), u"1,200"},
       {"تیم " + LeftToRight("-5"), u"-۵ " + team},
       {"تیم " + Literal("ali_7!") + " برد", won + u" ali_7! " + team},
   };

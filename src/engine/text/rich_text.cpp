@@ -12,6 +12,7 @@ constexpr char16_t kSpritePlace = u'\uFFFC';
 constexpr char16_t kLiteralStart = u'\u2068';
 constexpr char16_t kIsolateEnd = u'\u2069';
 constexpr char16_t kPersianZero = u'\u06F0';
+constexpr char16_t kPersianThousands = u'\u066C';
 constexpr float kSmallestScale = 0.25f;
 constexpr float kLargestScale = 4;
 
@@ -47,9 +48,17 @@ class Parser {
 
  private:
   void Append(std::string_view text) {
-    for (char16_t character : ToUtf16(text)) {
+    const std::u16string characters = ToUtf16(text);
+    const auto digit_at = [&](std::size_t at) {
+      return at < characters.size() && characters[at] >= u'0' && characters[at] <= u'9';
+    };
+    for (std::size_t at = 0; at < characters.size(); ++at) {
+      char16_t character = characters[at];
       if (character == kLiteralStart || character == kIsolateEnd) in_literal_ = character == kLiteralStart;
-      if (!in_literal_ && character >= u'0' && character <= u'9') character += kPersianZero - u'0';
+      if (!in_literal_ && digit_at(at)) character += kPersianZero - u'0';
+      // A comma inside a number groups its thousands.
+      if (!in_literal_ && character == u',' && at > 0 && digit_at(at - 1) && digit_at(at + 1))
+        character = kPersianThousands;
       result_.characters += character;
     }
   }

@@ -25,8 +25,9 @@ struct RichText {
   std::vector<TextSpan> spans;
 };
 
-/// Also turns Latin digits into Persian ones, so that a screen has one digit style, except in what
-/// `Literal` has marked. `base_size` is what an absolute <size> is measured against.
+/// Also turns Latin digits into Persian ones, and the commas between them into the Persian thousands
+/// separator, so that a screen has one digit style, except in what `Literal` has marked. `base_size` is
+/// what an absolute <size> is measured against.
 RichText ParseRichText(std::string_view text, float base_size);
 
 /// The text exactly as it is.

@@ -58,7 +58,6 @@ void Question(const std::string& description, std::vector<std::string> arguments
 }  // namespace
 
 void ShopItemUI::Init() {
-  if (!Timer) Timer = node().FindChild("Timer");
   SetActive(true);
   if (Sku == model::ShopSku::StarterPack && Profile().userMetaData.gameWinCount <= kLeastWinsForStarter)
     return Deactive();
@@ -68,11 +67,11 @@ void ShopItemUI::Init() {
   ItemPicture->SetSprite(Catalogue().GetShopItemPicture(Sku));
   core::Extention::SetLocalizedStringOrText(Title, "UiTable", name);
   const model::ShopItemType kind = ShopItem->earn.Type();
-  Earn->node().SetActive(kind == model::ShopItemType::Coin || kind == model::ShopItemType::Gem);
+  EarnRow->SetActive(kind == model::ShopItemType::Coin || kind == model::ShopItemType::Gem);
   Earn->SetText(Grouped(kind == model::ShopItemType::Coin ? ShopItem->earn.coin : ShopItem->earn.gem));
   const model::CostShopClass& cost = ShopItem->cost;
   Price->SetText(PriceText(cost, cost.price));
-  FormerPrice->node().SetActive(cost.discount > 0);
+  FormerPriceRow->SetActive(cost.discount > 0);
   FormerPrice->SetText(PriceText(cost, screens::FormerPrice(cost.price, cost.discount)));
   const bool tagged = cost.discount > 0 || !ShopItem->tag.empty();
   Tag->SetActive(tagged);

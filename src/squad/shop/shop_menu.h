@@ -31,8 +31,12 @@ class ShopItemUI : public engine::Component {
   ui::Image* ItemPicture = nullptr;
   ui::Text* Title = nullptr;
   ui::Text* Earn = nullptr;
+  /// The amount with its currency icon.
+  engine::Node* EarnRow = nullptr;
   ui::Text* Price = nullptr;
   ui::Text* FormerPrice = nullptr;
+  /// The struck-out former price as a whole.
+  engine::Node* FormerPriceRow = nullptr;
   engine::Node* Tag = nullptr;
   ui::Text* TagText = nullptr;
   engine::Node* Highlight = nullptr;

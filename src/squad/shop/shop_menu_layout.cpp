@@ -34,6 +34,8 @@ Element Section(ShopMenu& menu, std::string name, const std::string& title_key,
   for (ShopSku sku : skus) cards.push_back(Widget<ShopItemUI>(sku).Bind(menu.ShopItemCollection));
   return Column(kSmallGap, Caption(kHeading, title_key).Named("Heading"),
                 Linear(0, kGap).Named("Cards").Children(cards))
+      // Over the section's first card, where a Persian reader starts.
+      .Align(Alignment::Start)
       .Named(std::move(name))
       .Padding({kGap, kSmallGap})
       .Bind(anchor);
@@ -43,16 +45,25 @@ Element Section(ShopMenu& menu, std::string name, const std::string& title_key,
 
 Element Layout(ShopItemUI& card, ShopSku sku) {
   card.Sku = sku;
-  const Element price = Column(0, Label(kCaption).Named("FormerPrice").Bind(card.FormerPrice),
-                               Label(kNumber).Named("Price").Bind(card.Price));
+  // Struck through above the button, on a dark pill so that it reads on every card colour.
+  const Element former_price = Row(0, Label(kCaptionStrong).Named("Text").Bind(card.FormerPrice),
+                                   Panel(kBadge).Named("Strike").Anchor(kLeft).StretchWidth(6, 6).Height(3))
+                                   .Named("FormerPrice")
+                                   .Padding({12, 2})
+                                   .Background(kPill)
+                                   .Bind(card.FormerPriceRow);
+  // A pack's countdown stands where a currency card shows its amount: a card has only one of them.
   const Element face = Column(kSmallGap, Label(kSubheading).Named("Title").Bind(card.Title),
                               Picture().Size(kPicture).Named("ItemPicture").Bind(card.ItemPicture),
-                              Amount(CurrencySprite(sku)).Named("Earn").Bind(card.Earn), Spacer(),
+                              Amount(CurrencySprite(sku)).Named("Earn").Bind(card.EarnRow).Bind(card.Earn),
+                              Pill("icon/timer-fill").Named("Timer").Bind(card.Timer).Bind(card.TimerText),
+                              Spacer(), former_price,
                               ButtonFace("Buy", kPrimary)
-                                  .Children(price)
+                                  .Justify(Alignment::Center)
+                                  .Children(Label(kNumber).Named("Price").Bind(card.Price))
                                   .Width(kCardWidth - 2 * kGap)
                                   .OnClick(card, &ShopItemUI::Shop))
-                           .Padding({kGap, kGap})
+                           .Padding({kGap, kWideGap, kGap, kGap})
                            .Fill();
   return Group(std::string(engine::EnumName(sku)),
                Panel(kSelection).Named("Highlight").Stretch().Bind(card.Highlight), face,
@@ -60,9 +71,8 @@ Element Layout(ShopItemUI& card, ShopSku sku) {
                    .Named("Tag")
                    .Padding({12, 4})
                    .Background(kBadge)
-                   .Anchor(kTopRight, -6, 10)
-                   .Bind(card.Tag),
-               Pill("icon/timer-fill").Named("Timer").Anchor(kTop, 0, -(kPicture + 60)).Bind(card.TimerText))
+                   .Anchor(kTopRight, -6, 18)
+                   .Bind(card.Tag))
       .Size(kCardWidth, kCardHeight)
       .Background(CardStyle(sku));
 }
