@@ -30,6 +30,7 @@
 #include "shell/startup/update_popup_ui.h"
 #include "shell/theme/parts.h"
 #include "squad/club/club_menu.h"
+#include "squad/packs/pack_info_popup_ui.h"
 #include "squad/packs/pack_popup_ui.h"
 #include "squad/prematch/pre_match_popup_ui.h"
 #include "squad/profile/profile_popup_ui.h"
@@ -109,6 +110,7 @@ struct Layers {
         Widget<LevelupPopupUI>().Bind(popups.LevelupPopup),
         Widget<PreMatchPopupUI>().Bind(menus.PreMatchPopup),
         Widget<PackPopupUI>().Bind(menus.PackPopup),
+        Widget<PackInfoPopupUI>().Bind(menus.PackInfoPopup),
     };
   }
 

@@ -16,5 +16,6 @@
   ROUTE(Widgets) \
   ROUTE(Shop) \
   ROUTE(Packs) \
+  ROUTE(PackInfo) \
   /* One route a line. */
 // clang-format on
