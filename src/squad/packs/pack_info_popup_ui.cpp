@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "core/config/live_options.h"
+#include "core/http/new_folder.h"
 #include "core/services/ads_handler.h"
 #include "core/services/game_analytics_handler.h"
 #include "core/services/unix_time_ctrl.h"
@@ -111,14 +112,28 @@ void PackInfoBoxUI::Init(const model::ShopItemClass& _shopItem,
                          std::function<void(bool)> _callBack) {
   Offer = _offer;
   ShopItem = _shopItem;
-  std::optional<PackEarnResponse> contents = GetPackData(ShopItem.earn.FirstPack(), Profile().level);
+  callBack = std::move(_callBack);
+  canOpenPack_.reset();
+  const std::string key = ShopItem.earn.FirstPack();
+  if (key.empty()) return Fill(std::nullopt);
+  // A pack whose value is not cached yet is fetched first, rather than shown with the entry's bare reward.
+  core::NewFolder::Instance->RemoteConfig.GetKeyAsync<std::vector<PackEarnBand>>(
+      key, Guard([this](const core::HttpResponse<std::vector<PackEarnBand>>& answer) {
+        Fill(answer.Succeeded() ? PackForLevel(answer.SerializedBody, Profile().level) : std::nullopt);
+      }));
+}
+
+void PackInfoBoxUI::Fill(std::optional<PackEarnResponse> contents) {
   const core::AdsOptionClass& ads = core::LiveOptions::Instance->AdsOption;
   Show(AdsButton, ads.changeOfferPlayer &&
                       platform::Prefs().GetInt(kChangeOfferUnix) < core::UnixTimeCtrl::ins->Now_unix);
   if (!contents) {
     const model::EarnShopClass& earn = ShopItem.earn;
     const bool rewards = earn.coin > 0 || earn.gem > 0 || !earn.card.empty() || !earn.gameItem.empty();
-    if (!rewards) return ShowMessage({.description = "ConnectionFailed"});
+    if (!rewards) {
+      callBack = {};
+      return ShowMessage({.description = "ConnectionFailed"});
+    }
     contents = PackEarnResponse(earn);
   }
   Show(Level ? &Level->node() : nullptr, !Offer);
@@ -132,7 +147,7 @@ void PackInfoBoxUI::Init(const model::ShopItemClass& _shopItem,
   SetText(Price, PriceText(ShopItem.cost, ShopItem.cost.price));
   SetText(Level, Extention::GetLocalizedStringOrText("UiTable", "ProfileLevel") + " " +
                      std::to_string(Profile().level));
-  Fill(*contents);
+  FillContents(*contents);
 
   player.reset();
   if (Offer) {
@@ -157,10 +172,10 @@ void PackInfoBoxUI::Init(const model::ShopItemClass& _shopItem,
     UiHandler::Instance->ShowPopup(*node().Parent());
   }
   DressAvatar();
-  callBack = std::move(_callBack);
+  if (canOpenPack_) ChangePriceButton(*canOpenPack_);
 }
 
-void PackInfoBoxUI::Fill(const PackEarnResponse& contents) {
+void PackInfoBoxUI::FillContents(const PackEarnResponse& contents) {
   const std::string currencies = CurrencyLine(contents);
   SetText(CurrencyTextDown, currencies);
   SetText(CurrencyTextUp, currencies);
@@ -260,6 +275,7 @@ void PackInfoBoxUI::Tick() {
 }
 
 void PackInfoBoxUI::ChangePriceButton(bool _canOpenPack) {
+  canOpenPack_ = _canOpenPack;
   Show(PriceButton, _canOpenPack);
   if (_canOpenPack) Extention::SetLocalizedStringOrText(Price, "UiTable", "OpenPack");
 }

@@ -15,6 +15,7 @@
 #include "model/items/shop_item.h"
 #include "model/player/player_class.h"
 #include "shell/home/home_links.h"
+#include "squad/packs/pack_contents.h"
 
 namespace ui {
 class Image;
@@ -25,7 +26,6 @@ namespace screens {
 
 class UIOption;
 class UIPlayer;
-struct PackEarnResponse;
 
 /// How a box is drawn. The four offer designs are chosen by the remote flag `offerDesign`.
 enum class PackBoxDesign { Normal, Offer1, Offer2, Offer3, Offer4 };
@@ -112,12 +112,15 @@ class PackInfoBoxUI : public engine::Component {
 
  private:
   void Update() override;
-  void Fill(const PackEarnResponse& contents);
+  void Fill(std::optional<PackEarnResponse> contents);
+  void FillContents(const PackEarnResponse& contents);
   void SetDiscount();
   void SetOfferMetaData();
   void ShowOfferV1();
   void DressAvatar();
   void Answer(bool yes);
+
+  std::optional<bool> canOpenPack_;
 };
 
 /// The box of a team bundle: its kits, ball and logo, worn by the captain.

@@ -11,13 +11,14 @@ using model::PlayerRarity;
 namespace {
 
 constexpr float kBoxWidth = 1120;
+constexpr float kNormalWidth = 880;
 constexpr float kPackArt = 260;
 constexpr float kOfferPackArt = 230;
-constexpr float kCardWidth = 118;
-constexpr float kCardHeight = 160;
+constexpr float kCardWidth = 104;
+constexpr float kCardHeight = 138;
 constexpr float kItemPicture = 54;
 constexpr float kAvatarWidth = 250;
-constexpr float kAvatarHeight = 330;
+constexpr float kAvatarHeight = 300;
 constexpr float kPriceWidth = 300;
 constexpr float kStrike = 4;
 
@@ -27,6 +28,17 @@ Element Line(const char* name, const std::string& sprite, PackInfoLine& line) {
              Label(kNumber).Named("Text").Bind(line.Text))
       .Named(name)
       .Padding({kGap, 6})
+      .Background(kWell)
+      .Bind(line.Root);
+}
+
+/// A bundle's item: a large picture over its name.
+Element Tile(const char* name, PackInfoLine& line) {
+  return Column(kSmallGap, Picture().Named("Picture").Size(96).Bind(line.Picture),
+                Paragraph(kCaptionStrong).Named("Text").Width(196).Align(TextAlign::Center).Bind(line.Text))
+      .Named(name)
+      .Padding({kSmallGap, kGap})
+      .Size(220, 176)
       .Background(kWell)
       .Bind(line.Root);
 }
@@ -68,10 +80,10 @@ Element Contents(PackInfoBoxUI& box) {
       Row(kSmallGap, Line("Coin", "currency/Coin", box.Coin), Line("Gem", "currency/Gem", box.Gem),
           Line("Logo", "", box.Logo), Line("Ball", "", box.Ball), Line("Kit", "", box.Kit))
           .Named("Items");
-  return Column(kGap, Caption(kSubheading, "PackCanHold").Named("Heading"), cards,
+  return Column(kSmallGap, Caption(kSubheading, "PackCanHold").Named("Heading"), cards,
                 Currencies("CurrencyDown", box.CurrencyTextDown, box.CurrencyDown), items)
       .Named("CenterPanel")
-      .Padding({kWideGap, kGap})
+      .Padding({kWideGap, kSmallGap})
       .Background(kWell)
       .Bind(box.CenterPanel);
 }
@@ -165,7 +177,7 @@ Element Layout(PackInfoBoxUI& box, PackBoxDesign design) {
       design == PackBoxDesign::Normal ? "NormalBox" : "OfferBoxV" + std::to_string(static_cast<int>(design));
   const Element title = Caption(kTitle, "").Named("PackName").Bind(box.PackName);
   Element face =
-      Dialog(name, kBoxWidth, title)
+      Dialog(name, offer ? kBoxWidth : kNormalWidth, title)
           .Background(Style(design))
           .Children(Row(kWideGap).Named("Body").Children(row).Align(Alignment::Center),
                     CloseButton().OnClick(box, &PackInfoBoxUI::Close).Bind(box.CloseButton), info,
@@ -183,10 +195,10 @@ Element Layout(PackInfoBoxUI& box, PackBoxDesign design) {
 }
 
 Element Layout(BundleInfoBoxUI& box) {
-  const Element items = Grid({230, 170}, {kGap, kGap}, 2)
+  const Element items = Grid({220, 176}, {kGap, kGap}, 2)
                             .Named("Items")
-                            .Children(Line("Kit1", "", box.Kit1), Line("Kit2", "", box.Kit2),
-                                      Line("Logo", "", box.Logo), Line("Ball", "", box.Ball));
+                            .Children(Tile("Kit1", box.Kit1), Tile("Kit2", box.Kit2), Tile("Logo", box.Logo),
+                                      Tile("Ball", box.Ball));
   const Element side = Column(kGap, Caption(kSubheading, "BundleHolds"), items,
                               Pulsing(ButtonFace("PriceButton", kPrimary)
                                           .Children(Label(kNumber).Named("Price").Bind(box.Price))
