@@ -28,7 +28,6 @@
 namespace screens {
 namespace tween = engine::tween;
 namespace Extention = core::Extention;
-using model::CurrencyType;
 
 namespace {
 
