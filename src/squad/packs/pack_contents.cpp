@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <numeric>
 
-#include "core/http/new_folder.h"
 #include "model/meta_handler.h"
 
 namespace screens {
@@ -28,14 +27,6 @@ std::optional<PackEarnResponse> PackForLevel(const std::vector<PackEarnBand>& ba
     if (band.to >= level) return band.earn;
   }
   return std::nullopt;
-}
-
-std::optional<PackEarnResponse> GetPackData(const std::string& key, int level) {
-  if (key.empty()) return std::nullopt;
-  core::ConfigClass& config = core::NewFolder::Instance->RemoteConfig;
-  if (config.GetKeyAsync(key).empty()) return std::nullopt;
-  const auto bands = config.TryGetKey<std::vector<PackEarnBand>>(key);
-  return bands ? PackForLevel(*bands, level) : std::nullopt;
 }
 
 int Sum(const std::vector<int>& counts) { return std::accumulate(counts.begin(), counts.end(), 0); }

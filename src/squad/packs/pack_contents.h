@@ -46,9 +46,6 @@ BOOST_DESCRIBE_STRUCT(PackEarnBand, (), (from, to, earn))
 
 /// The first band, in order, that the level is neither below nor above.
 std::optional<PackEarnResponse> PackForLevel(const std::vector<PackEarnBand>& bands, int level);
-/// From the remote value named like the pack; nothing for an empty key, a value that is not cached yet (its
-/// fetch starts) or a level that no band covers.
-std::optional<PackEarnResponse> GetPackData(const std::string& key, int level);
 
 /// "a - b" for a range, "a" for one amount, "0" when it holds nothing but zeros.
 std::string AmountText(const std::vector<int>& amounts);
