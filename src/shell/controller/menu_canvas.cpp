@@ -32,6 +32,7 @@
 #include "squad/club/club_menu.h"
 #include "squad/lineup/lineup_menu.h"
 #include "squad/lineup/lineup_parts.h"
+#include "squad/packs/pack_info_popup_ui.h"
 #include "squad/packs/pack_popup_ui.h"
 #include "squad/player_info/player_info_ui.h"
 #include "squad/prematch/pre_match_popup_ui.h"
@@ -115,6 +116,7 @@ struct Layers {
         Widget<LevelupPopupUI>().Bind(popups.LevelupPopup),
         Widget<PreMatchPopupUI>().Bind(menus.PreMatchPopup),
         Widget<PackPopupUI>().Bind(menus.PackPopup),
+        Widget<PackInfoPopupUI>().Bind(menus.PackInfoPopup),
     };
   }
 

@@ -1,6 +1,11 @@
+#include "core/config/live_options.h"
+#include "core/services/unix_time_ctrl.h"
 #include "core/upward.h"
 #include "model/menu_links.h"
 #include "model/profile/profile_handler.h"
+#include "shell/controller/ui_handler.h"
+#include "shell/home/home_links.h"
+#include "squad/shop/shop_handler.h"
 #include "tools/drive/tour/tour.h"
 
 namespace drive {
@@ -42,6 +47,42 @@ void TourPacks(Tour& tour) {
   tour.Tap("PackPopupUI/Skip");
   tour.Snap("PackPopupUIResult", 1);
   tour.Tap("PackPopupUI/Tap");
+}
+
+void TourPackInfo(Tour& tour) {
+  tour.LaunchAtHome();
+  auto& boxes = core::Use<screens::PackViews>();
+  model::ShopItemClass pack(model::ShopSku::KingsPack,
+                            {.price = 189000, .currency = model::CurrencyType::Rial, .discount = 40},
+                            model::EarnShopClass("KingsPack"));
+  const int now = core::UnixTimeCtrl::ins->Now_unix;
+  const model::OfferClass offer{.Id = 7,
+                                .StartUnix = now - 600,
+                                .EndUnix = now + 5 * 3600 + 754,
+                                .Sku = "KingsPack",
+                                .items = {model::ItemExtradataResponse{.player_id = "P51"}}};
+  for (int design = 1; design <= 4; ++design) {
+    core::LiveOptions::Instance->UIData.offerDesign = design;
+    boxes.ShowOffer(pack, offer, {});
+    tour.Snap(design == 1 ? "PackInfoPopupUI" : "PackInfoPopupUIOffer" + std::to_string(design), 3);
+    tour.Tap("PackInfoPopupUI/OfferBoxV" + std::to_string(design) + "/Close");
+    tour.Snap("PackInfoPopupUIClosed" + std::to_string(design), 0.5f);
+  }
+  boxes.ShowPack("CommonPack", true, {});
+  tour.Snap("PackInfoPopupUIBasket", 1.5f);
+  tour.Tap("PackInfoPopupUI/NormalBoxV2/Close");
+  if (const model::ShopItemClass* bundle =
+          screens::ShopHandler::Instance->GetShopItem(model::ShopSku::IRIBundle)) {
+    boxes.ShowShopItem(*bundle, std::nullopt, {});
+    tour.Snap("PackInfoPopupUIBundle", 2);
+    tour.Tap("PackInfoPopupUI/BundleBox/Close");
+  }
+  if (const model::ShopItemClass* legendary =
+          screens::ShopHandler::Instance->GetShopItem(model::ShopSku::LegendaryPack)) {
+    boxes.ShowShopItem(*legendary, std::nullopt, {});
+    tour.Snap("PackInfoPopupUIShop", 1.5f);
+    tour.Tap("PackInfoPopupUI/NormalBoxV2/Close");
+  }
 }
 
 }  // namespace drive

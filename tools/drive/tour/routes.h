@@ -18,5 +18,6 @@
   ROUTE(Widgets) \
   ROUTE(Shop) \
   ROUTE(Packs) \
+  ROUTE(PackInfo) \
   /* One route a line. */
 // clang-format on
