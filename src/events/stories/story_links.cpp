@@ -27,7 +27,10 @@ void StoryLinks::InitStoryButton(engine::Node& button) {
   auto* ring = button.GetInChildren<StoryButtonUI>();
   if (!ring) {
     ring = &ui::Spawn<StoryButtonUI>(button);
-    if (auto* press = button.Get<ui::Button>()) press->on_click = [ring] { ring->Click(); };
+    // The hub lays the button out; what a tap on it does is the stories' to say.
+    auto* press = button.Get<ui::Button>();
+    if (!press) press = &button.Add<ui::Button>();
+    press->on_click = [ring] { ring->Click(); };
   }
   ring->Init();
 }
