@@ -14,7 +14,8 @@ using screens::StoryPopupUI;
 struct Stories : test::Journey {
   void SetUp() override { game.SignIn(); }
   void Launch() {
-    game.PatchConfig("UIData", R"({"promotionBanner": false, "offerOnStart": false, "socialMediaAutoShow": []})");
+    game.PatchConfig("UIData",
+                     R"({"promotionBanner": false, "offerOnStart": false, "socialMediaAutoShow": []})");
     game.LaunchPastSplash();
   }
   /// Served as the remote key "story"; the server dates them and puts its own address before a "/".
@@ -33,8 +34,9 @@ struct Stories : test::Journey {
     game.Await("StoryPopupUI/Timers");
   }
   engine::Vec2 Side(bool right) {
-    const engine::Vec2 canvas = game.world().screen().CanvasSize();
-    return {right ? canvas.x * 0.75f : canvas.x * 0.25f, canvas.y / 2};
+    const engine::Bounds screen = Viewer().node().CanvasBounds();
+    const float quarter = (screen.max.x - screen.min.x) / 4;
+    return screen.Center() + engine::Vec2(right ? quarter : -quarter, 0);
   }
 };
 
@@ -116,10 +118,13 @@ TEST_F(Stories, AnAddressThatIsNoSafePictureIsNeverCached) {
   Launch();
   const std::string base = game.backend().Address();
   Serve(R"([{"image_url": "/stories/Gift.png", "text": "a"},
-            {"image_url": ")" + base + R"(/stories/..", "text": "b"},
-            {"image_url": ")" + base + R"(/stories/", "text": "c"},
+            {"image_url": ")" +
+        base + R"(/stories/..", "text": "b"},
+            {"image_url": ")" +
+        base + R"(/stories/", "text": "c"},
             {"image_url": "file:///stories/Welcome.png", "text": "d"},
-            {"image_url": ")" + base + R"(/stories/a\\b.png", "text": "e"}])");
+            {"image_url": ")" +
+        base + R"(/stories/a\\b.png", "text": "e"}])");
   game.backend().Inject({.kind = server::Fault::Kind::Rubbish, .path = "/stories/Gift.png"});
   game.Launch();
   game.Await("HomeMenu/Story");
@@ -130,8 +135,9 @@ TEST_F(Stories, AnAddressThatIsNoSafePictureIsNeverCached) {
   }
   game.Run(1);
   for (const auto& [path, bytes] : game.fakes.files.values) EXPECT_FALSE(path.starts_with("imgcash")) << path;
-  EXPECT_GE(game.fakes.analytics.Count("Story:" + std::to_string(Handler().StoryCollection[0].id) + ":ImageErr"),
-            1);
+  EXPECT_GE(
+      game.fakes.analytics.Count("Story:" + std::to_string(Handler().StoryCollection[0].id) + ":ImageErr"),
+      1);
 }
 
 TEST_F(Stories, TheButtonOpensOnlyWebPagesAndTagsShowAsWritten) {

@@ -75,7 +75,15 @@ Element Layout(StoryPopupUI& viewer) {
                            .Height(kBarHeight)
                            .Anchor(kTop, 0, -kMargin)
                            .Bind(viewer.StoryTimerCollection);
-  return Layer("StoryPopupUI", Panel(kShade).Named("Shade").Stretch().BlocksPointer(), Backdrop(),
+  // The shade under everything hears the presses and drags that no button takes.
+  const Element shade =
+      Panel(kShade)
+          .Named("Shade")
+          .Stretch()
+          .With<StoryPressRelay>([&viewer](StoryPressRelay& relay) { relay.viewer = &viewer; })
+          .With<StoryDragRelay>([&viewer](StoryDragRelay& relay) { relay.viewer = &viewer; });
+  return Layer("StoryPopupUI", shade,
+               Picture("backgrounds/Menu").Named("Backdrop").Mode(ImageMode::Cover).Stretch(),
                Group("Pages", Widget<StoryItemUI>()).Stretch().Bind(viewer.StoryItemCollection),
                Group("Content", PrizeTemplate()).Anchor(kRight, -kMargin * 3, 40).Bind(viewer.ContentRoot),
                bars,
@@ -86,8 +94,6 @@ Element Layout(StoryPopupUI& viewer) {
                    .CenterAt(kRight, -kArrowInset, 0)
                    .OnClick(viewer, &StoryPopupUI::ShowNextStory),
                CloseButton().OnClick(viewer, &StoryPopupUI::Close))
-      .With<StoryPressRelay>([&viewer](StoryPressRelay& relay) { relay.viewer = &viewer; })
-      .With<StoryDragRelay>([&viewer](StoryDragRelay& relay) { relay.viewer = &viewer; })
       .Hidden();
 }
 

@@ -162,7 +162,7 @@ void StoryPopupUI::OnPointerUp(const ui::PointerEvent& event) {
   // A press that turned into a drag is not a tap, however short.
   const bool moved = glm::distance(event.position, dragStartPos) > kCloseDistance / 4;
   if (holdDuration < kTapSeconds && !moved) {
-    const float middle = world().screen().CanvasSize().x / 2;
+    const float middle = node().CanvasBounds().Center().x;
     return ShowStory(event.position.x > middle ? currentIndex + 1 : currentIndex - 1);
   }
   Resume();
