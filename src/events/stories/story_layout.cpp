@@ -14,6 +14,8 @@ constexpr float kTagIcon = 28;
 constexpr float kArrowInset = 56;
 /// The bars leave room for the close button.
 constexpr float kBarsInset = 110;
+/// Clear of the arrows at either side.
+constexpr float kCaptionWidth = 1280 - 4 * kArrowInset;
 
 /// A content template: its children are named after the members of a story's `content`.
 Element PrizeTemplate() {
@@ -31,7 +33,7 @@ Element Layout(StoryTimerUI& timer) {
       .Named("StoryTimerUI")
       .FillWidth()
       .Height(kBarHeight)
-      .Children(Panel(kGoldBar).Named("Fill").Filled(FillOrigin::Left).Stretch().Bind(timer.Fill));
+      .Children(Panel(kGoldBar).Named("Fill").Filled(FillOrigin::Right).Stretch().Bind(timer.Fill));
 }
 
 Element Layout(StoryTagUI& tag) {
@@ -62,7 +64,7 @@ Element Layout(StoryItemUI& item) {
                    .Named("Caption")
                    .Padding({kWideGap, kGap, kWideGap, kGap})
                    .Background(kGlass)
-                   .StretchWidth(kMargin * 3, kMargin * 3)
+                   .Width(kCaptionWidth)
                    .Anchor(kBottom, 0, kMargin))
       .Stretch();
 }
@@ -71,7 +73,7 @@ Element Layout(StoryPopupUI& viewer) {
   const Element bars = Row(kSmallGap)
                            .Named("Timers")
                            .Children(Widget<StoryTimerUI>())
-                           .StretchWidth(kBarsInset, kBarsInset)
+                           .Width(1280 - 2 * kBarsInset)
                            .Height(kBarHeight)
                            .Anchor(kTop, 0, -kMargin)
                            .Bind(viewer.StoryTimerCollection);
@@ -85,7 +87,9 @@ Element Layout(StoryPopupUI& viewer) {
   return Layer("StoryPopupUI", shade,
                Picture("backgrounds/Menu").Named("Backdrop").Mode(ImageMode::Cover).Stretch(),
                Group("Pages", Widget<StoryItemUI>()).Stretch().Bind(viewer.StoryItemCollection),
-               Group("Content", PrizeTemplate()).Anchor(kRight, -kMargin * 3, 40).Bind(viewer.ContentRoot),
+               Group("Content", PrizeTemplate())
+                   .CenterAt(kRight, -kArrowInset * 2 - 220, 60)
+                   .Bind(viewer.ContentRoot),
                bars,
                IconButton("Previous", kQuiet, "icon/caret-left-bold")
                    .CenterAt(kLeft, kArrowInset, 0)
@@ -93,7 +97,9 @@ Element Layout(StoryPopupUI& viewer) {
                IconButton("Next", kQuiet, "icon/caret-right-bold")
                    .CenterAt(kRight, -kArrowInset, 0)
                    .OnClick(viewer, &StoryPopupUI::ShowNextStory),
-               CloseButton().OnClick(viewer, &StoryPopupUI::Close))
+               CloseButton()
+                   .CenterAt(kTopLeft, kBarsInset / 2, -kBarsInset / 2)
+                   .OnClick(viewer, &StoryPopupUI::Close))
       .Hidden();
 }
 

@@ -18,5 +18,6 @@
   ROUTE(Widgets) \
   ROUTE(Shop) \
   ROUTE(Packs) \
+  ROUTE(Stories) \
   /* One route a line. */
 // clang-format on
