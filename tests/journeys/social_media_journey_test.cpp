@@ -55,7 +55,7 @@ TEST_F(SocialMedia, AChannelPaysItsPrizeOnceHoweverOftenItIsVisited) {
 TEST_F(SocialMedia, ItShowsItselfOnceARunAtAListedLoginCount) {
   game.backend().OverrideConfig("socialMediaPrize", R"({"telegram": {"coin": 500}, "discord": {}})");
   Launch("[1, 2, 3, 4, 5, 6, 7, 8, 9, 10]");
-  EXPECT_TRUE(Popup().AutoShow() || Popup().autoShow);
+  EXPECT_TRUE(Popup().AutoShow());
   EXPECT_FALSE(Popup().AutoShow());
   game.Await("SocialMediaPopupUI/Telegram");
   EXPECT_FALSE(game.Shows("SocialMediaPopupUI/Instagram")) << "a channel without a bundle is hidden";

@@ -159,4 +159,33 @@ TEST_F(Stories, TheButtonOpensOnlyWebPagesAndTagsShowAsWritten) {
   game.errors.clear();
 }
 
+TEST_F(Stories, ATagOpensThePlayersProfileAndTheBarWaitsForIt) {
+  Launch();
+  Open();
+  game.TapAt(Side(true));
+  game.Tap("StoryPopupUI/StoryTagUI");
+  game.Await("ProfilePopupUI/Close");
+  const float paused = Bar(1);
+  game.Run(1);
+  EXPECT_EQ(Bar(1), paused);
+  game.Tap("ProfilePopupUI/Close");
+  game.Run(1);
+  EXPECT_GT(Bar(1), paused);
+  EXPECT_EQ(game.fakes.analytics.Count("Story:" + std::to_string(Handler().StoryCollection[1].id) +
+                                       ":TagClick:StoryTagUI"),
+            1);
+}
+
+TEST_F(Stories, AnUnreadableListShowsNothingAndAWhiteRing) {
+  Serve(R"([{"text": "a", "tags": "not a list"}])");
+  Launch();
+  EXPECT_THAT(game.errors, testing::Contains(testing::HasSubstr("Story Serializer Error")));
+  game.errors.clear();
+  EXPECT_TRUE(Handler().StoryCollection.empty());
+  EXPECT_TRUE(game.Shows("HomeMenu/Story/WhiteCircle"));
+  game.Tap("HomeMenu/Story");
+  game.Run(1);
+  EXPECT_FALSE(game.Shows("StoryPopupUI"));
+}
+
 }  // namespace
