@@ -115,14 +115,14 @@ void StoryItemUI::Load(engine::Action loaded) {
   if (Story.image_url.empty()) return engine::Call(loaded);
   const std::int64_t id = Story.id;
   StoryHandler::instance->ImageDownloader.Download(
-      Story.image_url, [this, id, loaded = std::move(loaded)](const engine::ImagePtr& picture) {
+      Story.image_url, Guard([this, id, loaded = std::move(loaded)](const engine::ImagePtr& picture) {
         if (!picture) {
           core::GameAnalyticsHandler::SendEvent("Story:" + std::to_string(id) + ":ImageErr");
         } else if (Story.id == id) {
           Image->SetSprite(picture);
         }
         engine::Call(loaded);
-      });
+      }));
 }
 
 void StoryItemUI::CallToAction() {
