@@ -1,6 +1,10 @@
 #include "shell/controller/menu_canvas.h"
 
 #include "core/services/scenes_manager.h"
+#include "events/social/social_media_popup_ui.h"
+#include "events/stories/story_handler.h"
+#include "events/stories/story_links.h"
+#include "events/stories/story_popup_ui.h"
 #include "match_view/tutorial/onboarding_handler.h"
 #include "shell/account/account_popup.h"
 #include "shell/account/email_popups.h"
@@ -73,6 +77,7 @@ struct Layers {
         Widget<SettingMenu>().Bind(menus.SettingMenu),
         Widget<PlayerInfoMenu>().Bind(menus.PlayerInfo),
         Widget<PromoteBannerUI>().Bind(popups.PromoteBanner),
+        Widget<StoryPopupUI>().Bind(menus.StoryPopup),
     };
   }
 
@@ -107,6 +112,7 @@ struct Layers {
         Widget<ReportPopupUI>().Bind(popups.ReportPopup),
         Widget<FailedPurchasePopupUI>().Bind(menus.FailedPurchasePopup),
         Widget<ChooseLogoPopupUI>().Bind(popups.ChooseLogoPopup),
+        Widget<SocialMediaPopupUI>().Bind(popups.SocialMediaPopup),
     };
   }
 
@@ -124,6 +130,8 @@ struct Layers {
   Elements Guides() const {
     return {
         Element().Named("OnboardingHandler").With<OnboardingHandler>(),
+        Element().Named("StoryHandler").With<StoryHandler>(),
+        Element().Named("StoryLinks").With<StoryLinks>(),
         Widget<CollectionController>().Bind(menus.CollectionController),
     };
   }

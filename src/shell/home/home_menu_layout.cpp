@@ -141,7 +141,7 @@ Element Layout(HomeMenu& home) {
                DailyLeague(home), right,
                IconButton("Story", kSpecial, "menu/Story")
                    .Size(84)
-                   .Anchor(kTopLeft, kMargin, -230)
+                   .Anchor(kTopLeft, kMargin + 250, -kTopBarHeight - 14)
                    .Hidden()
                    .Bind(home.StoryButton),
                StartButton(home), TestPanel(home), Widget<LeftSidebarUI>().Bind(home.LeftSidebar))

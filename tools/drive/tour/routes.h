@@ -19,5 +19,6 @@
   ROUTE(Shop) \
   ROUTE(Packs) \
   ROUTE(PackInfo) \
+  ROUTE(Stories) \
   /* One route a line. */
 // clang-format on

@@ -1,0 +1,80 @@
+#include "events/social/social_media_popup_ui.h"
+#include "shell/theme/parts.h"
+#include "shell/widgets/switches.h"
+
+namespace screens {
+using namespace ui;
+using namespace theme;
+
+namespace {
+
+constexpr engine::Vec2 kChannel{250, 116};
+constexpr float kChannelIcon = 60;
+constexpr engine::Vec2 kBanner{300, 400};
+
+struct ChannelParts {
+  const char* name;
+  const char* icon;
+  void (SocialMediaPopupUI::*visit)();
+  SocialPrizeUI*& prizes;
+  engine::Node*& ico;
+  AlarmUI*& alarm;
+};
+
+/// The icon and name stand in a group of their own, which slides aside when a prize stands beside it.
+Element ChannelButton(SocialMediaPopupUI& popup, const ChannelParts& parts) {
+  const Element ico = Column(4, Icon(parts.icon, kChannelIcon), Caption(kCaptionStrong, parts.name))
+                          .Named("Ico")
+                          .Size(120, kChannel.y - kGap)
+                          .CenterAt(kCenter)
+                          .Bind(parts.ico);
+  return Group(parts.name, ico, Widget<SocialPrizeUI>().CenterAt(kRight, -62, 0).Bind(parts.prizes),
+               Widget<AlarmUI>().Bind(parts.alarm))
+      .Size(kChannel.x, kChannel.y)
+      .Background(kCard)
+      .OnClick(popup, parts.visit);
+}
+
+}  // namespace
+
+Element Layout(SocialPrizeUI& prize) {
+  return Column(2, Picture().Named("Icon").Size(44).Bind(prize.Icon),
+                Label(kNumber).Named("Amount").Bind(prize.Amount))
+      .Named("SocialPrizeUI")
+      .Padding({10, 6, 10, 6})
+      .Background(kWell)
+      .Hidden();
+}
+
+Element Layout(SocialMediaPopupUI& popup) {
+  using Popup = SocialMediaPopupUI;
+  const auto button = [&popup](const ChannelParts& parts) { return ChannelButton(popup, parts); };
+  const Element channels =
+      Column(kGap,
+             Row(kGap,
+                 button({"Telegram", "icon/telegram-logo-fill", &Popup::GoToTelegram, popup.TelegramPrizes,
+                         popup.TelegramIco, popup.TelegramAlarm}),
+                 button({"Instagram", "icon/instagram-logo-fill", &Popup::GoToInstagram,
+                         popup.InstagramPrizes, popup.InstagramIco, popup.InstagramAlarm})),
+             Row(kGap,
+                 button({"Discord", "icon/discord-logo-fill", &Popup::GoToDiscord, popup.DiscordPrizes,
+                         popup.DiscordIco, popup.DiscordAlarm}),
+                 button({"Rubika", "icon/chat-circle-dots-fill", &Popup::GoToRubika, popup.RubikaPrizes,
+                         popup.RubikaIco, popup.RubikaAlarm})));
+  const Element invitation =
+      Column(kGap, Passage(kBody, "SocialMediaInvite").Width(kChannel.x * 2 + kGap), channels,
+             TextButton("Share", kConfirm, "SocialMediaShare", "icon/share-network-fill")
+                 .Width(kButtonWidth + 80)
+                 .OnClick(popup, &Popup::GoToShare));
+  const Element banner = Picture("backgrounds/Splash")
+                             .Named("BannerBazzar")
+                             .Mode(ImageMode::Cover)
+                             .Size(kBanner.x, kBanner.y)
+                             .Clip()
+                             .Bind(popup.BannerBazzar);
+  return Dialog("SocialMediaPopupUI", 960, "SocialMediaTitle", [&popup] { popup.Close(); })
+      .Children(Row(kWideGap, invitation, banner))
+      .Hidden();
+}
+
+}  // namespace screens

@@ -1,0 +1,82 @@
+#include "core/config/live_options.h"
+#include "events/social/social_media_popup_ui.h"
+#include "model/profile/profile_handler.h"
+#include "shell/controller/popup_handler.h"
+#include "shell/controller/ui_handler.h"
+#include "tests/support/journey.h"
+
+namespace {
+using screens::PopupHandler;
+using screens::SocialMediaPopupUI;
+
+struct SocialMedia : test::Journey {
+  void Launch(const std::string& auto_show = "[]") {
+    game.SignIn();
+    game.PatchConfig("UIData",
+                     R"({"promotionBanner": false, "offerOnStart": false, "socialMediaAfterCloseMenu": true,
+                                   "socialMediaAutoShow": )" +
+                         auto_show + "}");
+    game.LaunchPastSplash();
+  }
+  SocialMediaPopupUI& Popup() { return *PopupHandler::Instance->SocialMediaPopup; }
+  int Claims() {
+    int count = 0;
+    for (const auto& seen : game.backend().Requests()) count += seen.path == "/api/profile/social/" ? 1 : 0;
+    return count;
+  }
+  std::vector<std::string>& Taken() { return model::UserProfile().temporaryData.Data.social_rewards; }
+};
+
+TEST_F(SocialMedia, AChannelPaysItsPrizeOnceHoweverOftenItIsVisited) {
+  Launch();
+  const int coins = model::UserProfile().coin;
+  game.Tap("LeftSidebarUI/SocialMedia");
+  game.Await("SocialMediaPopupUI/Telegram/SocialPrizeUI");
+  // Two taps before the server has answered the first.
+  game.Tap("SocialMediaPopupUI/Telegram");
+  game.Tap("SocialMediaPopupUI/Telegram");
+  game.RunUntil([&] { return !Taken().empty(); }, "the claim");
+  game.Run(3);
+  EXPECT_EQ(Claims(), 1);
+  EXPECT_EQ(model::UserProfile().coin, coins + 500);
+  EXPECT_THAT(Taken(), testing::ElementsAre("telegram"));
+  EXPECT_FALSE(game.Shows("SocialMediaPopupUI/Telegram/SocialPrizeUI"));
+  EXPECT_EQ(Popup().TelegramIco->LocalPosition().x, 0);
+  EXPECT_EQ(Popup().InstagramIco->LocalPosition().x, -20);
+
+  game.Tap("SocialMediaPopupUI/Telegram");
+  game.Run(1);
+  EXPECT_EQ(Claims(), 1);
+  EXPECT_EQ(model::UserProfile().coin, coins + 500);
+  EXPECT_EQ(game.fakes.urls.opened.size(), 3U);
+  EXPECT_EQ(game.fakes.analytics.Count("SocialMedia:Click:Telegram"), 3);
+}
+
+TEST_F(SocialMedia, ItShowsItselfOnceARunAtAListedLoginCount) {
+  game.backend().OverrideConfig("socialMediaPrize", R"({"telegram": {"coin": 500}, "discord": {}})");
+  Launch("[1, 2, 3, 4, 5, 6, 7, 8, 9, 10]");
+  EXPECT_TRUE(Popup().AutoShow());
+  EXPECT_FALSE(Popup().AutoShow());
+  game.Await("SocialMediaPopupUI/Telegram");
+  EXPECT_FALSE(game.Shows("SocialMediaPopupUI/Instagram")) << "a channel without a bundle is hidden";
+  EXPECT_FALSE(game.Shows("SocialMediaPopupUI/Discord/SocialPrizeUI")) << "an empty bundle is no prize";
+
+  Popup().autoShow = false;
+  Taken().push_back("telegram");
+  EXPECT_FALSE(Popup().AutoShow()) << "every prize is taken";
+}
+
+TEST_F(SocialMedia, TheInvitationSharesTheBannerAsAJpegNamedByTheTime) {
+  Launch();
+  Popup().ShowPopup();
+  game.Tap("SocialMediaPopupUI/Share");
+  ASSERT_EQ(game.fakes.share.shared.size(), 1U);
+  const platform::Share& share = game.fakes.share.shared.front();
+  EXPECT_THAT(share.file, testing::MatchesRegex("[0-9]{4}-[0-9]{2}-[0-9]{2}-[0-9]{6}[.]png"));
+  const std::string& bytes = game.fakes.files.values.at(share.file);
+  EXPECT_EQ(bytes.substr(0, 3), "\xFF\xD8\xFF");
+  EXPECT_THAT(share.text, testing::HasSubstr("دانلود رایگان:"));
+  EXPECT_TRUE(share.subject.empty());
+}
+
+}  // namespace
