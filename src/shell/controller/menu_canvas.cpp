@@ -1,6 +1,9 @@
 #include "shell/controller/menu_canvas.h"
 
 #include "core/services/scenes_manager.h"
+#include "events/career/career_menu.h"
+#include "events/career/take_prize_popup_ui.h"
+#include "events/leaderboard/leader_board_popup_ui.h"
 #include "match_view/tutorial/onboarding_handler.h"
 #include "shell/account/account_popup.h"
 #include "shell/account/email_popups.h"
@@ -72,6 +75,8 @@ struct Layers {
         Widget<SettingMenu>().Bind(menus.SettingMenu),
         Widget<PlayerInfoMenu>().Bind(menus.PlayerInfo),
         Widget<PromoteBannerUI>().Bind(popups.PromoteBanner),
+        Widget<CareerMenu>().Bind(menus.CareerMenu),
+        Widget<TakePrizePopupUI>().Bind(menus.TakePrizePopup),
     };
   }
 
@@ -106,6 +111,7 @@ struct Layers {
         Widget<ReportPopupUI>().Bind(popups.ReportPopup),
         Widget<FailedPurchasePopupUI>().Bind(menus.FailedPurchasePopup),
         Widget<ChooseLogoPopupUI>().Bind(popups.ChooseLogoPopup),
+        Widget<LeaderBoardPopupUI>().Bind(popups.LeaderBoardPopup),
     };
   }
 
