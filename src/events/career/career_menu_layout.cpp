@@ -25,7 +25,7 @@ Element RoadLine(CareerPrizeUI& view) {
   return Panel(kTrack)
       .Named("LineHolder")
       .Size(kLineLength, kLineHeight)
-      .CenterAt(kRight, -kLineLength / 2, 0)
+      .CenterAt(kCenter, -kLineLength / 2, 0)
       .Children(Panel(kGoldBar).Named("Line").Filled(FillOrigin::Right).Stretch(2).Bind(view.Line))
       .Bind(view.LineHolder);
 }
@@ -33,8 +33,7 @@ Element RoadLine(CareerPrizeUI& view) {
 Element Milestone(CareerPrizeUI& view) {
   return Group("Milestone", RoadLine(view),
                Picture().Named("Circle").Size(kCircle).CenterAt(kCenter).Bind(view.Circle),
-               Icon("menu/Lock", 34).Named("Lock").CenterAt(kCenter).Bind(view.Lock),
-               Icon("menu/Tick", 40).Named("Taken").CenterAt(kCenter).Bind(view.Taken))
+               Icon("menu/Lock", 34).Named("Lock").CenterAt(kCenter).Bind(view.Lock))
       .Size(CareerMenu::kStepWidth, kCircle);
 }
 
@@ -53,7 +52,13 @@ Element PrizeCard(CareerPrizeUI& view) {
                    .Padding(kGap)
                    .Stretch(),
                // Greys the card of a step that cannot be claimed now.
-               Panel(kShade).Named("Disable").Stretch().Opacity(0.45f).Bind(view.Disable))
+               Panel(kShade).Named("Disable").Stretch().Opacity(0.45f).Bind(view.Disable),
+               Row(kSmallGap, Icon("menu/Tick", 44), Caption(kHeading, "CareerTaken"))
+                   .Named("Taken")
+                   .Size(CareerMenu::kStepWidth - 2 * kGap, kTouch)
+                   .CenterAt(kBottom, 0, kGap + kTouch / 2)
+                   .Background(kGreenCard)
+                   .Bind(view.Taken))
       .Size(CareerMenu::kStepWidth, kCardHeight)
       .Background(kCard);
 }

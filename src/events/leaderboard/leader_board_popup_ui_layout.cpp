@@ -9,9 +9,9 @@ using namespace theme;
 
 namespace {
 
-constexpr float kWidth = 1040;
+constexpr float kWidth = 1120;
 constexpr float kRowHeight = 76;
-constexpr float kListHeight = 372;
+constexpr float kListHeight = 340;
 constexpr float kRankWidth = 72;
 constexpr float kLogo = 56;
 
@@ -22,15 +22,20 @@ Element Cover(const char* name, engine::Node*& field) {
   return Panel(kShade).Named(name).Stretch().Opacity(0.45f).Bind(field);
 }
 
+/// A pair of tabs under its caption.
+Element TabPair(const char* name, const char* caption, const Element& first, const Element& second,
+                engine::Node*& cover) {
+  return Column(4, Caption(kCaptionStrong, caption), Row(kSmallGap, first, second))
+      .Named(name)
+      .Children(Cover("Cover", cover));
+}
+
 Element Tabs(LeaderBoardPopupUI& popup) {
-  const Element now = Group("Now",
-                            Row(kSmallGap, Tab("Today", "LeaderBoardToday", "icon/timer-fill"),
-                                Tab("Week", "LeaderBoardWeek", "menu/Calendar")),
-                            Cover("TodayButton", popup.TodayButton));
-  const Element winners = Group("Winners",
-                                Row(kSmallGap, Tab("Yesterday", "LeaderBoardYesterday", "menu/Crown"),
-                                    Tab("LastWeek", "LeaderBoardLastWeek", "menu/Crown")),
-                                Cover("LastdayButton", popup.LastdayButton));
+  const Element now = TabPair("Now", "LeaderBoardLive", Tab("Today", "LeaderBoardToday", "icon/timer-fill"),
+                              Tab("Week", "LeaderBoardWeek", "menu/Calendar"), popup.TodayButton);
+  const Element winners =
+      TabPair("Winners", "LeaderBoardWinners", Tab("Yesterday", "LeaderBoardYesterday", "menu/Crown"),
+              Tab("LastWeek", "LeaderBoardLastWeek", "menu/Crown"), popup.LastdayButton);
   return Widget<TabGroupUI>(Row(kWideGap, now, winners)).Named("Tabs").Do([&popup](engine::Node& node) {
     node.Get<TabGroupUI>()->Action = [&popup](int index) {
       switch (index) {

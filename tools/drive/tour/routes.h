@@ -18,5 +18,6 @@
   ROUTE(Widgets) \
   ROUTE(Shop) \
   ROUTE(Packs) \
+  ROUTE(Career) \
   /* One route a line. */
 // clang-format on
