@@ -81,7 +81,8 @@ Element Layout(LeaderBoardMemberUI& row) {
       .Named("Member")
       .FillWidth()
       .Height(kRowHeight)
-      .OnClick(row, &LeaderBoardMemberUI::ShowProfile);
+      .OnClick(row, &LeaderBoardMemberUI::ShowProfile)
+      .Hidden();
 }
 
 Element Layout(LeaderBoardPrizeUI& prize) {
@@ -101,7 +102,7 @@ Element Layout(LeaderBoardPopupUI& popup) {
                            .Named("List");
   const Element well =
       Group("Board", list,
-            Caption(kLead, "LeaderBoardEmpty").Named("Empty").CenterAt(kCenter).Bind(popup.Empty))
+            Caption(kLead, "LeaderBoardEmpty").Named("Empty").CenterAt(kCenter).Hidden().Bind(popup.Empty))
           .FillWidth()
           .Height(kListHeight)
           .Background(kWell);
