@@ -15,6 +15,7 @@
 #include "shell/controller/ui_handler.h"
 #include "shell/home/counting.h"
 #include "shell/popups/msg_box.h"
+#include "shell/widgets/tabs.h"
 #include "squad/profile/profile_popup_ui.h"
 
 namespace screens {
@@ -101,15 +102,22 @@ void LeaderBoardPopupUI::Close() {
   UiHandler::Instance->HidePopup(node());
 }
 
+void LeaderBoardPopupUI::Choose(int tab) { TabGroup->Select(tab); }
+
 void LeaderBoardPopupUI::DayTab() {
+  Choose(kToday);
   TodayButton->SetActive(false);
   LastdayButton->SetActive(true);
   Init("day");
 }
 
-void LeaderBoardPopupUI::WeekTab() { Init("week"); }
+void LeaderBoardPopupUI::WeekTab() {
+  Choose(kThisWeek);
+  Init("week");
+}
 
 void LeaderBoardPopupUI::LastDayTab() {
+  Choose(kYesterday);
   TodayButton->SetActive(true);
   LastdayButton->SetActive(false);
   Load(model::kDayLeaderboard, true, &LeaderBoardClass::lastDayLeaderBoard,
@@ -117,6 +125,7 @@ void LeaderBoardPopupUI::LastDayTab() {
 }
 
 void LeaderBoardPopupUI::LastWeekTab() {
+  Choose(kLastWeek);
   Load(model::kWeekLeaderboard, false, &LeaderBoardClass::lastWeekLeaderBoard,
        &LeaderBoardClass::GetLastWeekLeaders);
 }

@@ -19,6 +19,8 @@ class Text;
 
 namespace screens {
 
+class TabGroupUI;
+
 class LeaderBoardMemberUI : public engine::Component {
  public:
   void Init(const model::LeaderBoardMemberClass& member);
@@ -55,6 +57,9 @@ class LeaderBoardPrizeUI : public engine::Component {
 
 class LeaderBoardPopupUI : public engine::Component {
  public:
+  /// The tabs, in their order.
+  enum Tab { kToday, kThisWeek, kYesterday, kLastWeek };
+
   void ShowPopup();
   void Close();
   void DayTab();
@@ -73,6 +78,7 @@ class LeaderBoardPopupUI : public engine::Component {
   std::unique_ptr<model::LeaderBoardClass> LeaderBoard;
   engine::Node* Members = nullptr;
   std::vector<LeaderBoardMemberUI*> Rows;
+  TabGroupUI* TabGroup = nullptr;
   engine::Node* TodayButton = nullptr;
   engine::Node* LastdayButton = nullptr;
   engine::Node* Empty = nullptr;
@@ -86,6 +92,7 @@ class LeaderBoardPopupUI : public engine::Component {
   void Load(const std::string& name, bool sorted, model::LeaderBoardRows model::LeaderBoardClass::*rows,
             void (model::LeaderBoardClass::*request)(engine::Action));
   void Fill(const model::LeaderBoardRows& members);
+  void Choose(int tab);
 
   engine::Tween clock_;
 };

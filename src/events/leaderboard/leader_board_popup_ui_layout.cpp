@@ -15,11 +15,9 @@ constexpr float kListHeight = 340;
 constexpr float kRankWidth = 72;
 constexpr float kLogo = 56;
 
-enum TabIndex { kToday, kThisWeek, kYesterday, kLastWeek };
-
 /// Dims a pair of tabs while the other pair is chosen.
 Element Cover(const char* name, engine::Node*& field) {
-  return Panel(kShade).Named(name).Stretch().Opacity(0.45f).Bind(field);
+  return Panel(kGlass).Named(name).Stretch(-4).Opacity(0.6f).Bind(field);
 }
 
 /// A pair of tabs under its caption.
@@ -36,16 +34,19 @@ Element Tabs(LeaderBoardPopupUI& popup) {
   const Element winners =
       TabPair("Winners", "LeaderBoardWinners", Tab("Yesterday", "LeaderBoardYesterday", "menu/Crown"),
               Tab("LastWeek", "LeaderBoardLastWeek", "menu/Crown"), popup.LastdayButton);
-  return Widget<TabGroupUI>(Row(kWideGap, now, winners)).Named("Tabs").Do([&popup](engine::Node& node) {
-    node.Get<TabGroupUI>()->Action = [&popup](int index) {
-      switch (index) {
-        case kToday: return popup.DayTab();
-        case kThisWeek: return popup.WeekTab();
-        case kYesterday: return popup.LastDayTab();
-        default: return popup.LastWeekTab();
-      }
-    };
-  });
+  return Widget<TabGroupUI>(Row(kWideGap, now, winners))
+      .Named("Tabs")
+      .Bind(popup.TabGroup)
+      .Do([&popup](engine::Node& node) {
+        node.Get<TabGroupUI>()->Action = [&popup](int index) {
+          switch (index) {
+            case LeaderBoardPopupUI::kToday: return popup.DayTab();
+            case LeaderBoardPopupUI::kThisWeek: return popup.WeekTab();
+            case LeaderBoardPopupUI::kYesterday: return popup.LastDayTab();
+            default: return popup.LastWeekTab();
+          }
+        };
+      });
 }
 
 Element Countdown(LeaderBoardPopupUI& popup) {
