@@ -135,6 +135,17 @@ TEST_F(Journey, FailedOrDeclinedPrizeStaysQueuedAndTheStartGoesOn) {
   Queue().ShowPopup([&ended] { ended = true; });
   EXPECT_TRUE(ended);
   EXPECT_FALSE(game.Shows("TakePrizePopupUI"));
+
+  // A challenge that nobody won shows no champion; its result is only seen, not put off.
+  model::PrizeResponse unwon = top;
+  unwon.type = model::PrizeType::Challenge;
+  unwon.data.champion.clear();
+  unwon.data.championTeam.clear();
+  Queue().SetPrizes({unwon});
+  Queue().ShowPopup({});
+  game.Await("TakePrizePopupUI/Take");
+  EXPECT_FALSE(game.Shows("TakePrizePopupUI/Champion"));
+  EXPECT_FALSE(game.Shows("TakePrizePopupUI/Later"));
 }
 
 }  // namespace
