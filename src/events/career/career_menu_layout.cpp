@@ -1,4 +1,5 @@
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/graphics/box.h"
 #include "events/career/career_menu.h"
 #include "events/career/event_doors.h"
 #include "shell/theme/parts.h"
@@ -26,7 +27,13 @@ Element RoadLine(CareerPrizeUI& view) {
       .Named("LineHolder")
       .Size(kLineLength, kLineHeight)
       .CenterAt(kCenter, -kLineLength / 2, 0)
-      .Children(Panel(kGoldBar).Named("Line").Filled(FillOrigin::Right).Stretch(2).Bind(view.Line))
+      .Children(Panel(kGoldBar)
+                    .Named("Line")
+                    .Filled(FillOrigin::Right)
+                    .Stretch(2)
+                    // Empty until the user reaches the step; it then fills towards the next.
+                    .Do([](engine::Node& line) { line.Get<ui::Box>()->fill = 0; })
+                    .Bind(view.Line))
       .Bind(view.LineHolder);
 }
 

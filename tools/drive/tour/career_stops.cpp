@@ -1,5 +1,8 @@
 #include <chrono>
 
+#include "engine/ui/controls/scroll_view.h"
+#include "events/career/career_menu.h"
+#include "shell/controller/ui_handler.h"
 #include "tools/drive/tour/tour.h"
 
 namespace drive {
@@ -27,6 +30,24 @@ void TourCareer(Tour& tour) {
   tour.Tap("HeaderUI/Cup");
   tour.Await("CareerMenu/CareerPrizeUI");
   tour.Snap("CareerMenu", 2.5f);
+  const screens::CareerMenu& road = *screens::UiHandler::Instance->CareerMenu;
+  for (int step = 1; step <= 3; ++step) {
+    tour.Tap("CareerMenu/CareerPrizeUI[" + std::to_string(step - 1) + "]/Prize");
+    tour.RunUntil([&road, step] { return road.Step == step; }, "the step to be taken");
+    if (step == 1) tour.Snap("CareerMenuTaken", 2.5f);
+    // Packs open over the road; close each.
+    for (int opened = 0; opened < 4 && tour.Shows("PackPopupUI"); ++opened) {
+      if (tour.Shows("PackPopupUI/Skip")) tour.Tap("PackPopupUI/Skip");
+      tour.Tap("PackPopupUI/Tap");
+      tour.Run(1);
+    }
+  }
+  tour.Tap("CareerMenu/Back");
+  tour.Tap("HeaderUI/Cup");
+  tour.Snap("CareerMenuScrolled", 2.5f);
+  // Further on, the steps out of reach.
+  road.Road->SetOffset(6 * screens::CareerMenu::kStepPitch);
+  tour.Snap("CareerMenuLocked", 0.5f);
   tour.Tap("CareerMenu/Back");
 
   tour.Tap("HomeMenu/Leaderboard");
