@@ -52,6 +52,9 @@ void PrizeBundleUI::Init(const model::EarnShopClass& earn) {
 
 void PrizeChallengeResultUI::Init(const model::PrizeDataResponse& data) {
   Title->SetText(engine::Literal(data.title));
+  const bool podium = data.rank >= 1 && data.rank <= 3;
+  Medal->SetActive(podium);
+  if (podium) Medal->SetSprite("ranks/" + std::to_string(data.rank));
   Rank->SetEntry("UiTable", "PrizeQueueRank", {std::to_string(data.rank)});
   Score->SetText(screens::Score(data.score));
   // A challenge that nobody won has no champion to show.

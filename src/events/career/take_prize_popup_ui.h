@@ -37,6 +37,8 @@ class PrizeChallengeResultUI : public engine::Component {
   void Init(const model::PrizeDataResponse& data);
 
   ui::Text* Title = nullptr;
+  /// A medal for the first three ranks.
+  ui::Image* Medal = nullptr;
   ui::Text* Rank = nullptr;
   ui::Text* Score = nullptr;
   engine::Node* Champion = nullptr;

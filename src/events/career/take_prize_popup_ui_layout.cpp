@@ -34,8 +34,9 @@ Element Layout(PrizeBundleUI& bundle) {
 }
 
 Element Layout(PrizeChallengeResultUI& result) {
-  const Element mine = Row(kGap, Icon("ranks/1", 48), Label(kHeading).Named("Rank").Bind(result.Rank),
-                           Spacer(), Amount("effects/Star").Named("Score").Bind(result.Score))
+  const Element mine = Row(kGap, Picture().Named("Medal").Size(48).Bind(result.Medal),
+                           Label(kHeading).Named("Rank").Bind(result.Rank), Spacer(),
+                           Amount("effects/Star").Named("Score").Bind(result.Score))
                            .FillWidth()
                            .Padding({kGap, kSmallGap})
                            .Background(kGoldCard);
