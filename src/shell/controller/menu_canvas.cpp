@@ -1,9 +1,12 @@
 #include "shell/controller/menu_canvas.h"
 
 #include "core/services/scenes_manager.h"
+#include "events/career/career_menu.h"
+#include "events/career/take_prize_popup_ui.h"
+#include "events/event_links.h"
+#include "events/leaderboard/leader_board_popup_ui.h"
 #include "events/social/social_media_popup_ui.h"
 #include "events/stories/story_handler.h"
-#include "events/stories/story_links.h"
 #include "events/stories/story_popup_ui.h"
 #include "match_view/tutorial/onboarding_handler.h"
 #include "shell/account/account_popup.h"
@@ -78,6 +81,8 @@ struct Layers {
         Widget<PlayerInfoMenu>().Bind(menus.PlayerInfo),
         Widget<PromoteBannerUI>().Bind(popups.PromoteBanner),
         Widget<StoryPopupUI>().Bind(menus.StoryPopup),
+        Widget<CareerMenu>().Bind(menus.CareerMenu),
+        Widget<TakePrizePopupUI>().Bind(menus.TakePrizePopup),
     };
   }
 
@@ -113,6 +118,7 @@ struct Layers {
         Widget<FailedPurchasePopupUI>().Bind(menus.FailedPurchasePopup),
         Widget<ChooseLogoPopupUI>().Bind(popups.ChooseLogoPopup),
         Widget<SocialMediaPopupUI>().Bind(popups.SocialMediaPopup),
+        Widget<LeaderBoardPopupUI>().Bind(popups.LeaderBoardPopup),
     };
   }
 
@@ -131,7 +137,7 @@ struct Layers {
     return {
         Element().Named("OnboardingHandler").With<OnboardingHandler>(),
         Element().Named("StoryHandler").With<StoryHandler>(),
-        Element().Named("StoryLinks").With<StoryLinks>(),
+        Element().Named("EventsLinks").With<EventsLinks>(),
         Widget<CollectionController>().Bind(menus.CollectionController),
     };
   }

@@ -20,5 +20,6 @@
   ROUTE(Packs) \
   ROUTE(PackInfo) \
   ROUTE(Stories) \
+  ROUTE(Career) \
   /* One route a line. */
 // clang-format on

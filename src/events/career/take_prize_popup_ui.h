@@ -1,0 +1,86 @@
+/// Prizes that the server grants on its own (a leaderboard's top ranks, invited friends, challenge results)
+/// arrive with the profile and are offered one a start-up, as a step of what follows the splash.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/ui/element.h"
+#include "model/items/prize.h"
+#include "model/menu_links.h"
+
+namespace ui {
+class Image;
+class Text;
+}  // namespace ui
+
+namespace screens {
+
+/// A queued prize's bundle: its packs and what it holds loose.
+class PrizeBundleUI : public engine::Component {
+ public:
+  void Init(const model::EarnShopClass& earn);
+
+  std::vector<ui::Image*> Packs;
+  engine::Node* CoinHolder = nullptr;
+  ui::Text* Coin = nullptr;
+  engine::Node* GemHolder = nullptr;
+  ui::Text* Gem = nullptr;
+};
+
+/// How a challenge ended for the user, before its prize is taken.
+class PrizeChallengeResultUI : public engine::Component {
+ public:
+  void Init(const model::PrizeDataResponse& data);
+
+  ui::Text* Title = nullptr;
+  /// A medal for the first three ranks.
+  ui::Image* Medal = nullptr;
+  ui::Text* Rank = nullptr;
+  ui::Text* Score = nullptr;
+  engine::Node* Champion = nullptr;
+  ui::Text* ChampionTeam = nullptr;
+  ui::Text* ChampionScore = nullptr;
+};
+
+class TakePrizePopupUI : public engine::Component, public model::PrizeQueue {
+ public:
+  /// Offers the first queued prize; `end` runs when the user has taken or declined it, or at once.
+  void ShowPopup(engine::Action end);
+  void Click();
+  /// The user's answer to the offered prize.
+  void Accept();
+  void Decline();
+  /// The earning of the first entry of the remote list `key` whose level range holds the user's level.
+  static std::optional<model::EarnShopClass> GetPackData(const std::string& key);
+
+  void SetPrizes(const std::vector<model::PrizeResponse>& prizes) override { prizeCollection = prizes; }
+
+  engine::Node* PackInfoPopup = nullptr;
+  engine::Node* ChallengeResult = nullptr;
+  PrizeChallengeResultUI* ChallengeResultView = nullptr;
+  PrizeBundleUI* Bundle = nullptr;
+  ui::Text* Heading = nullptr;
+  engine::Node* DeclineButton = nullptr;
+  ui::Text* CongratulationsText = nullptr;
+  engine::Action callBack;
+  std::vector<model::PrizeResponse> prizeCollection;
+  /// What this popup answers of the start-up.
+
+  TakePrizePopupUI();
+  ~TakePrizePopupUI() override;
+
+ private:
+  void Claim(int id);
+  void Finish();
+
+  engine::Action end_;
+  std::optional<int> offered_;
+};
+
+ui::Element Layout(PrizeBundleUI& bundle);
+ui::Element Layout(PrizeChallengeResultUI& result);
+ui::Element Layout(TakePrizePopupUI& popup);
+
+}  // namespace screens

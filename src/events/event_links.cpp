@@ -1,0 +1,63 @@
+#include "events/event_links.h"
+
+#include "engine/ui/controls/button.h"
+#include "events/career/career_menu.h"
+#include "events/career/take_prize_popup_ui.h"
+#include "events/leaderboard/leader_board_popup_ui.h"
+#include "events/social/social_media_popup_ui.h"
+#include "events/stories/story_button_ui.h"
+#include "events/stories/story_handler.h"
+#include "shell/controller/popup_handler.h"
+#include "shell/controller/ui_handler.h"
+
+namespace screens {
+
+void EventsLinks::Awake() {
+  world().Provide<EventLinks>(*this, this);
+  world().Provide<HomeEvents>(*this, this);
+  world().Provide<HomeDestinations>(*this, this);
+}
+
+void EventsLinks::InitStories() {
+  if (StoryHandler::instance) StoryHandler::instance->Init();
+}
+
+void EventsLinks::TakePrizes(engine::Action done) {
+  if (TakePrizePopupUI* popup = UiHandler::Instance->TakePrizePopup) return popup->ShowPopup(std::move(done));
+  engine::Call(done);
+}
+
+bool EventsLinks::AutoShowSocialMedia() {
+  SocialMediaPopupUI* popup = PopupHandler::Instance ? PopupHandler::Instance->SocialMediaPopup : nullptr;
+  return popup && popup->AutoShow();
+}
+
+void EventsLinks::InitStoryButton(engine::Node& button) {
+  auto* ring = button.GetInChildren<StoryButtonUI>();
+  if (!ring) {
+    ring = &ui::Spawn<StoryButtonUI>(button);
+    // The hub lays the button out; what a tap on it does is the stories' to say.
+    auto* press = button.Get<ui::Button>();
+    if (!press) press = &button.Add<ui::Button>();
+    press->on_click = [ring] { ring->Click(); };
+  }
+  ring->Init();
+}
+
+void EventsLinks::ShowSocialMedia() {
+  if (SocialMediaPopupUI* popup = PopupHandler::Instance->SocialMediaPopup) popup->ShowPopup();
+}
+
+void EventsLinks::ShowLeaderBoard() {
+  LeaderBoardPopupUI* popup = PopupHandler::Instance->LeaderBoardPopup;
+  if (!popup) return;
+  popup->ShowPopup();
+  // Opening loads nothing; the first tab is today's board.
+  popup->DayTab();
+}
+
+void EventsLinks::ShowCareer() {
+  if (CareerMenu* menu = UiHandler::Instance->CareerMenu) menu->ShowMenu();
+}
+
+}  // namespace screens

@@ -1,0 +1,28 @@
+/// What the start-up and the home hub ask of the competitions and live events: one component answers all of
+/// it, calling each feature's screen, so that no feature's answer can hide another's.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "shell/home/home_links.h"
+#include "shell/startup/startup_links.h"
+
+namespace screens {
+
+class EventsLinks : public engine::Component, public EventLinks, public HomeEvents, public HomeDestinations {
+ public:
+  // The start-up.
+  void InitStories() override;
+  void TakePrizes(engine::Action done) override;
+  bool AutoShowSocialMedia() override;
+
+  // The home hub.
+  void InitStoryButton(engine::Node& button) override;
+  void ShowSocialMedia() override;
+  void ShowLeaderBoard() override;
+  void ShowCareer() override;
+
+ private:
+  void Awake() override;
+};
+
+}  // namespace screens

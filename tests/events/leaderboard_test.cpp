@@ -1,0 +1,97 @@
+#include <chrono>
+
+#include "core/http/new_folder.h"
+#include "engine/text/string_tables.h"
+#include "engine/ui/graphics/box.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
+#include "events/leaderboard/leader_board_popup_ui.h"
+#include "shell/controller/popup_handler.h"
+#include "tests/support/journey.h"
+
+namespace {
+
+using screens::LeaderBoardPopupUI;
+using test::Journey;
+
+LeaderBoardPopupUI& Board() { return *screens::PopupHandler::Instance->LeaderBoardPopup; }
+
+std::vector<const screens::LeaderBoardMemberUI*> ShownRows() {
+  std::vector<const screens::LeaderBoardMemberUI*> rows;
+  for (const auto* row : Board().Rows) {
+    if (row->node().ActiveSelf()) rows.push_back(row);
+  }
+  return rows;
+}
+
+void OpenADayLater(drive::Driver& game) {
+  game.SignIn();
+  game.PatchConfig("UIData",
+                   R"({"promotionBanner": false, "offerOnStart": false, "socialMediaAutoShow": []})");
+  game.SkipTime(std::chrono::hours(26));
+  game.LaunchPastSplash();
+  game.Tap("HomeMenu/Leaderboard");
+  game.RunUntil([] { return !ShownRows().empty(); }, "today's board");
+}
+
+TEST(LeaderBoardCountdown, RunsToTheEndOfTheServerDay) {
+  EXPECT_EQ(LeaderBoardPopupUI::Countdown(86399), "00:00:01");
+  EXPECT_EQ(LeaderBoardPopupUI::Countdown(3600), "23:00:00");
+  EXPECT_EQ(LeaderBoardPopupUI::Countdown(0), "24:00:00");
+  EXPECT_EQ(LeaderBoardPopupUI::Countdown(86400), std::nullopt);
+  EXPECT_EQ(LeaderBoardPopupUI::Countdown(90000), std::nullopt);
+}
+
+TEST_F(Journey, YesterdaysWinnersShowInRankOrderWithTheirMedals) {
+  OpenADayLater(game);
+  game.Tap("LeaderBoardPopupUI/Yesterday");
+  game.RunUntil(
+      [] {
+        return Board().LeaderBoard->name == model::kDayLeaderboard &&
+               !Board().LeaderBoard->lastDayLeaderBoard.empty() && !ShownRows().empty();
+      },
+      "yesterday's winners");
+  const auto rows = ShownRows();
+  ASSERT_GE(rows.size(), 4U);
+  EXPECT_EQ(rows.size(), Board().LeaderBoard->lastDayLeaderBoard.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(i);
+    const auto& row = *rows[i];
+    if (i > 0) EXPECT_LE(rows[i - 1]->Member.rank, row.Member.rank);
+    const bool podium = row.Member.rank <= 3;
+    EXPECT_EQ(row.Medal->node().ActiveSelf(), podium);
+    EXPECT_EQ(row.Rank->node().ActiveSelf(), !podium);
+    if (!podium) EXPECT_EQ(row.Rank->GetText(), std::to_string(row.Member.rank));
+    EXPECT_EQ(row.Background->style.bevel_color,
+              row.Backgrounds.at(podium ? row.Member.rank - 1 : 3)->bevel_color);
+  }
+  EXPECT_FALSE(Board().LastdayButton->ActiveSelf());
+  EXPECT_TRUE(Board().TodayButton->ActiveSelf());
+}
+
+TEST_F(Journey, TeamNamesAreDrawnAsTypedAndTheUsersOwnRowStandsOut) {
+  OpenADayLater(game);
+  const std::string me = core::NewFolder::Instance->CurrentUser.userId;
+  bool found_me = false;
+  for (const auto* row : ShownRows()) {
+    const bool mine = row->Member.userId == me;
+    found_me = found_me || mine;
+    const std::string team = engine::Literal(row->Member.teamName);
+    EXPECT_EQ(row->TeamName->GetText(), mine ? "شما: " + team : team);
+    EXPECT_EQ(row->Highlight->ActiveSelf(), mine);
+    EXPECT_EQ(row->UserBackground->ActiveSelf(), mine);
+  }
+  EXPECT_TRUE(found_me) << "a veteran is on today's board";
+}
+
+TEST_F(Journey, FailedBoardShowsAnEmptyList) {
+  OpenADayLater(game);
+  game.backend().Inject({.path = "/api/leaderboard/get/", .status = 500});
+  game.Tap("LeaderBoardPopupUI/Week");
+  game.Await("LeaderBoardPopupUI/Empty");
+  game.errors.clear();
+  EXPECT_TRUE(ShownRows().empty());
+  EXPECT_EQ(Board().LeaderBoard->name, model::kWeekLeaderboard);
+}
+
+}  // namespace

@@ -1,0 +1,198 @@
+#include <chrono>
+
+#include "core/http/new_folder.h"
+#include "engine/assets/assets.h"
+#include "engine/json/value.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/graphics/box.h"
+#include "engine/ui/graphics/image.h"
+#include "events/career/career_menu.h"
+#include "events/career/take_prize_popup_ui.h"
+#include "model/profile/profile_handler.h"
+#include "shell/controller/ui_handler.h"
+#include "tests/support/journey.h"
+
+namespace {
+
+using test::Journey;
+constexpr char kCareerPath[] = "/api/profile/career/";
+constexpr char kPrizePath[] = "/api/profile/remoteprize/";
+
+screens::CareerMenu& Career() { return *screens::UiHandler::Instance->CareerMenu; }
+screens::TakePrizePopupUI& Queue() { return *screens::UiHandler::Instance->TakePrizePopup; }
+
+int RequestsTo(drive::Driver& game, const std::string& path) {
+  int count = 0;
+  for (const auto& request : game.backend().Requests()) count += request.path == path ? 1 : 0;
+  return count;
+}
+
+/// A day later, so that the server's boards and clocks have moved on.
+void LaunchADayLater(drive::Driver& game, const server::AccountState& state) {
+  game.SignIn(state);
+  game.PatchConfig("UIData",
+                   R"({"promotionBanner": false, "offerOnStart": false, "socialMediaAutoShow": []})");
+  game.SkipTime(std::chrono::hours(26));
+  game.LaunchPastSplash();
+}
+
+void CloseThePacks(drive::Driver& game) {
+  game.Await("PackPopupUI");
+  for (int opened = 0; opened < 4 && game.Shows("PackPopupUI"); ++opened) {
+    if (game.Shows("PackPopupUI/Skip")) game.Tap("PackPopupUI/Skip");
+    game.Tap("PackPopupUI/Tap");
+    game.Run(1);
+  }
+  game.AwaitGone("PackPopupUI");
+}
+
+TEST_F(Journey, CareerStepIsClaimedOnceAndStaysTaken) {
+  LaunchADayLater(game, server::AccountState::Veteran());
+  game.Await("HomeMenu");
+  const int coins = model::UserProfile().coin;
+  game.Tap("HeaderUI/Cup");
+  game.Await("CareerMenu/CareerPrizeUI");
+  ASSERT_TRUE(Career().Steps.at(0)->Claimable());
+  EXPECT_FALSE(Career().Steps.at(1)->Claimable()) << "steps are claimed in order";
+
+  // A second tap before the answer must not claim the step after.
+  game.Tap("CareerMenu/CareerPrizeUI/Prize");
+  game.Tap(*Career().Steps.at(0)->Prize);
+  game.RunUntil([] { return Career().Step == 1; }, "the step to be taken");
+  game.Run(1);
+  EXPECT_EQ(RequestsTo(game, kCareerPath), 1);
+  EXPECT_EQ(model::UserProfile().coin, coins + 200);
+  EXPECT_TRUE(Career().Steps.at(0)->Taken->ActiveSelf());
+  EXPECT_TRUE(Career().Steps.at(1)->Claimable());
+
+  game.Tap("CareerMenu/Back");
+  game.LaunchPastSplash();
+  EXPECT_EQ(model::UserProfile().career.step, 1);
+  EXPECT_EQ(model::UserProfile().coin, coins + 200) << "the prize is applied once";
+}
+
+TEST_F(Journey, FailedCareerClaimSaysSoAndStaysClaimable) {
+  game.LaunchAtHome();
+  game.backend().Inject({.path = kCareerPath, .status = 500});
+  game.Tap("HeaderUI/Cup");
+  game.Tap("CareerMenu/CareerPrizeUI/Prize");
+  EXPECT_EQ(game.AwaitMessage(), "PrizeFailed");
+  game.errors.clear();
+  EXPECT_EQ(Career().Step, 0);
+  EXPECT_TRUE(Career().Steps.at(0)->Claimable());
+}
+
+TEST_F(Journey, QueuedPrizeIsTakenAtStartUpOneAStart) {
+  server::AccountState state = server::AccountState::Veteran();
+  state.queued_prizes = 2;
+  LaunchADayLater(game, state);
+  game.Await("TakePrizePopupUI/Take");
+  EXPECT_EQ(Queue().prizeCollection.size(), 2U);
+  const int gems = model::UserProfile().gem;
+  game.Tap("TakePrizePopupUI/Take");
+  Queue().Accept();  // as a second tap would, before the popup has gone
+  CloseThePacks(game);
+  EXPECT_EQ(RequestsTo(game, kPrizePath), 1);
+  EXPECT_EQ(Queue().prizeCollection.size(), 1U);
+  const int earned = model::UserProfile().gem - gems;
+  EXPECT_GT(earned, 0);
+  EXPECT_FALSE(game.Shows("TakePrizePopupUI")) << "one prize a start";
+
+  game.LaunchPastSplash();
+  EXPECT_EQ(model::UserProfile().gem, gems + earned) << "the prize is applied once";
+  game.Await("TakePrizePopupUI/Take");
+  EXPECT_EQ(Queue().prizeCollection.size(), 1U);
+}
+
+TEST_F(Journey, FailedOrDeclinedPrizeStaysQueuedAndTheStartGoesOn) {
+  server::AccountState state = server::AccountState::Veteran();
+  state.queued_prizes = 1;
+  game.SignIn(state);
+  game.PatchConfig("UIData",
+                   R"({"promotionBanner": false, "offerOnStart": false, "socialMediaAutoShow": []})");
+  game.backend().Inject({.path = kPrizePath, .status = 500});
+  game.LaunchPastSplash();
+  game.Tap("TakePrizePopupUI/Take");
+  game.AwaitGone("TakePrizePopupUI");
+  game.Run(2);
+  game.errors.clear();
+  EXPECT_FALSE(game.Shows("MsgBox")) << "a failed prize claim is silent";
+  EXPECT_EQ(Queue().prizeCollection.size(), 1U);
+
+  // A prize of another kind can be put off; it stays first.
+  model::PrizeResponse top = Queue().prizeCollection.front();
+  top.type = model::PrizeType::Top;
+  Queue().SetPrizes({top, model::PrizeResponse{}});
+  bool ended = false;
+  Queue().ShowPopup([&ended] { ended = true; });
+  game.Tap("TakePrizePopupUI/Later");
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(Queue().prizeCollection.front().id, top.id);
+
+  // A first prize without a bundle ends the step at once.
+  ended = false;
+  Queue().SetPrizes({model::PrizeResponse{}, top});
+  Queue().ShowPopup([&ended] { ended = true; });
+  EXPECT_TRUE(ended);
+  EXPECT_FALSE(game.Shows("TakePrizePopupUI"));
+
+  // A challenge that nobody won shows no champion; its result is only seen, not put off.
+  model::PrizeResponse unwon = top;
+  unwon.type = model::PrizeType::Challenge;
+  unwon.data.champion.clear();
+  unwon.data.championTeam.clear();
+  Queue().SetPrizes({unwon});
+  Queue().ShowPopup({});
+  game.Await("TakePrizePopupUI/Take");
+  EXPECT_FALSE(game.Shows("TakePrizePopupUI/Champion"));
+  EXPECT_FALSE(game.Shows("TakePrizePopupUI/Later"));
+}
+
+}  // namespace
+
+namespace {
+
+struct RoadStep {
+  bool taken;
+  bool claimable;
+  bool locked;
+};
+
+TEST_F(Journey, RoadShowsTakenClaimableAndLockedSteps) {
+  game.LaunchAtHome();
+  core::NewFolder::Instance->RemoteConfig.Store(
+      "careerData", engine::json::Value::Parse(R"([{"step": 1, "trophy": 100, "earn": {"coin": 50}},
+                                                  {"step": 2, "trophy": 300, "earn": {"gem": 5}},
+                                                  {"step": 3, "trophy": 600, "earn": {"pack": ["CommonPack"]}}])"));
+  model::UserProfile().userMetaData.highestTrophy = 450;
+  model::UserProfile().career.step = 1;
+  Career().ShowMenu();
+  const RoadStep expected[] = {{true, false, false}, {false, true, false}, {false, false, true}};
+  ASSERT_EQ(std::ranges::count_if(Career().Steps, [](auto* view) { return view->node().ActiveSelf(); }), 3);
+  for (int i = 0; i < 3; ++i) {
+    const screens::CareerPrizeUI& view = *Career().Steps.at(i);
+    SCOPED_TRACE(i);
+    EXPECT_EQ(view.Taken->ActiveSelf(), expected[i].taken);
+    EXPECT_EQ(view.Circle->Sprite() == game.world().assets().Sprite(view.CircleOn), expected[i].taken);
+    EXPECT_EQ(view.Claimable(), expected[i].claimable);
+    EXPECT_EQ(view.Disable->ActiveSelf(), !expected[i].claimable);
+    EXPECT_EQ(view.Lock->ActiveSelf(), expected[i].locked);
+  }
+  EXPECT_FLOAT_EQ(Career().Steps.at(1)->Line->fill, 0.5f);
+  EXPECT_FALSE(Career().Steps.at(2)->LineHolder->ActiveSelf()) << "the last step has no road after it";
+  EXPECT_TRUE(Career().Steps.at(2)->Pack1->node().ActiveSelf());
+  EXPECT_FALSE(Career().Steps.at(2)->CoinHolder->ActiveSelf());
+  game.Run(2.5f);
+  EXPECT_FLOAT_EQ(Career().Road->Offset(),
+                  std::clamp(screens::CareerMenu::ScrollTarget(1), 0.0f, Career().Road->Range()));
+
+  // Fewer steps than views hides the rest; a road of one step ends at once.
+  core::NewFolder::Instance->RemoteConfig.Store(
+      "careerData", engine::json::Value::Parse(R"([{"step": 1, "trophy": 100, "earn": {"coin": 50}}])"));
+  Career().Init();
+  EXPECT_TRUE(Career().Steps.at(0)->node().ActiveSelf());
+  EXPECT_FALSE(Career().Steps.at(1)->node().ActiveSelf());
+  EXPECT_FALSE(Career().Steps.at(0)->LineHolder->ActiveSelf());
+}
+
+}  // namespace
