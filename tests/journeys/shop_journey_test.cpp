@@ -148,6 +148,17 @@ const Interruption kInterruptions[] = {
        game.Quit();
      },
      true},
+    {"TheStoreForgetsTheProductAcrossARestart",
+     [](drive::Driver& game) { game.fakes.billing.consumes_to_fail = 1; },
+     [](drive::Driver& game) {
+       EXPECT_EQ(game.AwaitMessage(), "MarketConnectionError");
+       const model::CostShopClass& cost = ShopHandler::Instance->GetShopItem(model::ShopSku::Gem1)->cost;
+       const std::string product = cost.marketSku.empty() ? "Gem1" : cost.marketSku;
+       game.Quit();
+       // The consume went through as the game quit, so the store holds the product no more.
+       game.fakes.billing.Consume(product);
+     },
+     true},
     {"QuitWhileTheRequestStalls",
      [](drive::Driver& game) {
        game.backend().Inject(
