@@ -120,14 +120,12 @@ void ShopItemUI::Shop() {
   if (!ShopItem) return;
   const std::string name(engine::EnumName(Sku));
   if (Contains(name, "Pack") || Contains(name, "Bundle")) {
-    // The offer may have changed since the card was filled: the one in the profile is what the box shows.
-    if (offer) offer = Profile().offer.GetOffer(name).value_or(*offer);
     if (offer && Contains(name, "Pack")) ++UiHandler::Instance->OfferMetaData.click;
-    Use<PackViews>().ShowShopItem(*ShopItem, offer, Guard([this, name](bool yes) {
-      if (!yes) return;
-      if (offer) offer = Profile().offer.GetOffer(name).value_or(*offer);
-      Buy(offer);
-    }));
+    // The player may change the offer in the box: what it shows last is what is bought.
+    Use<PackViews>().ShowShopItem(*ShopItem, offer,
+                                  Guard([this](bool yes, const std::optional<model::OfferClass>& shown) {
+                                    if (yes) Buy(shown);
+                                  }));
   } else if (Contains(name, "Booster")) {
     if (Profile().booster.IsBoosterActive(ShopItem->earn.booster)) {
       ShowMessage({.description = "BoosterActived"});
