@@ -3,6 +3,7 @@
 
 #include "model/profile/profile_handler.h"
 #include "shell/controller/ui_handler.h"
+#include "squad/packs/pack_popup_ui.h"
 #include "squad/shop/shop_handler.h"
 #include "tests/support/journey.h"
 
@@ -284,6 +285,43 @@ TEST_F(ShopJourney, AnUncreditedPaymentOutlivesOtherPurchasesAndIsCreditedBefore
   game.RunUntil([] { return model::UserProfile().gem == 230; }, "the new gems");
   EXPECT_EQ(Bought("Gem1"), bought_before + 2);
   EXPECT_FALSE(game.fakes.preferences.values.contains("FailedPurchase"));
+  game.errors.clear();
+  ExpectSavedOnServer();
+}
+
+// A bundle sold once leaves the shop as soon as it is credited, whether at once or by a replay at start.
+TEST_F(ShopJourney, AOneTimeCardGoesOnceItIsCredited) {
+  server::AccountState state = server::AccountState::Veteran();
+  Open(state);
+  const auto buy = [&](const std::string& sku) {
+    game.Tap("ShopMenu/" + sku + "/Buy");
+    game.Tap("PackInfoPopupUI/BundleBox/PriceButton");
+    game.Tap("StandInPrompt/Finish");
+  };
+  buy("IRIBundle");
+  game.RunUntil([&] { return Bought("IRIBundle") == 1; }, "the bundle");
+  const PackPopupUI& opening = *UiHandler::Instance->PackPopup;
+  game.RunUntil([&] { return opening.IsOpen(); }, "the bundle's opening");
+  for (int i = 0; i < 40 && opening.IsOpen(); ++i) {
+    game.Tap("PackPopupUI/Tap");
+    game.Run(0.2f);
+  }
+  EXPECT_FALSE(game.Shows("ShopMenu/IRIBundle"));
+
+  game.backend().Inject({.path = kPurchasePath, .status = 500});
+  buy("PERBundle");
+  EXPECT_EQ(game.AwaitMessage(), "ConnectionFailed");
+  game.Quit();
+  game.LaunchPastSplash();
+  game.Tap("FailedPurchasePopupUI/Apply");
+  game.RunUntil([&] { return Bought("PERBundle") == 1; }, "the replayed bundle");
+  game.Run(1);
+  game.Tap("HeaderUI/Gem");
+  game.Await("ShopMenu/Gem1/Buy");
+  game.Run(1);
+  EXPECT_FALSE(game.Shows("ShopMenu/PERBundle"));
+  EXPECT_FALSE(game.Shows("ShopMenu/IRIBundle"));
+  EXPECT_TRUE(game.Shows("ShopMenu/ESTBundle"));
   game.errors.clear();
   ExpectSavedOnServer();
 }
