@@ -326,5 +326,34 @@ TEST_F(ShopJourney, AOneTimeCardGoesOnceItIsCredited) {
   ExpectSavedOnServer();
 }
 
+// Older builds kept the token in the record itself: such a record is still credited, and the token leaves it.
+TEST_F(ShopJourney, ARecordWithItsTokenInTheClearIsCreditedAndProtected) {
+  server::AccountState state = server::AccountState::Veteran();
+  state.gem = 10;
+  Open(state);
+  game.backend().Inject({.path = kPurchasePath, .status = 500});
+  game.Tap("ShopMenu/Gem1/Buy");
+  game.Tap("StandInPrompt/Finish");
+  EXPECT_EQ(game.AwaitMessage(), "ConnectionFailed");
+  game.Quit();
+  const std::string token = game.fakes.secrets.values.at("FailedPurchase/Token");
+  game.fakes.secrets.Erase("FailedPurchase/Token");
+  std::string& record = game.fakes.preferences.values.at("FailedPurchase");
+  const std::string kept = R"("Token":"")";
+  ASSERT_NE(record.find(kept), std::string::npos) << record;
+  record.replace(record.find(kept), kept.size(), R"("Token":")" + token + '"');
+
+  game.LaunchPastSplash();
+  game.Await("FailedPurchasePopupUI/Apply");
+  EXPECT_EQ(game.fakes.preferences.values.at("FailedPurchase").find(token), std::string::npos);
+  EXPECT_EQ(game.fakes.secrets.Lookup("FailedPurchase/Token"), token);
+  game.Tap("FailedPurchasePopupUI/Apply");
+  game.RunUntil([] { return model::UserProfile().gem == 90; }, "the gems");
+  EXPECT_FALSE(game.fakes.preferences.values.contains("FailedPurchase"));
+  game.errors.clear();
+  ExpectSavedOnServer();
+  EXPECT_EQ(model::UserProfile().gem, 90);
+}
+
 }  // namespace
 }  // namespace screens
