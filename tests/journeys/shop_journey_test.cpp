@@ -355,5 +355,19 @@ TEST_F(ShopJourney, ARecordWithItsTokenInTheClearIsCreditedAndProtected) {
   EXPECT_EQ(model::UserProfile().gem, 90);
 }
 
+// The boosters' section and tab show only while a booster is on sale.
+TEST_F(ShopJourney, TheBoostersShowOnlyWhileOneIsOnSale) {
+  Open(server::AccountState::Veteran());
+  EXPECT_TRUE(game.Shows("ShopMenu/BoosterPosition/Cards/Booster2x"));
+  EXPECT_TRUE(game.Shows("ShopMenu/TabGroup/Booster"));
+
+  game.PatchConfig("shopData", R"({"Booster2x": {"active": false}, "Booster2xPoint": {"active": false},
+                                   "BoosterBasket": {"active": false}, "BoosterBoom": {"active": false}})");
+  Open(server::AccountState::Veteran());
+  EXPECT_FALSE(game.Shows("ShopMenu/BoosterPosition"));
+  EXPECT_FALSE(game.Shows("ShopMenu/TabGroup/Booster"));
+  EXPECT_TRUE(game.Shows("ShopMenu/TabGroup/Coin"));
+}
+
 }  // namespace
 }  // namespace screens

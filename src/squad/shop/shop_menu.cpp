@@ -238,8 +238,9 @@ void ShopMenu::Close() {
 }
 
 bool ShopMenu::CheckActiveBooster() {
-  const bool any = std::ranges::any_of(BoosterPosition->Children(),
-                                       [](const engine::Node* card) { return card->ActiveSelf(); });
+  const engine::Node* cards = BoosterPosition->FindChild("Cards");
+  const bool any = cards && std::ranges::any_of(cards->Children(),
+                                                [](const engine::Node* card) { return card->ActiveSelf(); });
   if (BoosterPosition->ActiveSelf() && !any) BoosterPosition->SetActive(false);
   if (!any && TabGroup) TabGroup->DeativeItem("Booster");
   return any;
