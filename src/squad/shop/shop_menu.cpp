@@ -17,7 +17,6 @@
 #include "shell/startup/startup_links.h"
 #include "shell/widgets/content_controller_ui.h"
 #include "shell/widgets/tabs.h"
-#include "squad/shop/former_price.h"
 #include "squad/shop/shop_handler.h"
 
 namespace screens {
@@ -40,9 +39,9 @@ bool Contains(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;
 }
 
-std::string PriceText(const model::CostShopClass& cost, int price) {
+std::string PriceText(const model::CostShopClass& cost) {
   return core::Extention::GetLocalizedStringWithArguments("UiTable", engine::EnumName(cost.currency),
-                                                          {Grouped(price)});
+                                                          {Grouped(cost.price)});
 }
 
 void Question(const std::string& description, std::vector<std::string> arguments, std::string yes,
@@ -70,9 +69,7 @@ void ShopItemUI::Init() {
   EarnRow->SetActive(kind == model::ShopItemType::Coin || kind == model::ShopItemType::Gem);
   Earn->SetText(Grouped(kind == model::ShopItemType::Coin ? ShopItem->earn.coin : ShopItem->earn.gem));
   const model::CostShopClass& cost = ShopItem->cost;
-  Price->SetText(PriceText(cost, cost.price));
-  FormerPriceRow->SetActive(cost.discount > 0);
-  FormerPrice->SetText(PriceText(cost, screens::FormerPrice(cost.price, cost.discount)));
+  Price->SetText(PriceText(cost));
   const bool tagged = cost.discount > 0 || !ShopItem->tag.empty();
   Tag->SetActive(tagged);
   Highlight->SetActive(tagged);
