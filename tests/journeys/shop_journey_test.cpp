@@ -71,38 +71,44 @@ TEST_F(ShopJourney, GemsBuyCoinsAfterTheQuestion) {
   ExpectSavedOnServer();
 }
 
-TEST_F(ShopJourney, CoinsBuyAPackAndTooFewLeadToTheCoinSection) {
+TEST_F(ShopJourney, CoinsBuyAPackByItsCardAndTooFewAreRefused) {
   server::AccountState state = server::AccountState::Veteran();
   state.coin = 500;
   Open(state);
-  ShopHandler& shop = *ShopHandler::Instance;
-  const model::ShopItemClass pack = *shop.GetShopItem(model::ShopSku::CommonPack);
+  const model::ShopItemClass pack = *ShopHandler::Instance->GetShopItem(model::ShopSku::CommonPack);
   ASSERT_EQ(pack.cost.currency, model::CurrencyType::Coin);
-  // What the pack's card does once its detail box says yes.
-  const auto buy_as_the_card = [&] {
-    if (model::ProfileHandler::Instance->CheckCurrency(pack.cost.currency, pack.cost.price))
-      shop.Purchase(pack);
+  const auto buy_by_the_card = [&] {
+    game.Tap("ShopMenu/CommonPack/Buy");
+    game.Tap("PackInfoPopupUI/NormalBoxV2/PriceButton");
   };
   const Holdings before = InMemory();
-  buy_as_the_card();
+  buy_by_the_card();
   game.RunUntil([&] { return Bought("CommonPack") == 1; }, "the purchase");
+  const PackPopupUI& opening = *UiHandler::Instance->PackPopup;
+  game.RunUntil([&] { return opening.IsOpen(); }, "the pack's opening");
+  for (int i = 0; i < 40 && opening.IsOpen(); ++i) {
+    game.Tap("PackPopupUI/Tap");
+    game.Run(0.2f);
+  }
   // The pack may hold coins of its own.
   EXPECT_LT(model::UserProfile().coin, before.coin);
   EXPECT_NE(InMemory().cards, before.cards);
   game.Run(2);
   const Holdings after_pack = InMemory();
 
-  buy_as_the_card();
-  EXPECT_EQ(game.AwaitMessage(), "NotEnoughCoin");
-  game.Tap("MsgBox/Yes");
-  game.Await("ShopMenu/Coin1/Buy");
-  EXPECT_EQ(UiHandler::Instance->CurrentMenu, MenuNameEnum::Shop);
-  // The server says the same when the game did not ask first.
-  shop.Purchase(pack);
+  // The pack's card does not count the coins first: the server refuses, and nothing is charged.
+  buy_by_the_card();
   EXPECT_EQ(game.AwaitMessage(), "NotEnoughCoin");
   game.Tap("MsgBox/Ok");
   game.AwaitGone("MsgBox");
   EXPECT_EQ(InMemory(), after_pack);
+
+  // A screen that counts first asks, and its yes leads to the coins.
+  EXPECT_FALSE(model::ProfileHandler::Instance->CheckCurrency(pack.cost.currency, pack.cost.price));
+  EXPECT_EQ(game.AwaitMessage(), "NotEnoughCoin");
+  game.Tap("MsgBox/Yes");
+  game.Await("ShopMenu/Coin1/Buy");
+  EXPECT_EQ(UiHandler::Instance->CurrentMenu, MenuNameEnum::Shop);
   ExpectSavedOnServer();
 }
 
@@ -149,6 +155,14 @@ const Interruption kInterruptions[] = {
        game.Quit();
      },
      true},
+    {"RetryAFailedConsume", [](drive::Driver& game) { game.fakes.billing.consumes_to_fail = 1; },
+     [](drive::Driver& game) {
+       EXPECT_EQ(game.AwaitMessage(), "MarketConnectionError");
+       EXPECT_EQ(model::UserProfile().gem, 10);
+       game.Tap("MsgBox/Ok");
+       game.RunUntil([] { return model::UserProfile().gem == 90; }, "the gems");
+     },
+     false},
     {"TheStoreForgetsTheProductAcrossARestart",
      [](drive::Driver& game) { game.fakes.billing.consumes_to_fail = 1; },
      [](drive::Driver& game) {
