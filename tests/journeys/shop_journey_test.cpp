@@ -3,6 +3,7 @@
 
 #include "model/profile/profile_handler.h"
 #include "shell/controller/ui_handler.h"
+#include "squad/packs/pack_popup_ui.h"
 #include "squad/shop/shop_handler.h"
 #include "tests/support/journey.h"
 
@@ -70,38 +71,44 @@ TEST_F(ShopJourney, GemsBuyCoinsAfterTheQuestion) {
   ExpectSavedOnServer();
 }
 
-TEST_F(ShopJourney, CoinsBuyAPackAndTooFewLeadToTheCoinSection) {
+TEST_F(ShopJourney, CoinsBuyAPackByItsCardAndTooFewAreRefused) {
   server::AccountState state = server::AccountState::Veteran();
   state.coin = 500;
   Open(state);
-  ShopHandler& shop = *ShopHandler::Instance;
-  const model::ShopItemClass pack = *shop.GetShopItem(model::ShopSku::CommonPack);
+  const model::ShopItemClass pack = *ShopHandler::Instance->GetShopItem(model::ShopSku::CommonPack);
   ASSERT_EQ(pack.cost.currency, model::CurrencyType::Coin);
-  // What the pack's card does once its detail box says yes.
-  const auto buy_as_the_card = [&] {
-    if (model::ProfileHandler::Instance->CheckCurrency(pack.cost.currency, pack.cost.price))
-      shop.Purchase(pack);
+  const auto buy_by_the_card = [&] {
+    game.Tap("ShopMenu/CommonPack/Buy");
+    game.Tap("PackInfoPopupUI/NormalBoxV2/PriceButton");
   };
   const Holdings before = InMemory();
-  buy_as_the_card();
+  buy_by_the_card();
   game.RunUntil([&] { return Bought("CommonPack") == 1; }, "the purchase");
+  const PackPopupUI& opening = *UiHandler::Instance->PackPopup;
+  game.RunUntil([&] { return opening.IsOpen(); }, "the pack's opening");
+  for (int i = 0; i < 40 && opening.IsOpen(); ++i) {
+    game.Tap("PackPopupUI/Tap");
+    game.Run(0.2f);
+  }
   // The pack may hold coins of its own.
   EXPECT_LT(model::UserProfile().coin, before.coin);
   EXPECT_NE(InMemory().cards, before.cards);
   game.Run(2);
   const Holdings after_pack = InMemory();
 
-  buy_as_the_card();
-  EXPECT_EQ(game.AwaitMessage(), "NotEnoughCoin");
-  game.Tap("MsgBox/Yes");
-  game.Await("ShopMenu/Coin1/Buy");
-  EXPECT_EQ(UiHandler::Instance->CurrentMenu, MenuNameEnum::Shop);
-  // The server says the same when the game did not ask first.
-  shop.Purchase(pack);
+  // The pack's card does not count the coins first: the server refuses, and nothing is charged.
+  buy_by_the_card();
   EXPECT_EQ(game.AwaitMessage(), "NotEnoughCoin");
   game.Tap("MsgBox/Ok");
   game.AwaitGone("MsgBox");
   EXPECT_EQ(InMemory(), after_pack);
+
+  // A screen that counts first asks, and its yes leads to the coins.
+  EXPECT_FALSE(model::ProfileHandler::Instance->CheckCurrency(pack.cost.currency, pack.cost.price));
+  EXPECT_EQ(game.AwaitMessage(), "NotEnoughCoin");
+  game.Tap("MsgBox/Yes");
+  game.Await("ShopMenu/Coin1/Buy");
+  EXPECT_EQ(UiHandler::Instance->CurrentMenu, MenuNameEnum::Shop);
   ExpectSavedOnServer();
 }
 
@@ -146,6 +153,25 @@ const Interruption kInterruptions[] = {
      [](drive::Driver& game) {
        EXPECT_EQ(game.AwaitMessage(), "MarketConnectionError");
        game.Quit();
+     },
+     true},
+    {"RetryAFailedConsume", [](drive::Driver& game) { game.fakes.billing.consumes_to_fail = 1; },
+     [](drive::Driver& game) {
+       EXPECT_EQ(game.AwaitMessage(), "MarketConnectionError");
+       EXPECT_EQ(model::UserProfile().gem, 10);
+       game.Tap("MsgBox/Ok");
+       game.RunUntil([] { return model::UserProfile().gem == 90; }, "the gems");
+     },
+     false},
+    {"TheStoreForgetsTheProductAcrossARestart",
+     [](drive::Driver& game) { game.fakes.billing.consumes_to_fail = 1; },
+     [](drive::Driver& game) {
+       EXPECT_EQ(game.AwaitMessage(), "MarketConnectionError");
+       const model::CostShopClass& cost = ShopHandler::Instance->GetShopItem(model::ShopSku::Gem1)->cost;
+       const std::string product = cost.marketSku.empty() ? "Gem1" : cost.marketSku;
+       game.Quit();
+       // The consume went through as the game quit, so the store holds the product no more.
+       game.fakes.billing.Consume(product);
      },
      true},
     {"QuitWhileTheRequestStalls",
@@ -275,6 +301,86 @@ TEST_F(ShopJourney, AnUncreditedPaymentOutlivesOtherPurchasesAndIsCreditedBefore
   EXPECT_FALSE(game.fakes.preferences.values.contains("FailedPurchase"));
   game.errors.clear();
   ExpectSavedOnServer();
+}
+
+// A bundle sold once leaves the shop as soon as it is credited, whether at once or by a replay at start.
+TEST_F(ShopJourney, AOneTimeCardGoesOnceItIsCredited) {
+  server::AccountState state = server::AccountState::Veteran();
+  Open(state);
+  const auto buy = [&](const std::string& sku) {
+    game.Tap("ShopMenu/" + sku + "/Buy");
+    game.Tap("PackInfoPopupUI/BundleBox/PriceButton");
+    game.Tap("StandInPrompt/Finish");
+  };
+  buy("IRIBundle");
+  game.RunUntil([&] { return Bought("IRIBundle") == 1; }, "the bundle");
+  const PackPopupUI& opening = *UiHandler::Instance->PackPopup;
+  game.RunUntil([&] { return opening.IsOpen(); }, "the bundle's opening");
+  for (int i = 0; i < 40 && opening.IsOpen(); ++i) {
+    game.Tap("PackPopupUI/Tap");
+    game.Run(0.2f);
+  }
+  EXPECT_FALSE(game.Shows("ShopMenu/IRIBundle"));
+
+  game.backend().Inject({.path = kPurchasePath, .status = 500});
+  buy("PERBundle");
+  EXPECT_EQ(game.AwaitMessage(), "ConnectionFailed");
+  game.Quit();
+  game.LaunchPastSplash();
+  game.Tap("FailedPurchasePopupUI/Apply");
+  game.RunUntil([&] { return Bought("PERBundle") == 1; }, "the replayed bundle");
+  game.Run(1);
+  game.Tap("HeaderUI/Gem");
+  game.Await("ShopMenu/Gem1/Buy");
+  game.Run(1);
+  EXPECT_FALSE(game.Shows("ShopMenu/PERBundle"));
+  EXPECT_FALSE(game.Shows("ShopMenu/IRIBundle"));
+  EXPECT_TRUE(game.Shows("ShopMenu/ESTBundle"));
+  game.errors.clear();
+  ExpectSavedOnServer();
+}
+
+// Older builds kept the token in the record itself: such a record is still credited, and the token leaves it.
+TEST_F(ShopJourney, ARecordWithItsTokenInTheClearIsCreditedAndProtected) {
+  server::AccountState state = server::AccountState::Veteran();
+  state.gem = 10;
+  Open(state);
+  game.backend().Inject({.path = kPurchasePath, .status = 500});
+  game.Tap("ShopMenu/Gem1/Buy");
+  game.Tap("StandInPrompt/Finish");
+  EXPECT_EQ(game.AwaitMessage(), "ConnectionFailed");
+  game.Quit();
+  const std::string token = game.fakes.secrets.values.at("FailedPurchase/Token");
+  game.fakes.secrets.Erase("FailedPurchase/Token");
+  std::string& record = game.fakes.preferences.values.at("FailedPurchase");
+  const std::string kept = R"("Token":"")";
+  ASSERT_NE(record.find(kept), std::string::npos) << record;
+  record.replace(record.find(kept), kept.size(), R"("Token":")" + token + '"');
+
+  game.LaunchPastSplash();
+  game.Await("FailedPurchasePopupUI/Apply");
+  EXPECT_EQ(game.fakes.preferences.values.at("FailedPurchase").find(token), std::string::npos);
+  EXPECT_EQ(game.fakes.secrets.Lookup("FailedPurchase/Token"), token);
+  game.Tap("FailedPurchasePopupUI/Apply");
+  game.RunUntil([] { return model::UserProfile().gem == 90; }, "the gems");
+  EXPECT_FALSE(game.fakes.preferences.values.contains("FailedPurchase"));
+  game.errors.clear();
+  ExpectSavedOnServer();
+  EXPECT_EQ(model::UserProfile().gem, 90);
+}
+
+// The boosters' section and tab show only while a booster is on sale.
+TEST_F(ShopJourney, TheBoostersShowOnlyWhileOneIsOnSale) {
+  Open(server::AccountState::Veteran());
+  EXPECT_TRUE(game.Shows("ShopMenu/BoosterPosition/Cards/Booster2x"));
+  EXPECT_TRUE(game.Shows("ShopMenu/TabGroup/Booster"));
+
+  game.PatchConfig("shopData", R"({"Booster2x": {"active": false}, "Booster2xPoint": {"active": false},
+                                   "BoosterBasket": {"active": false}, "BoosterBoom": {"active": false}})");
+  Open(server::AccountState::Veteran());
+  EXPECT_FALSE(game.Shows("ShopMenu/BoosterPosition"));
+  EXPECT_FALSE(game.Shows("ShopMenu/TabGroup/Booster"));
+  EXPECT_TRUE(game.Shows("ShopMenu/TabGroup/Coin"));
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 #include <algorithm>
+#include <chrono>
 #include <numeric>
 
 #include "model/profile/profile_handler.h"
 #include "shell/controller/ui_handler.h"
+#include "shell/home/home_menu.h"
+#include "shell/home/offer_ui.h"
 #include "squad/packs/pack_contents.h"
 #include "squad/packs/pack_info_popup_ui.h"
 #include "squad/packs/pack_popup_ui.h"
+#include "squad/shop/shop_menu.h"
 #include "tests/support/journey.h"
 
 namespace screens {
@@ -121,6 +125,46 @@ TEST_F(PackInfoJourney, AShopPackCardShowsItsBoxAndBuysItWithCoins) {
   EXPECT_LT(model::UserProfile().coin, 1000);
   ExpectSavedOnServer();
 }
+
+/// The offer round turns over while the box is open: the changed offer is the one bought, from the home
+/// banner (true) as from the shop's card (false).
+struct ChangedOffer : PackInfoJourney, testing::WithParamInterface<bool> {};
+
+TEST_P(ChangedOffer, IsTheOneBought) {
+  game.LaunchAtHome(server::AccountState::Veteran());
+  ASSERT_FALSE(model::UserProfile().offer.OfferCollection.empty());
+  const model::OfferClass before = UiHandler::Instance->HomeMenu->Offer->Offer;
+  if (GetParam()) {
+    game.Tap("OfferUI");
+  } else {
+    game.Tap("HeaderUI/Gem");
+    game.Await("ShopMenu/Gem1/Buy");
+    game.Run(1);
+    game.Tap("ShopMenu/TabGroup/Offer");
+    game.Run(1);
+    game.Tap("ShopMenu/" + before.Sku + "/Buy");
+  }
+  game.backend().AdvanceClock(std::chrono::days(8));
+  game.Tap("PackInfoPopupUI/OfferBoxV1/AdsButton");
+  ASSERT_EQ(game.fakes.ads.shown.size(), 1);
+  game.fakes.ads.closed.Raise(true);
+  game.RunUntil([&] { return model::UserProfile().offer.GetOffer(before.Sku)->Id != before.Id; },
+                "the new offer");
+  const int changed = model::UserProfile().offer.GetOffer(before.Sku)->Id;
+  // The shop's cards follow the change at once.
+  if (!GetParam()) EXPECT_EQ(game.Find("ShopMenu/" + before.Sku)->Get<ShopItemUI>()->offer->Id, changed);
+  game.Tap("PackInfoPopupUI/OfferBoxV1/PriceButton");
+  game.Tap("StandInPrompt/Finish");
+  TapThroughTheOpening();
+  const auto& seen = game.backend().Requests();
+  const auto bought =
+      std::ranges::find(seen, std::string_view("/api/purchase/purchase/"), &server::SeenRequest::path);
+  ASSERT_NE(bought, seen.end());
+  EXPECT_NE(bought->body.find("\"offer_id\":" + std::to_string(changed)), std::string::npos) << bought->body;
+  EXPECT_FALSE(model::UserProfile().offer.GetOffer(before.Sku));
+}
+
+INSTANTIATE_TEST_SUITE_P(FromTheBannerOrTheCard, ChangedOffer, testing::Bool());
 
 }  // namespace
 }  // namespace screens

@@ -36,13 +36,15 @@ class PackViews {
  public:
   virtual ~PackViews() = default;
 
+  /// Whether to buy, and the offer that the box showed last: the player may have changed it there.
+  using OfferAnswer = std::function<void(bool yes, const std::optional<model::OfferClass>& shown)>;
+
   /// Answers whether to buy the offer.
   virtual void ShowOffer(const model::ShopItemClass& /*entry*/, const model::OfferClass& /*offer*/,
-                         std::function<void(bool)> /*answer*/) {}
+                         OfferAnswer /*answer*/) {}
   /// The detail box of a pack or bundle that the shop sells, with its offer if it has one.
   virtual void ShowShopItem(const model::ShopItemClass& /*entry*/,
-                            const std::optional<model::OfferClass>& /*offer*/,
-                            std::function<void(bool)> /*answer*/) {}
+                            const std::optional<model::OfferClass>& /*offer*/, OfferAnswer /*answer*/) {}
   /// A pack by its name; only with `can_open` can it answer yes.
   virtual void ShowPack(const std::string& /*name*/, bool /*can_open*/,
                         std::function<void(bool)> /*answer*/) {}

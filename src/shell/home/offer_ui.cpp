@@ -61,10 +61,9 @@ void OfferUI::Click() {
 void OfferUI::Show() {
   if (!inited) return;
   const model::ShopItemClass entry = *ShopItem;
-  const model::OfferClass offer = Offer;
-  Use<PackViews>().ShowOffer(entry, offer, [entry, offer](bool yes) {
-    if (yes && model::ProfileHandler::Instance->CheckCurrency(entry.cost.currency, entry.cost.price))
-      Use<ShopLinks>().Purchase(entry, offer);
+  Use<PackViews>().ShowOffer(entry, Offer, [entry](bool yes, const std::optional<model::OfferClass>& shown) {
+    if (yes && shown && model::ProfileHandler::Instance->CheckCurrency(entry.cost.currency, entry.cost.price))
+      Use<ShopLinks>().Purchase(entry, *shown);
   });
 }
 

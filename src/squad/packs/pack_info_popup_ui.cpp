@@ -24,6 +24,7 @@
 #include "shell/popups/tooltips.h"
 #include "squad/packs/pack_contents.h"
 #include "squad/packs/pack_popup_ui.h"
+#include "squad/shop/shop_menu.h"
 
 namespace screens {
 namespace tween = engine::tween;
@@ -312,8 +313,10 @@ void PackInfoBoxUI::ChangeOfferPlayer() {
               Show(AdsButton, false);
               Profile().offer.OfferCollection = answer.SerializedBody;
               if (HomeMenu* home = UiHandler::Instance->HomeMenu) home->RefreshOffer();
+              if (ShopMenu* shop = UiHandler::Instance->ShopMenu) shop->RefreshPackItem();
               if (answer.SerializedBody.empty()) return;
-              Offer = answer.SerializedBody.front();
+              // This pack's new offer when there is one, so that a yes buys the pack it shows.
+              Offer = Profile().offer.GetOffer(SkuName(ShopItem.sku)).value_or(answer.SerializedBody.front());
               player = Offer->items.empty()
                            ? nullptr
                            : model::Meta().PlayerDataControl.GetPlayer(Offer->items.back().player_id);
@@ -406,13 +409,16 @@ void PackInfoPopupUI::ShowPopup(const model::ShopItemClass& shopItem,
   Offer = offer;
   HideAll();
   const std::string name = SkuName(shopItem.sku);
+  asking_ = nullptr;
   if (offer) {
     ++UiHandler::Instance->OfferMetaData.view;
-    OfferBox(core::LiveOptions::Instance->UIData.offerDesign)->Init(shopItem, offer, std::move(callBack));
+    asking_ = OfferBox(core::LiveOptions::Instance->UIData.offerDesign);
+    asking_->Init(shopItem, offer, std::move(callBack));
   } else if (name.find("Bundle") != std::string::npos) {
     BundleBox->Init(shopItem, std::move(callBack));
   } else {
-    NormalBoxV2->Init(shopItem, std::nullopt, std::move(callBack));
+    asking_ = NormalBoxV2;
+    asking_->Init(shopItem, std::nullopt, std::move(callBack));
   }
   core::GameAnalyticsHandler::SendEvent("Popup:PackInfo:" + name + ":Show");
 }
@@ -428,15 +434,20 @@ void PackInfoPopupUI::ShowPopup(const model::EarnShopClass& earn, std::function<
   ShowPopup(model::ShopItemClass(model::ShopSku::None, {}, earn), std::nullopt, std::move(_callBack));
 }
 
+std::function<void(bool)> PackInfoPopupUI::WithShownOffer(OfferAnswer answer) {
+  return [this, answer = std::move(answer)](bool yes) {
+    engine::Call(answer, yes, asking_ ? asking_->Offer : std::nullopt);
+  };
+}
+
 void PackInfoPopupUI::ShowOffer(const model::ShopItemClass& entry, const model::OfferClass& offer,
-                                std::function<void(bool)> answer) {
-  ShowPopup(entry, offer, std::move(answer));
+                                OfferAnswer answer) {
+  ShowPopup(entry, offer, WithShownOffer(std::move(answer)));
 }
 
 void PackInfoPopupUI::ShowShopItem(const model::ShopItemClass& entry,
-                                   const std::optional<model::OfferClass>& offer,
-                                   std::function<void(bool)> answer) {
-  ShowPopup(entry, offer, std::move(answer));
+                                   const std::optional<model::OfferClass>& offer, OfferAnswer answer) {
+  ShowPopup(entry, offer, WithShownOffer(std::move(answer)));
 }
 
 void PackInfoPopupUI::ShowPack(const std::string& name, bool can_open, std::function<void(bool)> answer) {

@@ -164,9 +164,9 @@ class PackInfoPopupUI : public engine::Component, public PackViews {
   PackInfoBoxUI* Shown() const;
 
   void ShowOffer(const model::ShopItemClass& entry, const model::OfferClass& offer,
-                 std::function<void(bool)> answer) override;
+                 OfferAnswer answer) override;
   void ShowShopItem(const model::ShopItemClass& entry, const std::optional<model::OfferClass>& offer,
-                    std::function<void(bool)> answer) override;
+                    OfferAnswer answer) override;
   void ShowPack(const std::string& name, bool can_open, std::function<void(bool)> answer) override;
   void ShowPackPopup(model::ShopSku sku, const model::ItemList& items, engine::Action done) override;
 
@@ -182,6 +182,11 @@ class PackInfoPopupUI : public engine::Component, public PackViews {
 
  private:
   void HideAll() const;
+  /// Answers with the offer of the box that asks, as it stands when the player answers.
+  std::function<void(bool)> WithShownOffer(OfferAnswer answer);
+
+  /// The pack box that was opened last; null for a bundle.
+  PackInfoBoxUI* asking_ = nullptr;
 };
 
 ui::Element Layout(PackInfoCardUI& box, model::PlayerRarity rarity);

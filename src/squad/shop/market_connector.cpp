@@ -1,5 +1,7 @@
 #include "squad/shop/market_connector.h"
 
+#include <utility>
+
 #include "core/config/build_settings.h"
 #include "core/http/new_folder.h"
 #include "core/services/game_analytics_handler.h"
@@ -77,13 +79,16 @@ void MarketConnector::OnEnable() {
     Report("MyketPurchaseFailedEvent", error);
   });
   store->consumePurchaseSucceededEvent.Subscribe(listener_, [this](const platform::StorePurchase& purchase) {
+    replaying_ = false;
     engine::Call(callback, PurchaseInfo{purchase.productId, purchase.purchaseToken});
   });
   store->consumePurchaseFailedEvent.Subscribe(listener_, [this](const std::string& error) {
+    Report("MyketConsumePurchaseFailedEvent", error);
+    // A replayed product may be gone from the store already; the server still decides on its token.
+    if (std::exchange(replaying_, false)) return engine::Call(callback, std::nullopt);
     ShowMessage({.description = "MarketConnectionError", .ok = "Retry", .callback = Guard([this](bool) {
                                                                           ConsumeLast();
                                                                         })});
-    Report("MyketConsumePurchaseFailedEvent", error);
   });
 }
 
@@ -109,6 +114,7 @@ void MarketConnector::Purchase(const std::string& sku, Callback _callback) {
 void MarketConnector::Purchase(const std::string& sku, Paid _paid, Callback _callback) {
   callback = std::move(_callback);
   paid = std::move(_paid);
+  replaying_ = false;
   engine::LogInfo("{}", "Purchase: " + sku);
   if (platform::Billing* store = Store()) store->Purchase(sku, core::NewFolder::Instance->CurrentUser.userId);
 }
@@ -116,6 +122,7 @@ void MarketConnector::Purchase(const std::string& sku, Paid _paid, Callback _cal
 void MarketConnector::Consume(const std::string& sku, Callback _callback) {
   callback = std::move(_callback);
   paid = {};
+  replaying_ = true;
   LastPurchase = platform::StorePurchase{.productId = sku};
   ConsumeLast();
 }

@@ -30,7 +30,8 @@ class MarketConnector : public engine::Component {
   /// Buys one product and consumes it; `callback` gets nothing when the store failed or the user cancelled.
   void Purchase(const std::string& sku, Callback _callback);
   void Purchase(const std::string& sku, Paid paid, Callback _callback);
-  /// Consumes a product that was paid for earlier; `callback` runs once it is consumed.
+  /// Consumes a product that was paid for earlier. `callback` runs once it is consumed, or gets nothing when
+  /// the store could not consume it: the store may no longer hold it.
   void Consume(const std::string& sku, Callback _callback);
 
   void Rate() const;
@@ -51,6 +52,9 @@ class MarketConnector : public engine::Component {
 
  private:
   void ConsumeLast();
+
+  /// True while a product paid for earlier is consumed: its failure goes to `callback`, with no retry.
+  bool replaying_ = false;
 
   struct Listener : engine::Tracked {
   } listener_;

@@ -28,8 +28,14 @@ std::optional<PendingPurchase> Load() {
   if (!text) return std::nullopt;
   const auto saved = engine::json::TryRead<SavedPurchase>(*text);
   if (!saved) return std::nullopt;
-  std::string token = saved->Token.empty() ? Secrets().Find(kTokenEntry).value_or("") : saved->Token;
-  return PendingPurchase{{saved->Sku, std::move(token), saved->Offer}, saved->Consumed.value_or(true)};
+  if (saved->Token.empty()) {
+    return PendingPurchase{{saved->Sku, Secrets().Find(kTokenEntry).value_or(""), saved->Offer},
+                           saved->Consumed.value_or(true)};
+  }
+  // A token in the clear moves into protected storage; should that fail, the record stays as it was.
+  const PendingPurchase clear{{saved->Sku, saved->Token, saved->Offer}, saved->Consumed.value_or(true)};
+  Save(clear);
+  return clear;
 }
 
 bool Save(const PendingPurchase& purchase) {

@@ -18,7 +18,7 @@ struct PendingPurchase {
 namespace purchase_record {
 
 /// Nothing when none is saved or it no longer reads. A record that holds its token in the clear, as older
-/// builds wrote it, is read as well.
+/// builds wrote it, is read as well, and its token is moved into protected storage.
 std::optional<PendingPurchase> Load();
 /// False when the token could not be kept; the record is then not written.
 bool Save(const PendingPurchase& purchase);

@@ -190,7 +190,8 @@ void ShopHandler::Credit(ShopItemClass entry, const Offer& offer, const std::str
   purchase_record::DeleteIfToken(token);
   Profile().purchase.Add(model::PurchaseClass(answer.purchases));
   ShopItemClass* listed = GetShopItem(entry.sku);
-  if (entry.oneTimePurchase) {
+  // A replay credits an entry built from the SKU alone: the listed one says whether it sells once.
+  if (entry.oneTimePurchase || (listed && listed->oneTimePurchase)) {
     entry.active = false;
     if (listed) listed->active = false;
   }

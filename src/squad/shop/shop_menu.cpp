@@ -17,7 +17,6 @@
 #include "shell/startup/startup_links.h"
 #include "shell/widgets/content_controller_ui.h"
 #include "shell/widgets/tabs.h"
-#include "squad/shop/former_price.h"
 #include "squad/shop/shop_handler.h"
 
 namespace screens {
@@ -40,9 +39,9 @@ bool Contains(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;
 }
 
-std::string PriceText(const model::CostShopClass& cost, int price) {
+std::string PriceText(const model::CostShopClass& cost) {
   return core::Extention::GetLocalizedStringWithArguments("UiTable", engine::EnumName(cost.currency),
-                                                          {Grouped(price)});
+                                                          {Grouped(cost.price)});
 }
 
 void Question(const std::string& description, std::vector<std::string> arguments, std::string yes,
@@ -70,9 +69,7 @@ void ShopItemUI::Init() {
   EarnRow->SetActive(kind == model::ShopItemType::Coin || kind == model::ShopItemType::Gem);
   Earn->SetText(Grouped(kind == model::ShopItemType::Coin ? ShopItem->earn.coin : ShopItem->earn.gem));
   const model::CostShopClass& cost = ShopItem->cost;
-  Price->SetText(PriceText(cost, cost.price));
-  FormerPriceRow->SetActive(cost.discount > 0);
-  FormerPrice->SetText(PriceText(cost, screens::FormerPrice(cost.price, cost.discount)));
+  Price->SetText(PriceText(cost));
   const bool tagged = cost.discount > 0 || !ShopItem->tag.empty();
   Tag->SetActive(tagged);
   Highlight->SetActive(tagged);
@@ -120,14 +117,12 @@ void ShopItemUI::Shop() {
   if (!ShopItem) return;
   const std::string name(engine::EnumName(Sku));
   if (Contains(name, "Pack") || Contains(name, "Bundle")) {
-    // The offer may have changed since the card was filled: the one in the profile is what the box shows.
-    if (offer) offer = Profile().offer.GetOffer(name).value_or(*offer);
     if (offer && Contains(name, "Pack")) ++UiHandler::Instance->OfferMetaData.click;
-    Use<PackViews>().ShowShopItem(*ShopItem, offer, Guard([this, name](bool yes) {
-      if (!yes) return;
-      if (offer) offer = Profile().offer.GetOffer(name).value_or(*offer);
-      Buy(offer);
-    }));
+    // The player may change the offer in the box: what it shows last is what is bought.
+    Use<PackViews>().ShowShopItem(*ShopItem, offer,
+                                  Guard([this](bool yes, const std::optional<model::OfferClass>& shown) {
+                                    if (yes) Buy(shown);
+                                  }));
   } else if (Contains(name, "Booster")) {
     if (Profile().booster.IsBoosterActive(ShopItem->earn.booster)) {
       ShowMessage({.description = "BoosterActived"});
@@ -240,8 +235,9 @@ void ShopMenu::Close() {
 }
 
 bool ShopMenu::CheckActiveBooster() {
-  const bool any = std::ranges::any_of(BoosterPosition->Children(),
-                                       [](const engine::Node* card) { return card->ActiveSelf(); });
+  const engine::Node* cards = BoosterPosition->FindChild("Cards");
+  const bool any = cards && std::ranges::any_of(cards->Children(),
+                                                [](const engine::Node* card) { return card->ActiveSelf(); });
   if (BoosterPosition->ActiveSelf() && !any) BoosterPosition->SetActive(false);
   if (!any && TabGroup) TabGroup->DeativeItem("Booster");
   return any;

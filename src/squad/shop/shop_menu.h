@@ -34,9 +34,6 @@ class ShopItemUI : public engine::Component {
   /// The amount with its currency icon.
   engine::Node* EarnRow = nullptr;
   ui::Text* Price = nullptr;
-  ui::Text* FormerPrice = nullptr;
-  /// The struck-out former price as a whole.
-  engine::Node* FormerPriceRow = nullptr;
   engine::Node* Tag = nullptr;
   ui::Text* TagText = nullptr;
   engine::Node* Highlight = nullptr;

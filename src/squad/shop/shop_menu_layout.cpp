@@ -45,26 +45,19 @@ Element Section(ShopMenu& menu, std::string name, const std::string& title_key,
 
 Element Layout(ShopItemUI& card, ShopSku sku) {
   card.Sku = sku;
-  // Struck through above the button, on a dark pill so that it reads on every card colour.
-  const Element former_price = Row(0, Label(kCaptionStrong).Named("Text").Bind(card.FormerPrice),
-                                   Panel(kBadge).Named("Strike").Anchor(kLeft).StretchWidth(6, 6).Height(3))
-                                   .Named("FormerPrice")
-                                   .Padding({12, 2})
-                                   .Background(kPill)
-                                   .Bind(card.FormerPriceRow);
   // A pack's countdown stands where a currency card shows its amount: a card has only one of them.
-  const Element face = Column(kSmallGap, Label(kSubheading).Named("Title").Bind(card.Title),
-                              Picture().Size(kPicture).Named("ItemPicture").Bind(card.ItemPicture),
-                              Amount(CurrencySprite(sku)).Named("Earn").Bind(card.EarnRow).Bind(card.Earn),
-                              Pill("icon/timer-fill").Named("Timer").Bind(card.Timer).Bind(card.TimerText),
-                              Spacer(), former_price,
-                              ButtonFace("Buy", kPrimary)
-                                  .Justify(Alignment::Center)
-                                  .Children(Label(kNumber).Named("Price").Bind(card.Price))
-                                  .Width(kCardWidth - 2 * kGap)
-                                  .OnClick(card, &ShopItemUI::Shop))
-                           .Padding({kGap, kWideGap, kGap, kGap})
-                           .Fill();
+  const Element face =
+      Column(kSmallGap, Label(kSubheading).Named("Title").Bind(card.Title),
+             Picture().Size(kPicture).Named("ItemPicture").Bind(card.ItemPicture),
+             Amount(CurrencySprite(sku)).Named("Earn").Bind(card.EarnRow).Bind(card.Earn),
+             Pill("icon/timer-fill").Named("Timer").Bind(card.Timer).Bind(card.TimerText), Spacer(),
+             ButtonFace("Buy", kPrimary)
+                 .Justify(Alignment::Center)
+                 .Children(Label(kNumber).Named("Price").Bind(card.Price))
+                 .Width(kCardWidth - 2 * kGap)
+                 .OnClick(card, &ShopItemUI::Shop))
+          .Padding({kGap, kWideGap, kGap, kGap})
+          .Fill();
   return Group(std::string(engine::EnumName(sku)),
                Panel(kSelection).Named("Highlight").Stretch().Bind(card.Highlight), face,
                Row(0, Label(kTag).Named("TagText").Bind(card.TagText))

@@ -24,10 +24,9 @@ struct FakePackViews : screens::PackViews {
   std::vector<int> offers;
   std::vector<model::ShopSku> opened;
 
-  void ShowOffer(const model::ShopItemClass&, const model::OfferClass& offer,
-                 std::function<void(bool)> yes) override {
+  void ShowOffer(const model::ShopItemClass&, const model::OfferClass& offer, OfferAnswer yes) override {
     offers.push_back(offer.Id);
-    engine::Call(yes, answer);
+    engine::Call(yes, answer, offer);
   }
   void ShowPack(const std::string& name, bool can_open, std::function<void(bool)> yes) override {
     packs.push_back({name, can_open});
