@@ -118,11 +118,13 @@ TEST_F(Lineup, LevellingUpSpendsCoinsAndGrowsThePowers) {
   EXPECT_EQ(game.fakes.audio.Count("Button") > 0, true);
 }
 
-TEST_F(Lineup, TheFullScreenInfoDrawsTheSkillTree) {
+TEST_F(Lineup, ACardsTreeButtonOpensTheFullScreenInfoWithItsSkillTree) {
   game.LaunchAtHome();
   LineupMenu& menu = Open();
-  menu.OpenPlayerInfo(*menu.CourtLineup->CardCollection[0]);
+  PlayerCardUI& card = *menu.CourtLineup->CardCollection[0];
+  game.Tap(*card.PlayerInfoMenuButton);
   game.Await("PlayerInfoMenu/SkillTreeUI");
+  EXPECT_EQ(UiHandler::Instance->PlayerInfo->Player, card.Player);
   game.Run(1);
   EXPECT_FALSE(game.Await("PlayerInfoMenu").GetAllInChildren<NodeUI>().empty());
   game.Tap("PlayerInfoMenu/TopBar/Back");
