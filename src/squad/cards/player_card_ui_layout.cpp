@@ -83,9 +83,9 @@ Element Layout(PlayerCardUI& card, float width) {
                           .Scaled(scale);
   // The way to the player's full page and skill tree; only a card the lineup hosts shows it.
   const Element full = ButtonFace("FullInfo", kSecondary)
-                           .Size(40)
-                           .Children(Icon("icon/tree-structure-fill", 24))
-                           .CenterAt(kTopRight, -6, -kArt.y * scale * 0.42f)
+                           .Size(34)
+                           .Children(Icon("icon/tree-structure-fill", 20))
+                           .CenterAt(kTopRight, -14, -kArt.y * scale * 0.42f)
                            .Hidden()
                            .OnClick(card, &PlayerCardUI::OpenPlayerInfoMenu)
                            .Bind(card.PlayerInfoMenuButton);

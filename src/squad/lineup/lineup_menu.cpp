@@ -188,15 +188,19 @@ void LineupMenu::SetTarget(PlayerCardUI* target) {
 void LineupMenu::DragEnd(PlayerCardUI& card) {
   if (!IsDraging || SelectedCard != &card) return;
   if (TargetCard && TargetCard != SelectedCard) return Substitution();
-  PopupHandler::Instance->UiTooltip->Show("SubstitutionOnlyWithSamePost", {0, 0});
+  RefuseDrop();
+}
+
+void LineupMenu::RefuseDrop() {
+  // The hint rises from where the card flies back to, which is where the player looks.
+  PopupHandler::Instance->UiTooltip->Show("SubstitutionOnlyWithSamePost", CentreOf(SelectedCard->node()));
   DropDragCard();
 }
 
 void LineupMenu::Substitution() {
   if (!Team->Substitution(SelectedCard->Player, TargetCard->Player)) {
     // Refused: the card goes back, and the drag ends as after any other drop.
-    PopupHandler::Instance->UiTooltip->Show("SubstitutionOnlyWithSamePost", {0, 0});
-    return DropDragCard();
+    return RefuseDrop();
   }
   core::PlaySound(SoundEffects::Substitution);
   SwapCards();

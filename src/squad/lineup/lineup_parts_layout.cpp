@@ -118,8 +118,9 @@ Element Layout(CourtLineupUI& court) {
 
 Element Layout(BenchLineupUI& bench) {
   const Element tabs =
-      Widget<TabGroupUI>(Row(4, Tab("TabOH", "PostOH"), Tab("TabOP", "PostOP"), Tab("TabMB", "PostMB"),
-                             Tab("TabS", "PostS"), Tab("TabL", "PostL")))
+      Widget<TabGroupUI>(Row(4, Tab("TabOH", "ShortPostOH").FillWidth(),
+                             Tab("TabOP", "ShortPostOP").FillWidth(), Tab("TabMB", "ShortPostMB").FillWidth(),
+                             Tab("TabS", "PostS").FillWidth(), Tab("TabL", "PostL").FillWidth()))
           .FillWidth()
           .Bind(bench.TabGroup);
   const Element first = Widget<PlayerCardUI>(kBenchCard).Bind(bench.CardCollection);
