@@ -192,8 +192,10 @@ void LineupMenu::DragEnd(PlayerCardUI& card) {
 }
 
 void LineupMenu::RefuseDrop() {
-  // The hint rises from where the card flies back to, which is where the player looks.
-  PopupHandler::Instance->UiTooltip->Show("SubstitutionOnlyWithSamePost", CentreOf(SelectedCard->node()));
+  // The hint rises at the height the card flies back to, which is where the player looks, and in the
+  // middle, so that it never leaves the screen.
+  PopupHandler::Instance->UiTooltip->Show("SubstitutionOnlyWithSamePost",
+                                          {0, CentreOf(SelectedCard->node()).y});
   DropDragCard();
 }
 

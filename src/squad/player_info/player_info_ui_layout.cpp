@@ -103,18 +103,18 @@ Element Figures(PlayerInfoUI& info) {
           .Background(kWell);
   const Element level_up =
       ButtonFace("BtnLevelUp", kPrimary)
-          .Width(300)
+          .FillWidth()
           .Children(Icon("icon/arrow-fat-up-fill", 36), Caption(kHeading, "LevelUpPlayer"),
                     Label(kNumber).Named("LevelUpPrice").Bind(info.LevelUpPrice))
           .OnClick(info, &PlayerInfoUI::LevelUp)
           .Bind(info.BtnLevelUp);
   const Element xp = Pill("currency/Xp").Named("Xp").Bind(info.Xp);
   const Element add_card = TextButton("BtnAddCard", kConfirm, "MoreCards", "icon/cards-fill")
-                               .Width(300)
+                               .FillWidth()
                                .OnClick(info, &PlayerInfoUI::AddCard)
                                .Bind(info.BtnAddCard);
   return Column(kSmallGap, head, Row(kSmallGap, upgrade, cards).FillWidth(), bars, Spacer(),
-                Row(kGap, level_up, add_card, xp))
+                Row(kGap, level_up, add_card, xp).FillWidth())
       .Named("Figures")
       .Fill();
 }
