@@ -1,5 +1,7 @@
+#include "core/config/live_options.h"
 #include "model/profile/profile_handler.h"
 #include "shell/controller/ui_handler.h"
+#include "shell/startup/startup_links.h"
 #include "squad/cards/player_card_ui.h"
 #include "squad/lineup/lineup_menu.h"
 #include "squad/lineup/lineup_parts.h"
@@ -116,6 +118,29 @@ TEST_F(Lineup, LevellingUpSpendsCoinsAndGrowsThePowers) {
   EXPECT_LT(model::UserProfile().coin, coins);
   EXPECT_GT(player->OverallRating(), rating);
   EXPECT_EQ(game.fakes.audio.Count("Button") > 0, true);
+}
+
+struct SocialChannels : EventLinks {
+  bool AutoShowSocialMedia() override {
+    ++shown;
+    return true;
+  }
+  int shown = 0;
+};
+
+TEST_F(Lineup, ClosingShowsTheSocialChannelsOnlyWhenTheRemoteFlagSaysSo) {
+  game.LaunchAtHome();
+  SocialChannels channels;
+  game.world().Provide<EventLinks>(channels);
+  for (const bool flag : {false, true}) {
+    SCOPED_TRACE(flag);
+    core::LiveOptions::Instance->UIData.socialMediaAfterCloseMenu = flag;
+    channels.shown = 0;
+    Open();
+    game.Tap("LineupMenu/TopBar/Back");
+    game.Await("HomeMenu");
+    EXPECT_EQ(channels.shown, flag ? 1 : 0);
+  }
 }
 
 TEST_F(Lineup, ACardsTreeButtonOpensTheFullScreenInfoWithItsSkillTree) {

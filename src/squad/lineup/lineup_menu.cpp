@@ -10,6 +10,7 @@
 #include "shell/controller/popup_handler.h"
 #include "shell/controller/ui_handler.h"
 #include "shell/popups/tooltips.h"
+#include "shell/startup/startup_links.h"
 #include "squad/lineup/lineup_parts.h"
 #include "squad/player_info/player_info_ui.h"
 
@@ -76,6 +77,9 @@ void LineupMenu::CloseWindow() {
   core::PlaySound(SoundEffects::CloseMenu);
   UiHandler::Instance->ChangeMenu(MenuNameEnum::Home);
   model::ProfileHandler::Instance->UserLevelCheck();
+  if (core::LiveOptions::Instance->UIData.socialMediaAfterCloseMenu) {
+    core::Use<EventLinks>().AutoShowSocialMedia();
+  }
 }
 
 void LineupMenu::SaveArrange() {
