@@ -143,6 +143,12 @@ TEST_F(Lineup, ClosingShowsTheSocialChannelsOnlyWhenTheRemoteFlagSaysSo) {
   }
 }
 
+TEST_F(Lineup, TheCoachButtonStaysHiddenWhileNothingAnalysesTheSquad) {
+  game.LaunchAtHome();
+  core::LiveOptions::Instance->UIData.assistantCoach = true;
+  EXPECT_FALSE(Open().AssistantCoach->ActiveSelf());
+}
+
 TEST_F(Lineup, ACardsTreeButtonOpensTheFullScreenInfoWithItsSkillTree) {
   game.LaunchAtHome();
   LineupMenu& menu = Open();

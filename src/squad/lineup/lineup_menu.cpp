@@ -25,6 +25,10 @@ constexpr float kSwapSeconds = 0.5f;
 constexpr float kTargetScale = 1.1f;
 constexpr float kScaleSeconds = 0.2f;
 
+// The coach's analysis of the squad comes with the onboarding guide; until then its button would do
+// nothing, so it stays hidden whatever the remote options say.
+constexpr bool kCoachAnalyses = false;
+
 engine::Vec2 CentreOf(const engine::Node& node) { return node.CanvasBounds().Center(); }
 
 }  // namespace
@@ -37,7 +41,7 @@ void LineupMenu::OpenWindow() {
 }
 
 void LineupMenu::Init() {
-  AssistantCoach->SetActive(core::LiveOptions::Instance->UIData.assistantCoach);
+  AssistantCoach->SetActive(kCoachAnalyses && core::LiveOptions::Instance->UIData.assistantCoach);
   CheckActiveAutoArrangeButton();
   TeamInformation->Init(*Team);
   CourtLineup->Init(*Team);
@@ -97,7 +101,7 @@ void LineupMenu::AutoArrange() {
 }
 
 void LineupMenu::Analysis() {
-  // The coach's analysis of the squad belongs to the onboarding guide, which is not part of this game yet.
+  // Empty until the coach analyses (see kCoachAnalyses), and its button is hidden till then.
 }
 
 void LineupMenu::CheckActiveAutoArrangeButton() {
