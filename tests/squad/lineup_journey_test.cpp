@@ -120,6 +120,35 @@ TEST_F(Lineup, LevellingUpSpendsCoinsAndGrowsThePowers) {
   EXPECT_EQ(game.fakes.audio.Count("Button") > 0, true);
 }
 
+TEST_F(Lineup, AnExchangeTheSquadRefusesFliesBackAndEndsTheDrag) {
+  game.LaunchAtHome();
+  // A squad as a damaged save could hold it: a second libero in an outside hitter's slot.
+  std::vector<model::PlayerPtr>& squad = model::UserProfile().team.playerCollection;
+  const auto libero =
+      std::find_if(squad.begin() + model::kLineupSize, squad.end(),
+                   [](const model::PlayerPtr& player) { return player->post == model::Post::L; });
+  ASSERT_NE(libero, squad.end());
+  std::iter_swap(squad.begin() + 1, libero);
+  const std::vector<model::PlayerPtr> before = squad;
+  LineupMenu& menu = Open();
+  PlayerCardUI& stray = *menu.CourtLineup->CardCollection[1];
+  PlayerCardUI& slot = *menu.CourtLineup->CardCollection[SlotsFor(model::Post::L).front()];
+
+  game.Drag(stray.node(), slot.node());
+  game.Run(0.5f);
+  EXPECT_FALSE(menu.IsDraging);
+  EXPECT_FALSE(menu.DragCard->ActiveSelf());
+  EXPECT_TRUE(stray.AllObjects->ActiveSelf());
+  EXPECT_EQ(squad, before);
+  EXPECT_EQ(stray.Player, before[1]);
+  EXPECT_EQ(game.fakes.audio.Count("Substitution"), 0);
+  // The next drag is not refused for a drag that never ended.
+  PlayerCardUI& bench = BenchCard(menu);
+  game.Drag(bench.node(), menu.CourtLineup->CardCollection[SlotsFor(bench.Player->post).front()]->node());
+  game.Run(0.5f);
+  EXPECT_EQ(game.fakes.audio.Count("Substitution"), 1);
+}
+
 struct SocialChannels : EventLinks {
   bool AutoShowSocialMedia() override {
     ++shown;
