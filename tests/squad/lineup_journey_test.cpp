@@ -1,4 +1,5 @@
 #include "core/config/live_options.h"
+#include "model/meta_handler.h"
 #include "model/profile/profile_handler.h"
 #include "shell/controller/ui_handler.h"
 #include "shell/startup/startup_links.h"
@@ -7,6 +8,7 @@
 #include "squad/lineup/lineup_parts.h"
 #include "squad/player_info/player_info_ui.h"
 #include "squad/skills/skill_tree_ui.h"
+#include "tests/squad/holdings.h"
 #include "tests/support/journey.h"
 
 namespace screens {
@@ -147,6 +149,26 @@ TEST_F(Lineup, AnExchangeTheSquadRefusesFliesBackAndEndsTheDrag) {
   game.Drag(bench.node(), menu.CourtLineup->CardCollection[SlotsFor(bench.Player->post).front()]->node());
   game.Run(0.5f);
   EXPECT_EQ(game.fakes.audio.Count("Substitution"), 1);
+}
+
+TEST_F(Lineup, ALogoChosenHereIsKeptAcrossARestart) {
+  game.LaunchAtHome();
+  LineupMenu& menu = Open();
+  const std::vector<model::GameItemPtr>& logos = model::Meta().GameItemDataControl.Logo;
+  const auto other = std::ranges::find_if(logos, [](const model::GameItemPtr& logo) {
+    return model::UserProfile().gameItem.GetGameItem(model::GameItemType::Logo, logo->itemId) &&
+           logo->itemId != std::to_string(model::UserProfile().team.logo);
+  });
+  ASSERT_NE(other, logos.end()) << "the veteran owns one logo only";
+  const int chosen = std::stoi((*other)->itemId);
+
+  game.Tap("LineupMenu/ChooseLogo");
+  game.Await("ChooseLogoPopupUI");
+  game.Tap(*menu.TeamInformation->ChooseLogoPopup
+                ->LogoCollection[static_cast<std::size_t>(other - logos.begin())]);
+  game.RunUntil([&] { return model::UserProfile().team.logo == chosen; }, "the logo chosen");
+  test::ExpectSavedOnServer(game);
+  EXPECT_EQ(model::UserProfile().team.logo, chosen);
 }
 
 struct SocialChannels : EventLinks {

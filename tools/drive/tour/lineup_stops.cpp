@@ -35,6 +35,10 @@ void TourLineup(Tour& tour) {
   tour.Run(0.5f);
   tour.Tap(*menu.CourtLineup->CardCollection[0]->PlayerInfoMenuButton);
   tour.Snap("PlayerInfoMenu", 1.5f);
+  tour.Tap("PlayerInfoMenu/TopBar/Back");
+  tour.Run(0.5f);
+  tour.Tap("LineupMenu/ChooseLogo");
+  tour.Snap("ChooseLogoPopupUI", 1);
 }
 
 }  // namespace drive
