@@ -1,4 +1,7 @@
+#include <cmath>
+
 #include "core/config/live_options.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "model/meta_handler.h"
 #include "model/profile/profile_handler.h"
 #include "shell/controller/ui_handler.h"
@@ -7,6 +10,7 @@
 #include "squad/lineup/lineup_menu.h"
 #include "squad/lineup/lineup_parts.h"
 #include "squad/player_info/player_info_ui.h"
+#include "squad/shop/shop_menu.h"
 #include "squad/skills/skill_tree_ui.h"
 #include "tests/squad/holdings.h"
 #include "tests/support/journey.h"
@@ -111,7 +115,7 @@ TEST_F(Lineup, LevellingUpSpendsCoinsAndGrowsThePowers) {
   game.Run(1);
   EXPECT_FALSE(panel.IsHidden);
   const model::PlayerPtr player = panel.Player;
-  if (!panel.BtnLevelUp->ActiveSelf()) GTEST_SKIP() << "the veteran's setter lacks the cards";
+  ASSERT_TRUE(panel.BtnLevelUp->ActiveSelf()) << "the veteran's setter lacks the cards";
   const int level = player->level;
   const int rating = player->OverallRating();
   const int coins = model::UserProfile().coin;
@@ -169,6 +173,34 @@ TEST_F(Lineup, ALogoChosenHereIsKeptAcrossARestart) {
   game.RunUntil([&] { return model::UserProfile().team.logo == chosen; }, "the logo chosen");
   test::ExpectSavedOnServer(game);
   EXPECT_EQ(model::UserProfile().team.logo, chosen);
+}
+
+TEST_F(Lineup, TooFewCoinsForALevelUpLeadToTheShopsCoins) {
+  server::AccountState state = server::AccountState::Veteran();
+  state.coin = 10;
+  game.SignIn(state);
+  game.LaunchAtHome(state);
+  LineupMenu& menu = Open();
+  game.Tap(menu.CourtLineup->CardCollection[0]->node());
+  PlayerInfoUI& panel = *menu.CourtLineup->PlayerInfo;
+  game.Run(1);
+  ASSERT_TRUE(panel.BtnLevelUp->ActiveSelf()) << "the veteran's setter lacks the cards";
+  const int level = panel.Player->level;
+  game.Tap(*panel.BtnLevelUp);
+  EXPECT_EQ(game.AwaitMessage(), "NotEnoughCoin");
+  game.Tap("MsgBox/Yes");
+  game.Await("ShopMenu/CoinPosition");
+  EXPECT_EQ(UiHandler::Instance->CurrentMenu, MenuNameEnum::Shop);
+  const ShopMenu& shop = *UiHandler::Instance->ShopMenu;
+  // The strip comes to rest with the coin section's far edge on the view's.
+  game.RunUntil(
+      [&] {
+        return std::abs(shop.View->node().CanvasBounds().max.x - shop.CoinPosition->CanvasBounds().max.x) < 1;
+      },
+      "the coin section in view");
+  EXPECT_EQ(panel.Player->level, level);
+  EXPECT_EQ(model::UserProfile().coin, 10);
+  test::ExpectSavedOnServer(game);
 }
 
 struct SocialChannels : EventLinks {
