@@ -80,7 +80,7 @@ TEST_F(Club, ADressedClubWearsItsKitInAMatchAndAfterARestart) {
   EXPECT_EQ(team().homeKit->itemId, "03");
   EXPECT_EQ(team().logo, 3);
 
-  game.Launch();
+  test::ExpectSavedOnServer(game);
   game.Await("HomeMenu");
   EXPECT_EQ(team().homeKit->itemId, "03");
   EXPECT_EQ(team().logo, 3);

@@ -61,8 +61,7 @@ TEST_F(Lineup, ACardDraggedOntoItsPostIsSubstitutedAndKeptAcrossARestart) {
   game.Await("HomeMenu");
   EXPECT_EQ(ArrangeRequests(), before + 1);
 
-  game.Launch();
-  game.AwaitGone("SplashMenu");
+  test::ExpectSavedOnServer(game);
   EXPECT_EQ(model::UserProfile().team.playerCollection[static_cast<std::size_t>(slot)]->pk, coming->pk);
 }
 
@@ -119,11 +118,15 @@ TEST_F(Lineup, LevellingUpSpendsCoinsAndGrowsThePowers) {
   const int level = player->level;
   const int rating = player->OverallRating();
   const int coins = model::UserProfile().coin;
+  const int cards = player->card;
   game.Tap(*panel.BtnLevelUp);
   game.RunUntil([&] { return player->level == level + 1; }, "the level-up");
   EXPECT_LT(model::UserProfile().coin, coins);
+  EXPECT_LT(player->card, cards);
   EXPECT_GT(player->OverallRating(), rating);
-  EXPECT_EQ(game.fakes.audio.Count("Button") > 0, true);
+  EXPECT_GT(game.fakes.audio.Count("Button"), 0);
+  game.Run(1);
+  test::ExpectSavedOnServer(game);
 }
 
 TEST_F(Lineup, AnExchangeTheSquadRefusesFliesBackAndEndsTheDrag) {
