@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 
 #include "core/config/live_options.h"
 #include "engine/ui/controls/scroll_view.h"
@@ -204,6 +205,60 @@ TEST_F(Lineup, TooFewCoinsForALevelUpLeadToTheShopsCoins) {
   EXPECT_EQ(panel.Player->level, level);
   EXPECT_EQ(model::UserProfile().coin, 10);
   test::ExpectSavedOnServer(game);
+}
+
+/// A level-up that the game allows and the server refuses, and what the player is told.
+struct Refusal {
+  const char* name;
+  /// A player whose cards fall short on the server, rather than one ready to level up.
+  bool short_of_cards;
+  /// Makes the game's copy disagree with the server's, or the server fail.
+  std::function<void(drive::Driver&, model::PlayerClass&)> arrange;
+  const char* message;
+};
+
+TEST_F(Lineup, ALevelUpTheServerRefusesSaysWhyAndChangesNothing) {
+  const Refusal refusals[] = {
+      {"CoinsSpentElsewhere", false,
+       [](drive::Driver&, model::PlayerClass&) { model::UserProfile().coin = 100000; }, "NotEnoughCoin"},
+      {"CardsNotOnTheServer", true,
+       [](drive::Driver&, model::PlayerClass& player) {
+         model::UserProfile().coin = 100000;
+         player.card = 99;
+       },
+       "NotEnoughCard"},
+      {"ServerFault", false,
+       [](drive::Driver& game, model::PlayerClass&) {
+         model::UserProfile().coin = 100000;
+         game.backend().Inject({.path = "/api/player/levelup/", .status = 500});
+       },
+       "ConnectionFailed"},
+  };
+  server::AccountState state = server::AccountState::Veteran();
+  state.coin = 10;
+  game.SignIn(state);
+  for (const Refusal& refusal : refusals) {
+    SCOPED_TRACE(refusal.name);
+    game.LaunchAtHome(state);
+    LineupMenu& menu = Open();
+    const auto& court = menu.CourtLineup->CardCollection;
+    const auto card = std::ranges::find_if(
+        court, [&](PlayerCardUI* shown) { return shown->IsFull() != refusal.short_of_cards; });
+    ASSERT_NE(card, court.end());
+    model::PlayerClass& player = *(*card)->Player;
+    refusal.arrange(game, player);
+    const int level = player.level;
+    const int coins = model::UserProfile().coin;
+    game.Tap((*card)->node());
+    PlayerInfoUI& panel = *menu.CourtLineup->PlayerInfo;
+    game.Run(1);
+    ASSERT_TRUE(panel.BtnLevelUp->ActiveSelf());
+    game.Tap(*panel.BtnLevelUp);
+    EXPECT_EQ(game.AwaitMessage(), refusal.message);
+    EXPECT_EQ(player.level, level);
+    EXPECT_EQ(model::UserProfile().coin, coins);
+    game.backend().ClearFaults();
+  }
 }
 
 struct SocialChannels : EventLinks {
