@@ -10,6 +10,7 @@
 #include "squad/club/club_parts.h"
 #include "squad/club/game_item_ui.h"
 #include "tests/squad/club/club_fixture.h"
+#include "tests/squad/holdings.h"
 #include "tests/support/journey.h"
 #include "tools/drive/match_start.h"
 
@@ -79,7 +80,7 @@ TEST_F(Club, ADressedClubWearsItsKitInAMatchAndAfterARestart) {
   EXPECT_EQ(team().homeKit->itemId, "03");
   EXPECT_EQ(team().logo, 3);
 
-  game.Launch();
+  test::ExpectSavedOnServer(game);
   game.Await("HomeMenu");
   EXPECT_EQ(team().homeKit->itemId, "03");
   EXPECT_EQ(team().logo, 3);
@@ -93,6 +94,36 @@ TEST_F(Club, ADressedClubWearsItsKitInAMatchAndAfterARestart) {
   EXPECT_EQ((*user)->Team->homeKit->itemId, "03");
   EXPECT_EQ((*user)->KitsTextureModel[0], game.world().assets().FindTexture((*user)->Team->homeKit->assetId));
   EXPECT_TRUE((*user)->KitsTextureModel[0]);
+}
+
+TEST_F(Club, ABundleBoughtInTheClubIsOwnedAtOnceAndOnTheServer) {
+  server::AccountState state = server::AccountState::Veteran();
+  state.gem = 400;
+  game.LaunchAtHome(state);
+  game.Tap("HomeMenu/Club");
+  game.Tap("ClubMenu/Packs");
+  const std::vector<GameItemUI*>& packs = club().CardsOf(GameItemType::Pack);
+  const auto shown = std::ranges::find_if(
+      packs, [](const GameItemUI* card) { return card->GameItem && card->GameItem->title == "BVBBundle"; });
+  ASSERT_NE(shown, packs.end());
+  const std::string bundle = "ClubMenu/PackCard[" + std::to_string(shown - packs.begin()) + "]";
+  game.Tap(bundle);
+  game.Tap(bundle + "/PurchaseButton");
+  game.RunUntil([&] { return Owns(GameItemType::Kit, "BVB_H"); }, "the bundle credited");
+  game.Run(1);
+  EXPECT_EQ(model::UserProfile().gem, 100);
+  // The club shows the bundle's kit as owned without being opened again.
+  game.Tap("ClubMenu/Kits");
+  const std::vector<GameItemUI*>& kits = club().CardsOf(GameItemType::Kit1);
+  const auto kit = std::ranges::find_if(
+      kits, [](const GameItemUI* card) { return card->GameItem && card->GameItem->itemId == "BVB_H"; });
+  ASSERT_NE(kit, kits.end());
+  EXPECT_TRUE((*kit)->IsInInventory);
+  EXPECT_FALSE((*kit)->PurchaseButton->ActiveSelf());
+  game.Tap("ClubMenu/Close");
+  game.Await("HomeMenu");
+  game.Run(1);
+  test::ExpectSavedOnServer(game);
 }
 
 TEST_F(Club, TooFewCoinsForAnItemAskToGoToTheShop) {

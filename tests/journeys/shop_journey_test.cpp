@@ -1,10 +1,10 @@
 #include <mutex>
-#include <set>
 
 #include "model/profile/profile_handler.h"
 #include "shell/controller/ui_handler.h"
 #include "squad/packs/pack_popup_ui.h"
 #include "squad/shop/shop_handler.h"
+#include "tests/squad/holdings.h"
 #include "tests/support/journey.h"
 
 namespace screens {
@@ -12,28 +12,8 @@ namespace {
 
 constexpr const char* kPurchasePath = "/api/purchase/purchase/";
 
-/// What a player owns, as the game holds it.
-struct Holdings {
-  int coin = 0;
-  int gem = 0;
-  std::multiset<std::string> purchases;
-  /// Template id, level and duplicate cards of every player.
-  std::set<std::tuple<std::string, int, int>> cards;
-  std::set<std::pair<model::GameItemType, std::string>> items;
-  bool operator==(const Holdings&) const = default;
-};
-
-Holdings InMemory() {
-  const model::ProfileClass& profile = model::UserProfile();
-  Holdings held{.coin = profile.coin, .gem = profile.gem};
-  for (const model::PurchaseClass& bought : profile.purchase.PurchaseCollection)
-    held.purchases.insert(bought.Sku);
-  for (const model::PlayerPtr& player : profile.team.playerCollection)
-    held.cards.emplace(player->id, player->level, player->card);
-  for (const model::GameItemUserClass& item : profile.gameItem.InventoryCollection)
-    held.items.emplace(item.type, item.itemId);
-  return held;
-}
+using test::Holdings;
+using test::InMemory;
 
 struct ShopJourney : test::Journey {
   void Open(const server::AccountState& state) {
@@ -42,18 +22,8 @@ struct ShopJourney : test::Journey {
     game.Await("ShopMenu/Gem1/Buy");
   }
 
-  void AwaitProfile() {
-    game.RunUntil([] { return model::ProfileHandler::Instance && model::UserProfile().coin > 0; },
-                  "the profile");
-  }
-
-  /// What a fresh start loads from the server must be what the game held.
-  void ExpectSavedOnServer() {
-    const Holdings held = InMemory();
-    game.Launch();
-    AwaitProfile();
-    EXPECT_EQ(InMemory(), held);
-  }
+  void AwaitProfile() { test::AwaitProfile(game); }
+  void ExpectSavedOnServer() { test::ExpectSavedOnServer(game); }
 
   std::size_t Bought(const std::string& sku) { return InMemory().purchases.count(sku); }
 };

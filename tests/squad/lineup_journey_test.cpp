@@ -1,10 +1,19 @@
+#include <cmath>
+#include <functional>
+
+#include "core/config/live_options.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "model/meta_handler.h"
 #include "model/profile/profile_handler.h"
 #include "shell/controller/ui_handler.h"
+#include "shell/startup/startup_links.h"
 #include "squad/cards/player_card_ui.h"
 #include "squad/lineup/lineup_menu.h"
 #include "squad/lineup/lineup_parts.h"
 #include "squad/player_info/player_info_ui.h"
+#include "squad/shop/shop_menu.h"
 #include "squad/skills/skill_tree_ui.h"
+#include "tests/squad/holdings.h"
 #include "tests/support/journey.h"
 
 namespace screens {
@@ -53,8 +62,7 @@ TEST_F(Lineup, ACardDraggedOntoItsPostIsSubstitutedAndKeptAcrossARestart) {
   game.Await("HomeMenu");
   EXPECT_EQ(ArrangeRequests(), before + 1);
 
-  game.Launch();
-  game.AwaitGone("SplashMenu");
+  test::ExpectSavedOnServer(game);
   EXPECT_EQ(model::UserProfile().team.playerCollection[static_cast<std::size_t>(slot)]->pk, coming->pk);
 }
 
@@ -107,22 +115,188 @@ TEST_F(Lineup, LevellingUpSpendsCoinsAndGrowsThePowers) {
   game.Run(1);
   EXPECT_FALSE(panel.IsHidden);
   const model::PlayerPtr player = panel.Player;
-  if (!panel.BtnLevelUp->ActiveSelf()) GTEST_SKIP() << "the veteran's setter lacks the cards";
+  ASSERT_TRUE(panel.BtnLevelUp->ActiveSelf()) << "the veteran's setter lacks the cards";
   const int level = player->level;
   const int rating = player->OverallRating();
   const int coins = model::UserProfile().coin;
+  const int cards = player->card;
   game.Tap(*panel.BtnLevelUp);
   game.RunUntil([&] { return player->level == level + 1; }, "the level-up");
   EXPECT_LT(model::UserProfile().coin, coins);
+  EXPECT_LT(player->card, cards);
   EXPECT_GT(player->OverallRating(), rating);
-  EXPECT_EQ(game.fakes.audio.Count("Button") > 0, true);
+  EXPECT_GT(game.fakes.audio.Count("Button"), 0);
+  game.Run(1);
+  test::ExpectSavedOnServer(game);
 }
 
-TEST_F(Lineup, TheFullScreenInfoDrawsTheSkillTree) {
+TEST_F(Lineup, AnExchangeTheSquadRefusesFliesBackAndEndsTheDrag) {
+  game.LaunchAtHome();
+  // A squad as a damaged save could hold it: a second libero in an outside hitter's slot.
+  std::vector<model::PlayerPtr>& squad = model::UserProfile().team.playerCollection;
+  const auto libero =
+      std::find_if(squad.begin() + model::kLineupSize, squad.end(),
+                   [](const model::PlayerPtr& player) { return player->post == model::Post::L; });
+  ASSERT_NE(libero, squad.end());
+  std::iter_swap(squad.begin() + 1, libero);
+  const std::vector<model::PlayerPtr> before = squad;
+  LineupMenu& menu = Open();
+  PlayerCardUI& stray = *menu.CourtLineup->CardCollection[1];
+  PlayerCardUI& slot = *menu.CourtLineup->CardCollection[SlotsFor(model::Post::L).front()];
+
+  game.Drag(stray.node(), slot.node());
+  game.Run(0.5f);
+  EXPECT_FALSE(menu.IsDraging);
+  EXPECT_FALSE(menu.DragCard->ActiveSelf());
+  EXPECT_TRUE(stray.AllObjects->ActiveSelf());
+  EXPECT_EQ(squad, before);
+  EXPECT_EQ(stray.Player, before[1]);
+  EXPECT_EQ(game.fakes.audio.Count("Substitution"), 0);
+  // The next drag is not refused for a drag that never ended.
+  PlayerCardUI& bench = BenchCard(menu);
+  game.Drag(bench.node(), menu.CourtLineup->CardCollection[SlotsFor(bench.Player->post).front()]->node());
+  game.Run(0.5f);
+  EXPECT_EQ(game.fakes.audio.Count("Substitution"), 1);
+}
+
+TEST_F(Lineup, ALogoChosenHereIsKeptAcrossARestart) {
   game.LaunchAtHome();
   LineupMenu& menu = Open();
-  menu.OpenPlayerInfo(*menu.CourtLineup->CardCollection[0]);
+  const std::vector<model::GameItemPtr>& logos = model::Meta().GameItemDataControl.Logo;
+  const auto other = std::ranges::find_if(logos, [](const model::GameItemPtr& logo) {
+    return model::UserProfile().gameItem.GetGameItem(model::GameItemType::Logo, logo->itemId) &&
+           logo->itemId != std::to_string(model::UserProfile().team.logo);
+  });
+  ASSERT_NE(other, logos.end()) << "the veteran owns one logo only";
+  const int chosen = std::stoi((*other)->itemId);
+
+  game.Tap("LineupMenu/ChooseLogo");
+  game.Await("ChooseLogoPopupUI");
+  game.Tap(*menu.TeamInformation->ChooseLogoPopup
+                ->LogoCollection[static_cast<std::size_t>(other - logos.begin())]);
+  game.RunUntil([&] { return model::UserProfile().team.logo == chosen; }, "the logo chosen");
+  test::ExpectSavedOnServer(game);
+  EXPECT_EQ(model::UserProfile().team.logo, chosen);
+}
+
+TEST_F(Lineup, TooFewCoinsForALevelUpLeadToTheShopsCoins) {
+  server::AccountState state = server::AccountState::Veteran();
+  state.coin = 10;
+  game.SignIn(state);
+  game.LaunchAtHome(state);
+  LineupMenu& menu = Open();
+  game.Tap(menu.CourtLineup->CardCollection[0]->node());
+  PlayerInfoUI& panel = *menu.CourtLineup->PlayerInfo;
+  game.Run(1);
+  ASSERT_TRUE(panel.BtnLevelUp->ActiveSelf()) << "the veteran's setter lacks the cards";
+  const int level = panel.Player->level;
+  game.Tap(*panel.BtnLevelUp);
+  EXPECT_EQ(game.AwaitMessage(), "NotEnoughCoin");
+  game.Tap("MsgBox/Yes");
+  game.Await("ShopMenu/CoinPosition");
+  EXPECT_EQ(UiHandler::Instance->CurrentMenu, MenuNameEnum::Shop);
+  const ShopMenu& shop = *UiHandler::Instance->ShopMenu;
+  // The strip comes to rest with the coin section's far edge on the view's.
+  game.RunUntil(
+      [&] {
+        return std::abs(shop.View->node().CanvasBounds().max.x - shop.CoinPosition->CanvasBounds().max.x) < 1;
+      },
+      "the coin section in view");
+  EXPECT_EQ(panel.Player->level, level);
+  EXPECT_EQ(model::UserProfile().coin, 10);
+  test::ExpectSavedOnServer(game);
+}
+
+/// A level-up that the game allows and the server refuses, and what the player is told.
+struct Refusal {
+  const char* name;
+  /// A player whose cards fall short on the server, rather than one ready to level up.
+  bool short_of_cards;
+  /// Makes the game's copy disagree with the server's, or the server fail.
+  std::function<void(drive::Driver&, model::PlayerClass&)> arrange;
+  const char* message;
+};
+
+TEST_F(Lineup, ALevelUpTheServerRefusesSaysWhyAndChangesNothing) {
+  const Refusal refusals[] = {
+      {"CoinsSpentElsewhere", false,
+       [](drive::Driver&, model::PlayerClass&) { model::UserProfile().coin = 100000; }, "NotEnoughCoin"},
+      {"CardsNotOnTheServer", true,
+       [](drive::Driver&, model::PlayerClass& player) {
+         model::UserProfile().coin = 100000;
+         player.card = 99;
+       },
+       "NotEnoughCard"},
+      {"ServerFault", false,
+       [](drive::Driver& game, model::PlayerClass&) {
+         model::UserProfile().coin = 100000;
+         game.backend().Inject({.path = "/api/player/levelup/", .status = 500});
+       },
+       "ConnectionFailed"},
+  };
+  server::AccountState state = server::AccountState::Veteran();
+  state.coin = 10;
+  game.SignIn(state);
+  for (const Refusal& refusal : refusals) {
+    SCOPED_TRACE(refusal.name);
+    game.LaunchAtHome(state);
+    LineupMenu& menu = Open();
+    const auto& court = menu.CourtLineup->CardCollection;
+    const auto card = std::ranges::find_if(
+        court, [&](PlayerCardUI* shown) { return shown->IsFull() != refusal.short_of_cards; });
+    ASSERT_NE(card, court.end());
+    model::PlayerClass& player = *(*card)->Player;
+    refusal.arrange(game, player);
+    const int level = player.level;
+    const int coins = model::UserProfile().coin;
+    game.Tap((*card)->node());
+    PlayerInfoUI& panel = *menu.CourtLineup->PlayerInfo;
+    game.Run(1);
+    ASSERT_TRUE(panel.BtnLevelUp->ActiveSelf());
+    game.Tap(*panel.BtnLevelUp);
+    EXPECT_EQ(game.AwaitMessage(), refusal.message);
+    EXPECT_EQ(player.level, level);
+    EXPECT_EQ(model::UserProfile().coin, coins);
+    game.backend().ClearFaults();
+  }
+}
+
+struct SocialChannels : EventLinks {
+  bool AutoShowSocialMedia() override {
+    ++shown;
+    return true;
+  }
+  int shown = 0;
+};
+
+TEST_F(Lineup, ClosingShowsTheSocialChannelsOnlyWhenTheRemoteFlagSaysSo) {
+  game.LaunchAtHome();
+  SocialChannels channels;
+  game.world().Provide<EventLinks>(channels);
+  for (const bool flag : {false, true}) {
+    SCOPED_TRACE(flag);
+    core::LiveOptions::Instance->UIData.socialMediaAfterCloseMenu = flag;
+    channels.shown = 0;
+    Open();
+    game.Tap("LineupMenu/TopBar/Back");
+    game.Await("HomeMenu");
+    EXPECT_EQ(channels.shown, flag ? 1 : 0);
+  }
+}
+
+TEST_F(Lineup, TheCoachButtonStaysHiddenWhileNothingAnalysesTheSquad) {
+  game.LaunchAtHome();
+  core::LiveOptions::Instance->UIData.assistantCoach = true;
+  EXPECT_FALSE(Open().AssistantCoach->ActiveSelf());
+}
+
+TEST_F(Lineup, ACardsTreeButtonOpensTheFullScreenInfoWithItsSkillTree) {
+  game.LaunchAtHome();
+  LineupMenu& menu = Open();
+  PlayerCardUI& card = *menu.CourtLineup->CardCollection[0];
+  game.Tap(*card.PlayerInfoMenuButton);
   game.Await("PlayerInfoMenu/SkillTreeUI");
+  EXPECT_EQ(UiHandler::Instance->PlayerInfo->Player, card.Player);
   game.Run(1);
   EXPECT_FALSE(game.Await("PlayerInfoMenu").GetAllInChildren<NodeUI>().empty());
   game.Tap("PlayerInfoMenu/TopBar/Back");

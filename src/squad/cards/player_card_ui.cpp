@@ -55,6 +55,7 @@ void PlayerCardUI::Init(model::PlayerPtr _player, bool _isInCourt, bool _isUnLoc
   Show(BuyTest, TestMode() && !IsUnLocked);
   Show(AddCardTest, TestMode() && IsUnLocked);
   Show(PlayerInfoTest, TestMode());
+  Show(PlayerInfoMenuButton, _isDragable && Player != nullptr);
   levelData.reset();
   if (!Player) {
     // A card that the data names but the catalogue lacks: the picture of a player not yet revealed.
@@ -105,6 +106,7 @@ void PlayerCardUI::Clone(const PlayerCardUI& _player) {
   Show(BuyTest, false);
   Show(AddCardTest, false);
   Show(PlayerInfoTest, false);
+  Show(PlayerInfoMenuButton, false);
   LookUpLevel();
 
   Background->SetSprite(_player.Background->Sprite());

@@ -100,6 +100,8 @@ class PlayerCardUI : public engine::Component {
   engine::Node* UpgradeImage = nullptr;
   engine::Node* SelectedObject = nullptr;
   engine::Node* AllObjects = nullptr;
+  /// Opens `OpenPlayerInfoMenu`; shown on the cards of the lineup only.
+  engine::Node* PlayerInfoMenuButton = nullptr;
   // These may be null.
   engine::Node* ExtraInfo = nullptr;
   engine::Node* UnknownPlayerImage = nullptr;

@@ -81,7 +81,15 @@ Element Layout(PlayerCardUI& card, float width) {
                           .Size(kArt.x, kArt.y)
                           .CenterAt(kCenter)
                           .Scaled(scale);
-  return Group("PlayerCardUI", art)
+  // The way to the player's full page and skill tree; only a card the lineup hosts shows it.
+  const Element full = ButtonFace("FullInfo", kSecondary)
+                           .Size(34)
+                           .Children(Icon("icon/tree-structure-fill", 20))
+                           .CenterAt(kTopRight, -14, -kArt.y * scale * 0.42f)
+                           .Hidden()
+                           .OnClick(card, &PlayerCardUI::OpenPlayerInfoMenu)
+                           .Bind(card.PlayerInfoMenuButton);
+  return Group("PlayerCardUI", art, full)
       .Size(kArt.x * scale, kArt.y * scale)
       .Do([&card](engine::Node& node) {
         engine::Assets& assets = node.world().assets();

@@ -58,13 +58,18 @@ Element Layout(ClubMenu& menu) {
   const Element close = TextButton("Close", kPrimary, "ClubSave", "icon/check-bold")
                             .Width(kButtonWidth)
                             .OnClick(menu, &ClubMenu::Close);
-  const Element showcase = Column(kSmallGap, Widget<ClubTeamUI>().Bind(menu.ClubTeam), KitSwitch(menu),
-                                  Spacer(), Widget<ClubCapitanUI>().Bind(menu.ClubCapitan), close)
+  const Element showcase = Column(kSmallGap, Widget<ClubTeamUI>().Bind(menu.ClubTeam), Spacer(),
+                                  Widget<ClubCapitanUI>().Bind(menu.ClubCapitan), close)
                                .Named("Showcase")
                                .Width(kShowcaseWidth)
                                .FillHeight();
   const Element shelf =
-      Column(kGap, Tabs(menu), Cards(menu)).Named("Shelf").Padding(kGap).Fill().Background(kPanel);
+      // The kit switch belongs to the kits tab: it stands over the kits, and the rest keeps its place.
+      Column(kGap, Tabs(menu), KitSwitch(menu), Cards(menu))
+          .Named("Shelf")
+          .Padding(kGap)
+          .Fill()
+          .Background(kPanel);
   return Layer("ClubMenu", Backdrop(),
                Row(kWideGap, showcase, shelf)
                    .Named("Body")

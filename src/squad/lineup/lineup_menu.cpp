@@ -10,6 +10,7 @@
 #include "shell/controller/popup_handler.h"
 #include "shell/controller/ui_handler.h"
 #include "shell/popups/tooltips.h"
+#include "shell/startup/startup_links.h"
 #include "squad/lineup/lineup_parts.h"
 #include "squad/player_info/player_info_ui.h"
 
@@ -24,6 +25,10 @@ constexpr float kSwapSeconds = 0.5f;
 constexpr float kTargetScale = 1.1f;
 constexpr float kScaleSeconds = 0.2f;
 
+// The coach's analysis of the squad comes with the onboarding guide; until then its button would do
+// nothing, so it stays hidden whatever the remote options say.
+constexpr bool kCoachAnalyses = false;
+
 engine::Vec2 CentreOf(const engine::Node& node) { return node.CanvasBounds().Center(); }
 
 }  // namespace
@@ -36,7 +41,7 @@ void LineupMenu::OpenWindow() {
 }
 
 void LineupMenu::Init() {
-  AssistantCoach->SetActive(core::LiveOptions::Instance->UIData.assistantCoach);
+  AssistantCoach->SetActive(kCoachAnalyses && core::LiveOptions::Instance->UIData.assistantCoach);
   CheckActiveAutoArrangeButton();
   TeamInformation->Init(*Team);
   CourtLineup->Init(*Team);
@@ -76,6 +81,9 @@ void LineupMenu::CloseWindow() {
   core::PlaySound(SoundEffects::CloseMenu);
   UiHandler::Instance->ChangeMenu(MenuNameEnum::Home);
   model::ProfileHandler::Instance->UserLevelCheck();
+  if (core::LiveOptions::Instance->UIData.socialMediaAfterCloseMenu) {
+    core::Use<EventLinks>().AutoShowSocialMedia();
+  }
 }
 
 void LineupMenu::SaveArrange() {
@@ -93,7 +101,7 @@ void LineupMenu::AutoArrange() {
 }
 
 void LineupMenu::Analysis() {
-  // The coach's analysis of the squad belongs to the onboarding guide, which is not part of this game yet.
+  // Empty until the coach analyses (see kCoachAnalyses), and its button is hidden till then.
 }
 
 void LineupMenu::CheckActiveAutoArrangeButton() {
@@ -188,15 +196,21 @@ void LineupMenu::SetTarget(PlayerCardUI* target) {
 void LineupMenu::DragEnd(PlayerCardUI& card) {
   if (!IsDraging || SelectedCard != &card) return;
   if (TargetCard && TargetCard != SelectedCard) return Substitution();
-  PopupHandler::Instance->UiTooltip->Show("SubstitutionOnlyWithSamePost", {0, 0});
+  RefuseDrop();
+}
+
+void LineupMenu::RefuseDrop() {
+  // The hint rises at the height the card flies back to, which is where the player looks, and in the
+  // middle, so that it never leaves the screen.
+  PopupHandler::Instance->UiTooltip->Show("SubstitutionOnlyWithSamePost",
+                                          {0, CentreOf(SelectedCard->node()).y});
   DropDragCard();
 }
 
 void LineupMenu::Substitution() {
   if (!Team->Substitution(SelectedCard->Player, TargetCard->Player)) {
     // Refused: the card goes back, and the drag ends as after any other drop.
-    PopupHandler::Instance->UiTooltip->Show("SubstitutionOnlyWithSamePost", {0, 0});
-    return DropDragCard();
+    return RefuseDrop();
   }
   core::PlaySound(SoundEffects::Substitution);
   SwapCards();

@@ -52,6 +52,8 @@ class LineupMenu : public engine::Component, public CardHost {
   void Substitution();
   void SwapCards();
   void DropDragCard();
+  /// Shows why the drop did nothing and sends the card back.
+  void RefuseDrop();
   void SwapInfos();
   void CheckActiveAutoArrangeButton();
   void ShowSubstitutionButton();

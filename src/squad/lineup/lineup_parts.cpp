@@ -167,7 +167,7 @@ void ChooseLogoPopupUI::Init() {
   const std::vector<model::GameItemPtr>& logos = model::Meta().GameItemDataControl.Logo;
   const model::ProfileClass& profile = model::UserProfile();
   while (LogoCollection.size() < logos.size())
-    LogoCollection.push_back(&ui::CloneNode(*LogoCollection.front(), *LogoCollection.front()->Parent()));
+    LogoCollection.push_back(&Tile.Build(*LogoCollection.front()->Parent()));
   for (std::size_t i = 0; i < LogoCollection.size(); ++i) {
     engine::Node& tile = *LogoCollection[i];
     tile.SetActive(i < logos.size());
@@ -177,8 +177,8 @@ void ChooseLogoPopupUI::Init() {
     tile.FindDescendant("Logo")->Get<ui::Image>()->SetSprite(
         UiHandler::Instance->Option.GetTeamLogo(logo.itemId));
     tile.FindDescendant("Lock")->SetActive(!owned);
-    tile.FindDescendant("Chosen")->SetActive(UiHandler::Instance->Option.GetTeamLogo(logo.itemId) ==
-                                             UiHandler::Instance->Option.GetTeamLogo(profile.team.logo));
+    // By number: logos without art of their own share one picture.
+    tile.FindDescendant("Chosen")->SetActive(logo.itemId == std::to_string(profile.team.logo));
     tile.Get<ui::Button>()->on_click = Guard([this, i] { Choose(static_cast<int>(i)); });
   }
   UiHandler::Instance->ShowPopup(node());

@@ -36,8 +36,9 @@ class ChooseLogoPopupUI : public engine::Component {
   void Choose(int index);
   void Close();
 
-  /// One tile a logo; the first is the template for more.
+  /// One tile a logo; more are built from `Tile` beside the first.
   std::vector<engine::Node*> LogoCollection;
+  ui::Element Tile;
 };
 
 class TeamInformationUI : public engine::Component {

@@ -47,11 +47,15 @@ Element Layout(ChooseLogoPopupUI& popup) {
           .Children(Picture().Named("Logo").Size(96),
                     Icon("menu/Lock", 36).Named("Lock").CenterAt(kBottomRight, -16, 16),
                     Icon("menu/Tick", 36).Named("Chosen").CenterAt(kBottomLeft, 16, 16).Hidden())
-          .Bind(popup.LogoCollection);
+          // Init tells each tile which logo it chooses.
+          .OnClick([] {});
+  popup.Tile = tile;
   return Dialog("ChooseLogoPopupUI", 760, "ChooseLogo", [&popup] { popup.Close(); })
-      .Children(ScrollColumn(Grid({120, 120}, {kGap, kGap}, 5).Named("Logos").Children(tile))
-                    .FillWidth()
-                    .Height(400));
+      .Children(
+          ScrollColumn(
+              Grid({120, 120}, {kGap, kGap}, 5).Named("Logos").Children(tile.Bind(popup.LogoCollection)))
+              .FillWidth()
+              .Height(400));
 }
 
 Element Layout(TeamInformationUI& info) {
@@ -118,8 +122,9 @@ Element Layout(CourtLineupUI& court) {
 
 Element Layout(BenchLineupUI& bench) {
   const Element tabs =
-      Widget<TabGroupUI>(Row(4, Tab("TabOH", "PostOH"), Tab("TabOP", "PostOP"), Tab("TabMB", "PostMB"),
-                             Tab("TabS", "PostS"), Tab("TabL", "PostL")))
+      Widget<TabGroupUI>(Row(4, Tab("TabOH", "ShortPostOH").FillWidth(),
+                             Tab("TabOP", "ShortPostOP").FillWidth(), Tab("TabMB", "ShortPostMB").FillWidth(),
+                             Tab("TabS", "PostS").FillWidth(), Tab("TabL", "PostL").FillWidth()))
           .FillWidth()
           .Bind(bench.TabGroup);
   const Element first = Widget<PlayerCardUI>(kBenchCard).Bind(bench.CardCollection);

@@ -16,7 +16,12 @@ namespace {
 constexpr const char* kRarities[] = {"Rki", "Pro", "Str"};
 constexpr engine::Vec2 kPanelSize{600, 580};
 constexpr engine::Vec2 kStage{220, 293};
-constexpr float kBarRow = 50;
+constexpr float kBarRow = 62;
+/// The name band of the rarity art, from the stage's upper edge.
+constexpr float kNameBandTop = 204;
+constexpr float kNameBandHeight = 40;
+/// Room for the bars and counters in the full-screen menu, so that they keep their proportions.
+constexpr float kMenuBodyWidth = 816;
 
 /// The panel's rarity art is the card's own, drawn larger.
 SpriteList Sprites(engine::Assets& assets, const std::string& name, const std::string& art) {
@@ -31,8 +36,8 @@ Element PowerBar(const std::string& key, PowerProgressBarUI*& field) {
   return Widget<PowerProgressBarUI>()
       .Named(key)
       .Height(kBarRow)
-      .Padding({0, 22, 0, 0})
-      .Children(Caption(kCaption, "Power" + key).Anchor(kTopRight, -52, 0))
+      .Padding({0, 30, 0, 0})
+      .Children(Caption(kBody, "Power" + key).Anchor(kTopRight, -52, 0))
       .Bind(field);
 }
 
@@ -47,15 +52,19 @@ Element Stage(PlayerInfoUI& info) {
                            .CenterAt(kTopRight, -30, -30)
                            .Children(Picture().Named("Post").Size(52, 38).Bind(info.PlayerPost))
                            .OnClick(info, &PlayerInfoUI::ShowPostInfo);
+  // The name sits on the art's name band, over the figure's legs, as on the small card.
+  const Element name = Label(kSubheading)
+                           .Named("Name")
+                           .Anchor(kTop, 0, -kNameBandTop)
+                           .Size(kStage.x - 2 * kSmallGap, kNameBandHeight)
+                           .Bind(info.Name);
   const Element stage =
       Group("Stage", Picture().Named("Background").Stretch().Opacity(0.9f).Bind(info.Background), figure,
-            rage, post)
+            name, rage, post)
           .Size(kStage.x, kStage.y);
   const Element rarity = Row(kSmallGap, Label(kTag).Named("Rarity").Bind(info.Rarity),
                              InfoButton().Named("RarityInfo").OnClick(info, &PlayerInfoUI::ShowRarityInfo));
-  return Column(kSmallGap, stage, Label(kHeading).Named("Name").Width(kStage.x).Bind(info.Name), rarity)
-      .Named("Identity")
-      .Width(kStage.x);
+  return Column(kSmallGap, stage, rarity).Named("Identity").Width(kStage.x);
 }
 
 Element Figures(PlayerInfoUI& info) {
@@ -94,18 +103,18 @@ Element Figures(PlayerInfoUI& info) {
           .Background(kWell);
   const Element level_up =
       ButtonFace("BtnLevelUp", kPrimary)
-          .Width(300)
+          .FillWidth()
           .Children(Icon("icon/arrow-fat-up-fill", 36), Caption(kHeading, "LevelUpPlayer"),
                     Label(kNumber).Named("LevelUpPrice").Bind(info.LevelUpPrice))
           .OnClick(info, &PlayerInfoUI::LevelUp)
           .Bind(info.BtnLevelUp);
   const Element xp = Pill("currency/Xp").Named("Xp").Bind(info.Xp);
   const Element add_card = TextButton("BtnAddCard", kConfirm, "MoreCards", "icon/cards-fill")
-                               .Width(300)
+                               .FillWidth()
                                .OnClick(info, &PlayerInfoUI::AddCard)
                                .Bind(info.BtnAddCard);
   return Column(kSmallGap, head, Row(kSmallGap, upgrade, cards).FillWidth(), bars, Spacer(),
-                Row(kGap, level_up, add_card, xp))
+                Row(kGap, level_up, add_card, xp).FillWidth())
       .Named("Figures")
       .Fill();
 }
@@ -135,9 +144,10 @@ Element Layout(PlayerInfoUI& panel) {
 
 Element Layout(PlayerInfoMenu& menu) {
   const Element tree =
-      Column(kSmallGap,
-             Row(kSmallGap, Icon("icon/tree-structure-fill", 32), Caption(kSubheading, "SkillTree")),
-             Widget<SkillTreeUI>().Fill().Bind(menu.SkillTree))
+      Column(
+          kSmallGap, Row(kSmallGap, Icon("icon/tree-structure-fill", 32), Caption(kSubheading, "SkillTree")),
+          // The lowest row sits on the lower edge; the margin keeps its nodes inside the frame.
+          Group("SkillArea", Widget<SkillTreeUI>().Stretch({0, 0, 0, kGap * 3}).Bind(menu.SkillTree)).Fill())
           .Named("Skills")
           .Width(360)
           .FillHeight()
@@ -145,7 +155,10 @@ Element Layout(PlayerInfoMenu& menu) {
           .Background(kWell);
   return Page(
       "PlayerInfoMenu", "PlayerInfoTitle", [&menu] { menu.CloseMenu(); }, Element(),
-      Row(kWideGap, tree, Body(menu).FillWidth()).Fill().Padding({kGap, kGap}).Background(kPanel));
+      Row(kWideGap, tree, Spacer(), Body(menu).Width(kMenuBodyWidth).FillHeight(), Spacer())
+          .Fill()
+          .Padding({kGap, kGap})
+          .Background(kPanel));
 }
 
 }  // namespace screens

@@ -13,6 +13,7 @@
 #include "shell/controller/ui_handler.h"
 #include "shell/home/home_menu.h"
 #include "shell/popups/msg_box.h"
+#include "squad/club/club_menu.h"
 #include "squad/shop/failed_purchase_popup_ui.h"
 #include "squad/shop/market_connector.h"
 #include "squad/shop/purchase_record.h"
@@ -206,6 +207,7 @@ void ShopHandler::Credit(ShopItemClass entry, const Offer& offer, const std::str
       Use<PackViews>().ShowPackPopup(ShopSku::None, answer.earn, [] {});
     core::GameAnalyticsHandler::SourceChange(answer.earn, "Bundle", "Shop");
     DressTeam(listed ? *listed : entry);
+    if (UiHandler::Instance->ClubMenu) UiHandler::Instance->ClubMenu->Refresh();
     engine::Call(end);
   } else if (Contains(sku, "Booster")) {
     ApplyQuietly(answer.earn);

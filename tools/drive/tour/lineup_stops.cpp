@@ -31,8 +31,14 @@ void TourLineup(Tour& tour) {
 
   tour.Tap(menu.CourtLineup->CardCollection[0]->node());
   tour.Snap("PlayerInfoUI", 1.5f);
-  menu.OpenPlayerInfo(*menu.CourtLineup->CardCollection[0]);
+  menu.HideInfo(*menu.CourtLineup->PlayerInfo);
+  tour.Run(0.5f);
+  tour.Tap(*menu.CourtLineup->CardCollection[0]->PlayerInfoMenuButton);
   tour.Snap("PlayerInfoMenu", 1.5f);
+  tour.Tap("PlayerInfoMenu/TopBar/Back");
+  tour.Run(0.5f);
+  tour.Tap("LineupMenu/ChooseLogo");
+  tour.Snap("ChooseLogoPopupUI", 1);
 }
 
 }  // namespace drive
