@@ -1,3 +1,4 @@
+#include "core/config/build_settings.h"
 #include "core/config/live_options.h"
 #include "engine/scene/world.h"
 #include "model/items/item_response.h"
@@ -94,7 +95,7 @@ TEST_F(Settings, AQualityOutsideTheTwoLevelsShowsHighAndIsSavedAsHigh) {
   EXPECT_EQ(game.fakes.preferences.GetInt(screens::kQualityKey), 2);
 }
 
-TEST_F(Settings, TheSupportMailNamesTheUserEncoded) {
+TEST_F(Settings, TheSupportMailNamesTheUserEncodedAndOtherGamesOpenTheDeveloperPage) {
   game.LaunchAtHome();
   OpenSettings();
   game.Tap("SettingMenu/Support");
@@ -102,6 +103,9 @@ TEST_F(Settings, TheSupportMailNamesTheUserEncoded) {
   const std::string& link = game.fakes.urls.opened.back();
   EXPECT_THAT(link, HasSubstr("?subject=Support%20Velmora%20UserId%3A%20"));
   EXPECT_EQ(link.find(' '), std::string::npos);
+  game.Tap("SettingMenu/OtherGame");
+  EXPECT_EQ(game.fakes.urls.opened.back(),
+            core::Settings().Store.DeveloperLink + core::Settings().ApplicationId);
   EXPECT_EQ(
       screens::UserSupportMailLink("help@example.com", "7&body=x y"),
       "mailto:help@example.com?subject=Support%20Velmora%20UserId%3A%207%26body%3Dx%20y&body="
