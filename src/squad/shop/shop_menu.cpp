@@ -17,7 +17,6 @@
 #include "shell/startup/startup_links.h"
 #include "shell/widgets/content_controller_ui.h"
 #include "shell/widgets/tabs.h"
-#include "squad/shop/former_price.h"
 #include "squad/shop/shop_handler.h"
 
 namespace screens {
@@ -72,7 +71,7 @@ void ShopItemUI::Init() {
   const model::CostShopClass& cost = ShopItem->cost;
   Price->SetText(PriceText(cost, cost.price));
   FormerPriceRow->SetActive(cost.discount > 0);
-  FormerPrice->SetText(PriceText(cost, screens::FormerPrice(cost.price, cost.discount)));
+  FormerPrice->SetText(PriceText(cost, cost.PriceBeforeDiscount()));
   const bool tagged = cost.discount > 0 || !ShopItem->tag.empty();
   Tag->SetActive(tagged);
   Highlight->SetActive(tagged);
