@@ -128,6 +128,24 @@ TEST_F(StartUp, AForcedUpdateStopsAtAPopupThatCannotBeClosed) {
   EXPECT_EQ(CurrentMenu(), MenuNameEnum::Home);
 }
 
+// The newest version, and a version record that cannot be read, let the game go on without a word.
+TEST_F(StartUp, NoUpdatePopupForTheNewestVersionOrAnUnreadableRecord) {
+  game.SignIn();
+  game.PatchConfig("version", R"({"minVersion": 1.3, "lastVersion": 1.5})");
+  game.fakes.info.version = "1.5";
+  game.Launch();
+  game.AwaitGone("SplashMenu");
+  EXPECT_FALSE(game.Shows("UpdatePopupUI"));
+  EXPECT_EQ(CurrentMenu(), MenuNameEnum::Home);
+
+  game.backend().OverrideConfig("version", "null");
+  game.fakes.info.version = "1.2";
+  game.Launch();
+  game.AwaitGone("SplashMenu");
+  EXPECT_FALSE(game.Shows("UpdatePopupUI"));
+  EXPECT_EQ(CurrentMenu(), MenuNameEnum::Home);
+}
+
 TEST_F(StartUp, ABannedAccountIsToldSoAndCanWriteToTheSupport) {
   const server::Credentials account = game.SignIn();
   game.backend().Ban(account.username);
