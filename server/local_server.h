@@ -32,7 +32,8 @@ struct Options {
 struct Fault {
   enum class Kind : std::uint8_t {
     Fail,     ///< Answers `status`; the request changes nothing.
-    Rubbish,  ///< Answers 200 with a text that is not JSON; the request changes nothing.
+    Rubbish,  ///< Answers `status` if it is a success (200 otherwise) with a text that is not JSON; the
+              ///< request changes nothing.
     Stall,  ///< Says nothing for `delay` (or until ClearFaults), then hangs up; the request changes nothing.
     Drop,   ///< Hangs up at once; the request changes nothing.
     LoseAnswer,  ///< Carries the request out, then hangs up.

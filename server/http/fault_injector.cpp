@@ -37,7 +37,9 @@ std::vector<SeenRequest> FaultInjector::Seen() const {
 std::optional<Reply> FaultInjector::Suffer(const Fault& fault, const Request& request, int clearings) {
   switch (fault.kind) {
     case Fault::Kind::Fail: return Reply{fault.status, R"({"error":"injected_fault"})"};
-    case Fault::Kind::Rubbish: return Reply{kOk, "<html><body>Bad gateway</body></html>", "text/html"};
+    case Fault::Kind::Rubbish:
+      return Reply{fault.status / 100 == 2 ? fault.status : kOk, "<html><body>Bad gateway</body></html>",
+                   "text/html"};
     case Fault::Kind::Stall: {
       std::unique_lock lock(mutex_);
       cleared_.wait_for(lock, fault.delay, [&] { return clearings_ != clearings; });

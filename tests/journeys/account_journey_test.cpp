@@ -242,24 +242,31 @@ TEST_F(Accounts, TheAccountShowsTheUsernameAsItWasWritten) {
   EXPECT_TRUE(name.IsLiteral() && popups().AccountPopup->UserId->IsLiteral());
 }
 
-TEST_F(Accounts, EveryInputPopupEmptiesItsFieldsWhenItCloses) {
+// The e-mail forms keep the address, for the next try; the others empty their fields.
+TEST_F(Accounts, InputPopupsEmptyTheirFieldsWhenTheyCloseButTheEmailFormsKeepTheAddress) {
   game.Launch();
-  const std::vector<std::pair<engine::Component*, std::vector<std::string>>> forms = {
-      {popups().LoginPopup, {"Username", "Password"}},
-      {popups().RegisterPopup, {"Username", "Password", "ConfirmPassword"}},
-      {popups().ChangePasswordPopup, {"Password", "NewPassword", "ConfirmNewPassword"}},
-      {popups().ForgetPasswordPopup, {"Email"}},
-      {popups().ResetPasswordPopup, {"VerificationCode", "Password", "ConfirmPassword"}},
-      {popups().SubmitEmailPopup, {"Email"}},
-      {popups().VerifyEmailPopup, {"VerificationCode"}},
+  struct Form {
+    engine::Component* popup;
+    std::vector<std::string> fields;
+    bool keeps;
   };
-  for (const auto& [form, fields] : forms) {
+  const std::vector<Form> forms = {
+      {popups().LoginPopup, {"Username", "Password"}, false},
+      {popups().RegisterPopup, {"Username", "Password", "ConfirmPassword"}, false},
+      {popups().ChangePasswordPopup, {"Password", "NewPassword", "ConfirmNewPassword"}, false},
+      {popups().ForgetPasswordPopup, {"Email"}, true},
+      {popups().ResetPasswordPopup, {"VerificationCode", "Password", "ConfirmPassword"}, false},
+      {popups().SubmitEmailPopup, {"Email"}, true},
+      {popups().VerifyEmailPopup, {"VerificationCode"}, false},
+  };
+  for (const auto& [form, fields, keeps] : forms) {
     const std::string name = form->node().Name();
     UiHandler::Instance->ShowPopup(form->node());
     for (const std::string& field : fields) game.Type(name + "/" + field, "typed1");
     game.Tap(name + "/Close");
+    EXPECT_FALSE(game.Shows(name));
     for (const std::string& field : fields) {
-      EXPECT_EQ(form->node().FindDescendant(field)->Get<ui::InputField>()->GetText(), "")
+      EXPECT_EQ(form->node().FindDescendant(field)->Get<ui::InputField>()->GetText(), keeps ? "typed1" : "")
           << name << "/" << field;
     }
   }

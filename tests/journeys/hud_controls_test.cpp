@@ -126,14 +126,16 @@ TEST_P(SlowDevice, LowFpsAnswerKeepsTheTimeScale) {
   game.LaunchAtHome();
   drive::StartMatchFromHome(game);
   drive::AwaitUserServe(game);
-  core::LiveOptions::Instance->Quality = core::LiveOptions::kHighQuality;
+  game.world().display().quality_level = core::LiveOptions::kHighQuality;
+  const int saved = core::LiveOptions::Instance->Quality;
   game.world().SetTimeScale(scale);
   EXPECT_EQ(game.AwaitMessage(), "LowFPS");
   game.Tap(std::string("MsgBox/") + answer);
   game.AwaitGone("MsgBox");
   EXPECT_EQ(game.world().TimeScale(), scale);
-  EXPECT_EQ(core::LiveOptions::Instance->Quality == core::LiveOptions::kHighQuality,
-            answer == std::string("No"));
+  EXPECT_EQ(game.world().display().quality_level,
+            answer == std::string("No") ? core::LiveOptions::kHighQuality : core::LiveOptions::kLowQuality);
+  EXPECT_EQ(core::LiveOptions::Instance->Quality, saved);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, SlowDevice,

@@ -1,3 +1,4 @@
+#include "core/config/build_settings.h"
 #include "core/config/live_options.h"
 #include "engine/scene/world.h"
 #include "model/items/item_response.h"
@@ -38,7 +39,7 @@ struct Menus : model::HeaderCounters, model::PackOpener {
 
 struct Settings : test::Journey {
   void OpenSettings() {
-    UiHandler::Instance->ShowMenu(MenuNameEnum::Setting);
+    game.Tap("LeftSidebarUI/Settings");
     game.Await("SettingMenu/Quality");
   }
   void OpenGiftCode() {
@@ -94,7 +95,7 @@ TEST_F(Settings, AQualityOutsideTheTwoLevelsShowsHighAndIsSavedAsHigh) {
   EXPECT_EQ(game.fakes.preferences.GetInt(screens::kQualityKey), 2);
 }
 
-TEST_F(Settings, TheSupportMailNamesTheUserEncoded) {
+TEST_F(Settings, TheSupportMailNamesTheUserEncodedAndOtherGamesOpenTheDeveloperPage) {
   game.LaunchAtHome();
   OpenSettings();
   game.Tap("SettingMenu/Support");
@@ -102,6 +103,9 @@ TEST_F(Settings, TheSupportMailNamesTheUserEncoded) {
   const std::string& link = game.fakes.urls.opened.back();
   EXPECT_THAT(link, HasSubstr("?subject=Support%20Velmora%20UserId%3A%20"));
   EXPECT_EQ(link.find(' '), std::string::npos);
+  game.Tap("SettingMenu/OtherGame");
+  EXPECT_EQ(game.fakes.urls.opened.back(),
+            core::Settings().Store.DeveloperLink + core::Settings().ApplicationId);
   EXPECT_EQ(
       screens::UserSupportMailLink("help@example.com", "7&body=x y"),
       "mailto:help@example.com?subject=Support%20Velmora%20UserId%3A%207%26body%3Dx%20y&body="
@@ -214,6 +218,39 @@ TEST_F(Settings, FeedbackThatFailsStaysInTheOpenPopup) {
   game.Tap("MsgBox/Ok");
   EXPECT_TRUE(game.Shows("FeedbackPopupUI"));
   EXPECT_EQ(game.TextOf("FeedbackPopupUI/Feedback/Typed"), "سلام");
+}
+
+TEST_F(Settings, TheSideBarReachesTheSupportMailAndTheGiftCode) {
+  game.LaunchAtHome();
+  game.world().Provide<model::HeaderCounters>(menus);
+  game.world().Provide<model::PackOpener>(menus);
+  game.Tap("LeftSidebarUI/Support");
+  ASSERT_EQ(game.fakes.urls.opened.size(), 1u);
+  EXPECT_THAT(game.fakes.urls.opened.back(), HasSubstr("?subject=Support%20Velmora%20UserId%3A%20"));
+
+  const int coins = Coins();
+  game.Tap("LeftSidebarUI/GiftCode");
+  Redeem("VELMORA");
+  game.AwaitGone("GiftCodePopupUI");
+  EXPECT_GE(Coins(), coins + 500);
+}
+
+// The header's level bar, the cup's "?" and the basket's "?" open their help; the cup itself leads on.
+TEST_F(Settings, TheHomeCountersOpenTheirHelp) {
+  game.LaunchAtHome();
+  for (const auto& [button, help] : std::vector<std::pair<std::string, std::string>>{
+           {"HeaderUI/Level", "Xp"}, {"HeaderUI/Cup/Info", "Cup"}, {"BallBasketUI/Info", "BallBasket"}}) {
+    SCOPED_TRACE(button);
+    game.Tap(button);
+    game.Await("FaqItemPopupUI");
+    EXPECT_EQ(game.fakes.analytics.Names().back(), "FAQ:Click:" + help);
+    EXPECT_FALSE(game.TextOf("FaqItemPopupUI/FaqItemUI/Title").ends_with("Title"));
+    game.Tap("FaqItemPopupUI/Understood");
+    game.AwaitGone("FaqItemPopupUI");
+  }
+  game.Tap("HeaderUI/Cup");
+  EXPECT_EQ(game.fakes.analytics.Names().back(), "Menu:Career");
+  EXPECT_FALSE(game.Shows("FaqItemPopupUI"));
 }
 
 TEST_F(Settings, HelpShowsAPageOfItsOwnOrTheGenericEntry) {

@@ -31,6 +31,7 @@ TEST_F(StartUp, AGuestReachesHomeAndTheSplashStandsFiveSeconds) {
   game.AwaitGone("SplashMenu");
   EXPECT_GE(game.world().RealTime() - opened, 4.9);
   EXPECT_TRUE(core::NewFolder::Instance->CurrentUser.isGuest);
+  EXPECT_TRUE(game.world().display().keep_screen_awake);
 
   // The next launch goes on with the saved login, without the login panel.
   game.Launch();
@@ -60,6 +61,37 @@ TEST_F(StartUp, AServerThatIsDownIsRetriedUntilItAnswers) {
   game.Tap("MsgBox/Ok");
   game.AwaitGone("SplashMenu");
   EXPECT_THAT(ErrorTexts(), testing::Contains("ConnectionFailed GetProfile"));
+}
+
+// A success status whose body cannot be read is a failure: the retry box, never an empty start.
+TEST_F(StartUp, AnUnreadableConfigurationOrProfileGetsTheRetryBox) {
+  game.SignIn();
+  for (const char* path : {"/api/config/initial/", "/api/profile/get/"}) {
+    SCOPED_TRACE(path);
+    game.backend().Inject({.kind = server::Fault::Kind::Rubbish, .path = path});
+    game.Launch();
+    EXPECT_EQ(game.AwaitMessage(), "ConnectionFailed");
+    EXPECT_EQ(Shown().ok, "Retry");
+    EXPECT_NE(CurrentMenu(), MenuNameEnum::Home);
+    game.Tap("MsgBox/Ok");
+    game.AwaitGone("SplashMenu");
+    EXPECT_EQ(CurrentMenu(), MenuNameEnum::Home);
+  }
+  EXPECT_THAT(ErrorTexts(),
+              testing::IsSupersetOf({"ConnectionFailed GetInitialConfig", "ConnectionFailed GetProfile"}));
+}
+
+TEST_F(StartUp, AnUnreadableGuestAccountLeadsBackToTheLoginPanel) {
+  game.backend().Inject(
+      {.kind = server::Fault::Kind::Rubbish, .path = "/api/profile/create/", .status = 201});
+  game.Launch();
+  game.Tap("SplashMenu/LoginPanel/Guest");
+  EXPECT_EQ(game.AwaitMessage(), "ConnectionFailed");
+  game.Tap("MsgBox/Ok");
+  game.Await("SplashMenu/LoginPanel/Guest");
+  EXPECT_FALSE(core::NewFolder::Instance->CurrentUser.isLogin);
+  ASSERT_FALSE(game.fakes.analytics.errors.empty());
+  EXPECT_EQ(game.fakes.analytics.errors.back().text, "LoginAsGuest");
 }
 
 TEST_F(StartUp, AFailedGuestLoginLeadsBackToTheLoginPanelAndKeepsItsSecrets) {
@@ -93,6 +125,24 @@ TEST_F(StartUp, AForcedUpdateStopsAtAPopupThatCannotBeClosed) {
   game.Launch();
   game.Tap("UpdatePopupUI/Close");
   game.AwaitGone("SplashMenu");
+  EXPECT_EQ(CurrentMenu(), MenuNameEnum::Home);
+}
+
+// The newest version, and a version record that cannot be read, let the game go on without a word.
+TEST_F(StartUp, NoUpdatePopupForTheNewestVersionOrAnUnreadableRecord) {
+  game.SignIn();
+  game.PatchConfig("version", R"({"minVersion": 1.3, "lastVersion": 1.5})");
+  game.fakes.info.version = "1.5";
+  game.Launch();
+  game.AwaitGone("SplashMenu");
+  EXPECT_FALSE(game.Shows("UpdatePopupUI"));
+  EXPECT_EQ(CurrentMenu(), MenuNameEnum::Home);
+
+  game.backend().OverrideConfig("version", "null");
+  game.fakes.info.version = "1.2";
+  game.Launch();
+  game.AwaitGone("SplashMenu");
+  EXPECT_FALSE(game.Shows("UpdatePopupUI"));
   EXPECT_EQ(CurrentMenu(), MenuNameEnum::Home);
 }
 

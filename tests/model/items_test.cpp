@@ -121,6 +121,11 @@ TEST(Offers, ExpireAndAreTimedByTheDeviceClock) {
   attention.SetWatchTime();
   EXPECT_EQ(Write(attention), R"({"click":0,"view":0,"watch":7,"dur":67})");
   EXPECT_EQ(Read<OfferMetaDataClass>(Write(attention)).dur(), 107);
+
+  const auto saved = Read<OfferMetaDataClass>(R"({"click":"x","view":5,"id":"P30"})");
+  EXPECT_EQ(saved.click, 0);
+  EXPECT_EQ(saved.view, 5);
+  EXPECT_EQ(saved.id, "P30");
 }
 
 TEST(Purchases, OnlyRealMoneyMakesABuyer) {

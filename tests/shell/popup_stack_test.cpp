@@ -46,6 +46,37 @@ TEST_F(Popups, TheDimFollowsTheTopOfTheStack) {
   EXPECT_FALSE(menus().Dim->ActiveSelf());
 }
 
+TEST_F(Popups, APopupWithoutTheDimSwitchesItOffAndLeavesTheStackAsItIs) {
+  Node& lower = menus().PopupLayer->AddChild("Lower", false);
+  Node& upper = menus().PopupLayer->AddChild("Upper", false);
+  menus().ShowPopup(lower);
+  menus().ShowPopup(upper, AnimationMode::Simple, false);
+  EXPECT_FALSE(menus().Dim->ActiveSelf());
+  // The popup left on the stack keeps the dim behind it, switched off until a popup asks for it again.
+  menus().HidePopup(upper);
+  EXPECT_FALSE(menus().Dim->ActiveSelf());
+  EXPECT_EQ(menus().Dim->SiblingIndex(), lower.SiblingIndex() - 1);
+  menus().ShowPopup(lower);
+  EXPECT_TRUE(DimIsBehind(lower));
+}
+
+// A plain hide ends at once; an animated one only once its animation is over.
+TEST_F(Popups, AHiddenPopupRunsItsEndActionWhenItIsGone) {
+  for (const AnimationMode mode : {AnimationMode::Simple, AnimationMode::ScaleUp, AnimationMode::MoveDown}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    Node& popup = menus().PopupLayer->AddChild("Popup", false);
+    menus().ShowPopup(popup);
+    game.Run(1);
+    bool ended = false;
+    menus().HidePopup(popup, mode, [&] { ended = true; });
+    EXPECT_EQ(ended, mode == AnimationMode::Simple);
+    game.Run(1);
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(popup.ActiveSelf());
+    popup.Destroy();
+  }
+}
+
 TEST_F(Popups, APausedGameStillShowsAPopupButHoldsItsHideAnimation) {
   Node& popup = menus().PopupLayer->AddChild("Popup", false);
   bool shown = false, hidden = false;

@@ -164,5 +164,21 @@ TEST_F(Widgets, TheCatalogueFallsBackOnlyWhereItHasADefault) {
   }
 }
 
+TEST_F(Widgets, TheCatalogueFindsOnlyWhatItIsAskedFor) {
+  UIOption option;
+  option.RewardTemplateCollection.emplace("CoinReward", ui::Element());
+  EXPECT_NE(option.GetRewardTemplate(model::CurrencyType::Coin, false), nullptr);
+  EXPECT_EQ(option.GetRewardTemplate(model::CurrencyType::Coin, true), nullptr);
+
+  const std::vector<UIOption::Sprite> carnival = option.GetChallengeSprites(std::string("Carnival"));
+  EXPECT_THAT(carnival, testing::ElementsAre(world.assets().Sprite("challenges/Carnival1"),
+                                             world.assets().Sprite("challenges/Carnival2")));
+
+  model::GameItemMetaClass item{.itemId = "01", .type = model::GameItemType::Kit1};
+  EXPECT_EQ(option.GetGameItemPicture(&item), nullptr);
+  item.type = model::GameItemType::Kit;
+  EXPECT_EQ(option.GetGameItemPicture(&item), option.GetKit("01"));
+}
+
 }  // namespace
 }  // namespace screens

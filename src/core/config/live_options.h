@@ -9,6 +9,7 @@ namespace core {
 class LiveOptions : public engine::Component {
  public:
   static inline LiveOptions* Instance = nullptr;
+  static constexpr int kLowQuality = 1;
   static constexpr int kHighQuality = 2;
 
   /// From the remote configuration, at start-up.
@@ -22,8 +23,10 @@ class LiveOptions : public engine::Component {
   bool GamePlaySound = true;
   int Quality = kHighQuality;
 
-  /// The user's graphics quality, for a match, and the highest, for the menus.
+  /// The user's graphics quality, for a match, the lowest, for a device too slow for the match, and the
+  /// highest, for the menus. None of them saves or changes `Quality`.
   void SetQuality() const;
+  void LowQuality() const;
   void HighQuality() const;
 
  protected:

@@ -20,7 +20,6 @@ constexpr int kSamples = 30;
 constexpr float kSampleGap = 0.3f;
 constexpr float kRetryGap = 0.1f;
 constexpr float kLowFps = 25;
-constexpr int kLowQuality = 1;
 constexpr int kShowEvery = 30;
 constexpr std::size_t kLogLines = 5;
 
@@ -51,8 +50,7 @@ engine::Task FPSShow::Collect(float delay) {
 }
 
 void FPSShow::Checking() {
-  core::LiveOptions& options = *core::LiveOptions::Instance;
-  if (AvgFps >= kLowFps || options.Quality != core::LiveOptions::kHighQuality) return;
+  if (AvgFps >= kLowFps || world().display().quality_level != core::LiveOptions::kHighQuality) return;
   // The prompt pauses whatever speed the game had, and gives that back.
   const float in_force = world().TimeScale();
   world().SetTimeScale(0);
@@ -60,10 +58,7 @@ void FPSShow::Checking() {
        .type = core::MsgBoxType::Question,
        .animation = core::AnimationMode::Simple,
        .callback = Guard([this, in_force](bool yes) {
-         if (yes) {
-           core::LiveOptions::Instance->Quality = kLowQuality;
-           core::LiveOptions::Instance->SetQuality();
-         }
+         if (yes) core::LiveOptions::Instance->LowQuality();
          world().SetTimeScale(in_force);
        })});
 }

@@ -54,6 +54,8 @@ class OfferMetaDataClass {
 
   /// Adds "dur", which is never read back.
   void WriteJson(engine::json::Writer& writer) const;
+  /// A saved member that cannot be read keeps its default; the others are kept.
+  void OnJsonError(std::string_view /*member*/) {}
 
  private:
   std::int64_t offer_start_time_ = 0;

@@ -12,7 +12,8 @@ namespace screens {
 
 void SubmitEmailPopupUI::ShowPopup() { account::Open(*this); }
 
-void SubmitEmailPopupUI::Close() { account::Close(*this, {Email}); }
+// The address stays for the next try.
+void SubmitEmailPopupUI::Close() { account::Close(*this, {}); }
 
 void SubmitEmailPopupUI::SubmitEmail() {
   const std::string email = Email->GetText();

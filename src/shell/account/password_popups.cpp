@@ -42,7 +42,8 @@ void ChangePasswordPopupUI::ChangePassword() {
 
 void ForgetPasswordPopupUI::ShowPopup() { account::Open(*this); }
 
-void ForgetPasswordPopupUI::Close() { account::Close(*this, {Email}); }
+// The address stays for the next try.
+void ForgetPasswordPopupUI::Close() { account::Close(*this, {}); }
 
 void ForgetPasswordPopupUI::SendEmail() {
   const std::string email = Email->GetText();

@@ -37,7 +37,10 @@ Element Layout(CurrencyInfoUI& counter, const CurrencyLook& look) {
                     .Size(kCounterWidth, kCounterHeight)
                     .Background(kPill);
   if (look.buyable) return row.Children(Plus()).OnClick(counter, &CurrencyInfoUI::AddCurrency);
-  if (look.type == CurrencyType::Cup) return row.OnClick(counter, &CurrencyInfoUI::GoToCareer);
+  if (look.type == CurrencyType::Cup) {
+    return row.Children(InfoButton().CenterAt(kTopLeft, 4, -4).OnClick(counter, &CurrencyInfoUI::ShowCupFaq))
+        .OnClick(counter, &CurrencyInfoUI::GoToCareer);
+  }
   return row;
 }
 

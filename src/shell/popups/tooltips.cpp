@@ -99,7 +99,7 @@ void InfoTooltipUI::SetArrowPosition(InfoTooltipArrowPosition arrow) const {
 // The bubble slides sideways along its arrow, which goes on pointing at the subject.
 void InfoTooltipUI::KeepOnScreen() const {
   const engine::Bounds bubble = node().CanvasBounds();
-  const float edge = world().screen().CanvasSize().x / 2 - kSmallGap;
+  const float edge = world().screen().CanvasSize().x / 2 - kMargin;
   const float shift = std::max(0.0f, -edge - bubble.min.x) + std::min(0.0f, edge - bubble.max.x);
   node().SetPosition({Position.x + shift, Position.y, 0});
   Arrow->SetAnchoredPosition({-shift, 0});

@@ -80,6 +80,9 @@ Element Layout(FaqItemButtonUI& button) {
       .OnClick(button, &FaqItemButtonUI::Click);
 }
 
+// Four rows and half of the fifth, which tells that the list scrolls.
+constexpr float kListHeight = 416;
+
 Element Layout(FaqPopupUI& popup) {
   popup.AllInfs = {"Serve", "Pass",         "Spike",  "Block",   "RiskyShot", "Lineup",
                    "Posts", "PlayerPowers", "Rarity", "Upgrade", "Packs",     "BallBasket",
@@ -91,7 +94,7 @@ Element Layout(FaqPopupUI& popup) {
   return Dialog("FaqPopupUI", 720, "HelpTitle", [&popup] { popup.Close(); })
       .Children(Group("List", ScrollColumn(rows).Bind(popup.List))
                     .FillWidth()
-                    .Height(450)
+                    .Height(kListHeight)
                     .Background(kWell)
                     .Clip());
 }

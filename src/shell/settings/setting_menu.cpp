@@ -18,14 +18,13 @@
 #include "shell/controller/ui_handler.h"
 #include "shell/settings/about_us_popup.h"
 #include "shell/settings/neighbour_popups.h"
+#include "shell/startup/startup_links.h"
 #include "shell/widgets/switches.h"
 
 namespace screens {
 using core::LiveOptions;
 
 namespace {
-
-constexpr int kLowQuality = 1;
 
 core::UserClass& Account() { return core::NewFolder::Instance->CurrentUser; }
 
@@ -66,7 +65,7 @@ void SettingMenu::Init() {
   const LiveOptions& options = *LiveOptions::Instance;
   MenuSoundSetting->Init(options.MenuSound);
   GamePlaySoundSetting->Init(options.GamePlaySound);
-  GameQualitySetting->Init(options.Quality != kLowQuality);
+  GameQualitySetting->Init(options.Quality != LiveOptions::kLowQuality);
   AccountSetting->Init();
   core::Extention::SetLocalizedStringOrText(Version, "UiTable", "SettingsVersion",
                                             {platform::CurrentDevice().info->AppVersion()});
@@ -77,7 +76,7 @@ void SettingMenu::SaveSetting() {
   LiveOptions& options = *LiveOptions::Instance;
   options.MenuSound = MenuSoundSetting->Active;
   options.GamePlaySound = GamePlaySoundSetting->Active;
-  options.Quality = GameQualitySetting->Active ? LiveOptions::kHighQuality : kLowQuality;
+  options.Quality = GameQualitySetting->Active ? LiveOptions::kHighQuality : LiveOptions::kLowQuality;
   platform::Preferences& prefs = platform::Prefs();
   prefs.SetInt(kMenuSoundKey, options.MenuSound ? 1 : 0);
   prefs.SetInt(kGamePlaySoundKey, options.GamePlaySound ? 1 : 0);
@@ -102,7 +101,7 @@ void SettingMenu::Support() const {
 
 // Where a store app is at hand, its own page of the developer opens instead.
 void SettingMenu::OtherGame() const {
-  Open(core::Settings().Store.DeveloperLink);
+  core::Use<StoreLinks>().OpenDeveloperPage();
   core::PlaySound(core::SoundEffects::Button);
 }
 

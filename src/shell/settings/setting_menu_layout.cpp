@@ -51,7 +51,7 @@ Element Layout(SettingMenu& menu) {
 
   const Element switches =
       Column(kGap, Caption(kSubheading, "SettingsSoundAndPicture").Named("Heading"),
-             SwitchRow("MenuSound", "emoji/musical-notes", "SettingsMenuSound", "SettingsMenuSoundHint",
+             SwitchRow("MenuSound", "emoji/musical-score", "SettingsMenuSound", "SettingsMenuSoundHint",
                        menu.MenuSoundSetting),
              SwitchRow("GamePlaySound", "emoji/speaker-high-volume", "SettingsGamePlaySound",
                        "SettingsGamePlaySoundHint", menu.GamePlaySoundSetting),

@@ -44,7 +44,7 @@ void SplashMenu::LoginAsGuest() {
   core::PlaySound(core::SoundEffects::StartGame);
   CurrentUser->LoginAsGuest(Guard([this](const core::HttpResponse<core::LoginAsGuestResponse>& answer) {
     if (DEBUG) engine::LogInfo("statusCode {}", StatusName(answer.StatusCode));
-    if (answer.StatusCode == core::kCreated) {
+    if (answer.Succeeded()) {
       CurrentUser = &core::NewFolder::Instance->CurrentUser;
       if (CurrentUser->isLogin) UiHandler::Instance->GetInitialConfig();
       return;

@@ -51,6 +51,7 @@ class StoreLinks {
   /// `credited` runs once the server has credited the purchase; closing the popup runs nothing.
   virtual void ShowFailedPurchase(const model::FailedPurchase& /*purchase*/, engine::Action /*credited*/) {}
   virtual void OpenStorePage() {}
+  virtual void OpenDeveloperPage() {}
 };
 
 /// The onboarding guide.

@@ -54,6 +54,7 @@ std::optional<Record> ReadSaved(const std::string& key) {
 void UiHandler::Start() {
   Publish(Instance);
   world().Provide<match::OfferPrompt>(*this, this);
+  world().display().keep_screen_awake = true;
   const core::Server server = Client().Server;
   if (AlarmServer) {
     AlarmServer->node().SetActive(server != core::Server::RemoteServer1);
@@ -70,7 +71,7 @@ void UiHandler::GetInitialConfig(Action done) {
       if (!done) StopIfBanned();
       return engine::Call(done);
     }
-    if (answer.StatusCode != core::kOk) {
+    if (!answer.Succeeded()) {
       ShowRetry("ConnectionFailed GetInitialConfig", [this] { GetInitialConfig(); });
       return engine::Call(done);
     }
@@ -101,8 +102,7 @@ bool UiHandler::SetTimeData() {
 void UiHandler::GetProfile() {
   model::ProfileHandler::Instance->GetProfile(Guard([this](const auto& answer) {
     if (StopIfBanned()) return;
-    if (answer.StatusCode != core::kOk)
-      return ShowRetry("ConnectionFailed GetProfile", [this] { GetProfile(); });
+    if (!answer.Succeeded()) return ShowRetry("ConnectionFailed GetProfile", [this] { GetProfile(); });
     EarlyLaunch();
     ChangeMenu(MenuNameEnum::Home);
   }));

@@ -40,8 +40,9 @@ void ProgressBarUI::SetAmount(float min, float max, float current, float next, A
   grow(UpgradeAmount, bar != ActiveBar::Fill, engine::Fraction(next - min, max - min));
   if (AmountText) ShowCount(current, max, animate, delay);
   if (!Icon) return;
+  // The pivot follows the anchor, so that the marker stays on the track at both ends.
   Reach(Icon->frame().anchor_min.x, share, animate, delay,
-        [&frame = Icon->frame()](float x) { frame.anchor_min.x = frame.anchor_max.x = x; });
+        [&frame = Icon->frame()](float x) { frame.anchor_min.x = frame.anchor_max.x = frame.pivot.x = x; });
 }
 
 void ProgressBarUI::SetAmount(float min, float max, float current, bool animate, float delay) {

@@ -310,6 +310,10 @@ void ShopHandler::OpenStorePage() {
   if (MarketConnector::ins) MarketConnector::ins->OpenURL();
 }
 
+void ShopHandler::OpenDeveloperPage() {
+  if (MarketConnector::ins) MarketConnector::ins->OpenDeveloperWeb();
+}
+
 void ShopHandler::Scroll(int section) {
   if (ShopMenu* menu = UiHandler::Instance->ShopMenu) menu->Scroll(section, false);
 }

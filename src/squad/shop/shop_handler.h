@@ -56,6 +56,7 @@ class ShopHandler : public engine::Component,
   bool IsPurchaseFailed(const model::FailedPurchase& purchase) override;
   void ShowFailedPurchase(const model::FailedPurchase& purchase, engine::Action credited) override;
   void OpenStorePage() override;
+  void OpenDeveloperPage() override;
 
   // ShopLinks
   std::optional<model::ShopItemClass> GetShopItem(model::ShopSku sku) const override;

@@ -53,7 +53,8 @@ Element Layout(LevelupPopupUI& popup) {
                             .Bind(popup.Xp);
   return Layer(
              "LevelupPopupUI", Panel(kShade).Stretch().BlocksPointer(), Rays(760).CenterAt(kCenter, 0, 60),
-             Confetti(),
+             // It falls from under the header, whose counters the popup changes.
+             Confetti().Anchor(kTop, 0, -kTopBarHeight).StretchWidth(),
              Column(kGap, Caption(kBanner, "LevelUpTitle"), badge,
                     Row(kGap).Named("Stars").Children(stars).Bind(popup.Stars), Caption(kLead, "LevelUpText"),
                     TextButton("Ok", kPrimary, "Continue", "icon/check-bold")
