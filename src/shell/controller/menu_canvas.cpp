@@ -1,6 +1,9 @@
 #include "shell/controller/menu_canvas.h"
 
 #include "core/services/scenes_manager.h"
+#include "events/league/league_result_popup_ui.h"
+#include "events/league/league_table.h"
+#include "events/league/league_views.h"
 #include "match_view/tutorial/onboarding_handler.h"
 #include "shell/account/account_popup.h"
 #include "shell/account/email_popups.h"
@@ -71,6 +74,8 @@ struct Layers {
     return {
         Widget<SettingMenu>().Bind(menus.SettingMenu),
         Widget<PlayerInfoMenu>().Bind(menus.PlayerInfo),
+        Widget<LeagueMenu>().Bind(menus.LeagueMenu),
+        Widget<LeagueResultPopupUI>().Bind(popups.LeagueResultPopup),
         Widget<PromoteBannerUI>().Bind(popups.PromoteBanner),
     };
   }
@@ -106,6 +111,10 @@ struct Layers {
         Widget<ReportPopupUI>().Bind(popups.ReportPopup),
         Widget<FailedPurchasePopupUI>().Bind(menus.FailedPurchasePopup),
         Widget<ChooseLogoPopupUI>().Bind(popups.ChooseLogoPopup),
+        Widget<LeaguePopupUI>().Bind(popups.LeaguePopup),
+        Widget<JoinLeaguePopupUI>().Bind(popups.JoinLeaguePopup),
+        Widget<LeagueInfoPopupUI>().Bind(popups.LeagueInfoPopup),
+        Widget<LastLeaguePopupUI>().Bind(popups.LastLeaguePopup),
     };
   }
 
