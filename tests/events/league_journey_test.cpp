@@ -5,9 +5,11 @@
 #include "events/league/league_result_popup_ui.h"
 #include "events/league/league_rows.h"
 #include "events/league/league_table.h"
+#include "events/league/league_views.h"
 #include "shell/controller/popup_handler.h"
 #include "shell/popups/msg_box.h"
 #include "shell/widgets/tabs.h"
+#include "squad/packs/pack_popup_ui.h"
 #include "tests/shell/home/home_fixture.h"
 
 namespace screens {
@@ -25,6 +27,20 @@ struct Leagues : test::HomeJourney {
       if (row && row->node().ActiveSelf()) rows.push_back(row);
     }
     return rows;
+  }
+  int Sent(std::string_view path) { return RequestsTo(path); }
+  void ClosePacks() {
+    PackPopupUI& pack = *menus().PackPopup;
+    for (int i = 0; i < 40 && pack.IsOpen(); ++i) {
+      game.Tap("PackPopupUI/Tap");
+      game.Run(0.1f);
+    }
+  }
+  /// The season flow that the menu starts when its group's season is over.
+  void EndSeason() {
+    game.SkipTime(std::chrono::hours(26));
+    game.Tap("HomeMenu/League");
+    game.Await("LeagueResultPopupUI");
   }
   void OpenLeague() {
     game.Tap("HomeMenu/League");
@@ -79,6 +95,94 @@ TEST_F(Leagues, ALateAnswerLandsInTheLeagueThatWasAskedFor) {
   EXPECT_EQ(weekly->id, weekly_id);
   EXPECT_EQ(weekly->type, "w");
   EXPECT_EQ(daily->type, "d");
+}
+
+TEST_F(Leagues, ASeasonsEndPromotesAndItsPrizeIsOfferedAgainAfterAFailedClaimAndTakenOnce) {
+  OpenHome();
+  const int level = profile().league.Get("d")->level;
+  EndSeason();
+  EXPECT_EQ(result().state, LeagueResultPopupUI::kPromotion);
+  EXPECT_EQ(result().TitleText->GetText(),
+            *game.world().strings().Find("UiTable", "BronzeDailyLeagueResult"));
+  EXPECT_GT(profile().league.Get("d")->level, level);
+  EXPECT_TRUE(result().ChampionPanel->ActiveSelf());
+  ASSERT_TRUE(result().leagueRecords);
+  EXPECT_FALSE(result().leagueRecords->take);
+
+  game.backend().Inject({.path = "/api/profile/prize/"});
+  game.Tap("LeagueResultPopupUI/Button");
+  EXPECT_EQ(game.AwaitMessage(), "PrizeFailed");
+  game.Tap("MsgBox/Yes");
+  game.RunUntil([] { return menus().PackPopup->IsOpen(); }, "the season prize");
+  const model::LeagueRecordsPtr record = result().leagueRecords;
+  EXPECT_TRUE(record->take);
+  ClosePacks();
+  // The weekly table opens and counts up the stars the prize brought.
+  game.Await("LeaguePopupUI");
+  EXPECT_EQ(popups().LeaguePopup->League, profile().league.Get("w"));
+  EXPECT_EQ(Sent("/api/profile/prize/"), 2);
+}
+
+TEST_F(Leagues, CancellingAFailedClaimGoesOnAndLeavesThePrizeToTake) {
+  OpenHome();
+  EndSeason();
+  game.backend().Inject({.path = "/api/profile/prize/"});
+  game.Tap("LeagueResultPopupUI/Button");
+  EXPECT_EQ(game.AwaitMessage(), "PrizeFailed");
+  game.Tap("MsgBox/No");
+  game.Await("LeaguePopupUI");
+  EXPECT_FALSE(profile().userMetaData.leagueRecordCollection.empty());
+  EXPECT_FALSE(result().leagueRecords->take);
+  EXPECT_EQ(Sent("/api/profile/prize/"), 1);
+}
+
+TEST_F(Leagues, ASecondSeasonWithoutPointsRelegates) {
+  OpenHome();
+  EndSeason();
+  game.Tap("LeagueResultPopupUI/Button");
+  game.RunUntil([] { return menus().PackPopup->IsOpen(); }, "the season prize");
+  ClosePacks();
+  game.Await("LeaguePopupUI");
+  popups().LeaguePopup->Close();
+  menu().Close();
+  const int level = profile().league.Get("d")->level;
+  ASSERT_GT(level, 1);
+  EndSeason();
+  EXPECT_EQ(result().state, LeagueResultPopupUI::kRelegation);
+  EXPECT_LT(profile().league.Get("d")->level, level);
+  EXPECT_TRUE(result().LossPartical->ActiveSelf());
+}
+
+TEST_F(Leagues, AUserWithoutLeaguesJoinsAndSeesOneJoinScreen) {
+  OpenHome({.played = 5, .won = 5});
+  ASSERT_FALSE(profile().league.Get("d"));
+  int ended = 0;
+  menus().LeagueResult([&ended] { ++ended; });
+  game.Await("LeagueResultPopupUI");
+  EXPECT_EQ(result().state, LeagueResultPopupUI::kJoin);
+  EXPECT_TRUE(result().JoinPanel->ActiveSelf());
+  EXPECT_TRUE(profile().league.Get("d"));
+  game.Tap("LeagueResultPopupUI/Button");
+  game.Run(0.5f);
+  EXPECT_EQ(ended, 1);
+  EXPECT_FALSE(game.Shows("LeagueResultPopupUI"));
+  EXPECT_FALSE(game.Shows("LeaguePopupUI"));
+}
+
+TEST_F(Leagues, AMissionStepIsClaimedOnceItsPointsAreReached) {
+  OpenHome();
+  OpenLeague();
+  LeagueMissionPopupUI& ladder = *menu().Mission;
+  ASSERT_GE(ladder.MissionPrizeCollection.size(), 3u);
+  MissionPrizeUI& first = *ladder.MissionPrizeCollection[1];
+  ASSERT_TRUE(first.Lock->ActiveSelf());
+  EXPECT_FALSE(ladder.MissionPrizeCollection[2]->Lock->ActiveSelf());
+  const int coins = profile().coin;
+  game.Tap(*first.Prize);
+  game.RunUntil([&] { return !first.Prize->ActiveSelf(); }, "the first step taken");
+  EXPECT_TRUE(ladder.MissionPrizeCollection[2]->Lock->ActiveSelf());
+  game.Run(2);
+  EXPECT_GT(profile().coin, coins);
 }
 
 }  // namespace

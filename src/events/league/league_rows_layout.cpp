@@ -11,6 +11,7 @@ constexpr float kRowHeight = 64;
 constexpr float kLogo = 48;
 constexpr float kTierLogo = 96;
 constexpr float kStripHeight = 120;
+constexpr float kStripWidth = 340;
 
 Element Badge(std::string name, const BoxStyle& style) {
   return Row(0, Label(kTag)).Padding({10, 2}).Background(style).Named(std::move(name)).Hidden();
@@ -69,7 +70,7 @@ Element Layout(LeagueInfoUI& strip) {
                    .Named("Banner")
                    .Hidden()
                    .Bind(strip.Banner))
-      .Height(kStripHeight);
+      .Size(kStripWidth, kStripHeight);
 }
 
 }  // namespace screens

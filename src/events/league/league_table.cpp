@@ -281,7 +281,11 @@ void LeagueMenu::Init(const std::string& name) {
   LeagueTable::Init(name);
 }
 
-void LeagueMenu::OnFilled() { AnimateUser(); }
+void LeagueMenu::OnFilled() {
+  // The answer has given the daily league a mission record of its own: claims go to that one.
+  Mission->Init();
+  AnimateUser();
+}
 
 void LeagueMenu::AnimateUser() {
   sequence_ = tween::Sequence(*this);

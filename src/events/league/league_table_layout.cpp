@@ -18,9 +18,8 @@ constexpr float kPopupWidth = 860;
 constexpr float kPopupListHeight = 330;
 
 Element Tabs(LeagueTable& table) {
-  return Widget<TabGroupUI>(Row(kSmallGap, Tab("Daily", "DailyLeague", "icon/sun-fill"),
-                                Tab("Weekly", "WeeklyLeague", "icon/star-fill"),
-                                Tab("Cup", "MonthlyLeague", "icon/trophy-fill")))
+  return Widget<TabGroupUI>(Row(kSmallGap, Tab("Daily", "DailyLeague"), Tab("Weekly", "WeeklyLeague"),
+                                Tab("Cup", "MonthlyLeague")))
       .Named("Tabs")
       .Bind(table.TabGroup);
 }
@@ -77,9 +76,7 @@ Element List(LeagueTable& table, ui::Text** promotion, ui::Text** relegation) {
 Element Layout(LeagueMenu& menu) {
   menu.world().Provide<HomeDestinations>(menu, &menu);
   const Element side =
-      Column(kGap, Tabs(menu),
-             Row(kGap, Widget<LeagueInfoUI>().Bind(menu.LeagueInfo),
-                 InfoButton().OnClick([&menu] { menu.ShowLeagueInfoPopup(1); }).Bind(menu.InfoButton)),
+      Column(kGap, Tabs(menu), Widget<LeagueInfoUI>().Bind(menu.LeagueInfo),
              Widget<LeagueMissionPopupUI>().Bind(menu.Mission), Widget<BoosterLabel>().Bind(menu.booster),
              Passage(kCaption, "LeagueRulesShort").Named("Rules").Hidden().Bind(menu.Rules), Spacer(),
              Row(kGap,

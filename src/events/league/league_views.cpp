@@ -125,19 +125,16 @@ void LeaguePrizeUI::Init(const LeagueDataResponse& tier, const std::string& type
   LeagueName->SetEntry("UiTable", tier.name + "League");
   LeagueType->SetEntry("UiTable", type == "d" ? "DailyLeague" : "WeeklyLeague");
   LeagueLogo->SetSprite(Catalogue().GetLeagueLogo(tier.logo));
-  // A tier with fewer prize rows than views leaves the rest hidden; one with more shows as many as there are.
-  while (LeaguePrizeItemCollection.size() < tier.prizes.size()) {
-    engine::Node& item = ui::CloneNode(Items->Child(0), *Items);
-    LeaguePrizeItemCollection.push_back(item.GetInChildren<PrizesUI>());
-    RankTexts.push_back(item.FindChild("Rank")->Get<ui::Text>());
-  }
+  // A tier with fewer prize rows than views leaves the rest hidden; one with more gets views enough.
+  while (LeaguePrizeItemCollection.size() < tier.prizes.size())
+    LeaguePrizeItemCollection.push_back(&ui::Clone(*LeaguePrizeItemCollection.front()));
   for (std::size_t j = 0; j < LeaguePrizeItemCollection.size(); ++j) {
-    engine::Node& item = *LeaguePrizeItemCollection[j]->node().Parent();
-    item.SetActive(j < tier.prizes.size());
+    LeaguePrizeItemUI& item = *LeaguePrizeItemCollection[j];
+    item.node().SetActive(j < tier.prizes.size());
     if (j >= tier.prizes.size()) continue;
     const auto& row = tier.prizes[j];
-    RankTexts[j]->SetText(std::to_string(row.rank.value_or(static_cast<int>(j) + 1)));
-    LeaguePrizeItemCollection[j]->Init(row.earn);
+    item.Rank->SetText(std::to_string(row.rank.value_or(static_cast<int>(j) + 1)));
+    item.Prizes->Init(row.earn);
   }
   node().SetActive(true);
 }

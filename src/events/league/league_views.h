@@ -37,6 +37,13 @@ class LeagueLevelUI : public engine::Component {
   engine::Node* LineReached = nullptr;
 };
 
+/// The prize of one rank.
+class LeaguePrizeItemUI : public engine::Component {
+ public:
+  ui::Text* Rank = nullptr;
+  PrizesUI* Prizes = nullptr;
+};
+
 /// One tier's prizes, one bundle per rank.
 class LeaguePrizeUI : public engine::Component {
  public:
@@ -46,8 +53,7 @@ class LeaguePrizeUI : public engine::Component {
   ui::Text* LeagueType = nullptr;
   ui::Image* LeagueLogo = nullptr;
   engine::Node* Items = nullptr;
-  std::vector<PrizesUI*> LeaguePrizeItemCollection;
-  std::vector<ui::Text*> RankTexts;
+  std::vector<LeaguePrizeItemUI*> LeaguePrizeItemCollection;
 };
 
 class LeagueInfoPopupUI : public engine::Component {
@@ -153,6 +159,7 @@ class LeagueMissionPopupUI : public engine::Component {
 ui::Element Layout(LeagueInfoPopupUI& popup);
 ui::Element Layout(LeagueLevelUI& view);
 ui::Element Layout(LeaguePrizeUI& view);
+ui::Element Layout(LeaguePrizeItemUI& view);
 ui::Element Layout(LastLeaguePopupUI& popup);
 ui::Element Layout(MissionPrizeUI& view);
 ui::Element Layout(LeagueMissionPopupUI& ladder);

@@ -38,19 +38,27 @@ Element Layout(LeagueLevelUI& view) {
 }
 
 Element Layout(LeaguePrizeUI& view) {
-  const Element item = Row(kGap, Label(kNumber).Named("Rank").Bind(view.RankTexts),
-                           Widget<PrizesUI>(false, 40.0f).Bind(view.LeaguePrizeItemCollection))
-                           .Named("Item");
   return Column(kSmallGap,
                 Row(kGap, Picture().Named("LeagueLogo").Size(72).Bind(view.LeagueLogo),
                     Column(0, Label(kHeading).Named("LeagueName").Bind(view.LeagueName),
                            Label(kCaption).Named("LeagueType").Bind(view.LeagueType))),
-                Column(kSmallGap, item).Named("Items").Bind(view.Items))
+                Column(kSmallGap, Widget<LeaguePrizeItemUI>().Bind(view.LeaguePrizeItemCollection))
+                    .Named("Items")
+                    .Bind(view.Items))
       .Named("LeaguePrizeUI")
       .Padding(kGap)
       .FillWidth()
       .Background(kCard)
       .Hidden();
+}
+
+Element Layout(LeaguePrizeItemUI& view) {
+  return Row(kGap, Label(kNumber).Named("Rank").Width(40).Bind(view.Rank),
+             Widget<PrizesUI>(false, 40.0f).Bind(view.Prizes), Spacer())
+      .Named("LeaguePrizeItemUI")
+      .FillWidth()
+      .Padding({kGap, 4})
+      .Background(kWell);
 }
 
 Element Layout(LeagueInfoPopupUI& popup) {

@@ -18,5 +18,6 @@
   ROUTE(Widgets) \
   ROUTE(Shop) \
   ROUTE(Packs) \
+  ROUTE(League) \
   /* One route a line. */
 // clang-format on
