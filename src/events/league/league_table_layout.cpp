@@ -76,7 +76,7 @@ Element List(LeagueTable& table, ui::Text** promotion, ui::Text** relegation) {
 Element Layout(LeagueMenu& menu) {
   menu.world().Provide<HomeDestinations>(menu, &menu);
   const Element side =
-      Column(kGap, Tabs(menu), Widget<LeagueInfoUI>().Bind(menu.LeagueInfo),
+      Column(kGap, Widget<LeagueInfoUI>().Bind(menu.LeagueInfo),
              Widget<LeagueMissionPopupUI>().Bind(menu.Mission), Widget<BoosterLabel>().Bind(menu.booster),
              Passage(kCaption, "LeagueRulesShort").Named("Rules").Hidden().Bind(menu.Rules), Spacer(),
              Row(kGap,
@@ -95,7 +95,9 @@ Element Layout(LeagueMenu& menu) {
           .Width(kSideWidth)
           .FillHeight();
   return Page(
-             "LeagueMenu", "", [&menu] { menu.Close(); }, Element(),
+             "LeagueMenu", "", [&menu] { menu.Close(); },
+             Row(kGap, InfoButton().OnClick([&menu] { menu.ShowLeagueInfoPopup(1); }).Bind(menu.InfoButton),
+                 Tabs(menu)),
              Row(kWideGap, side, List(menu, &menu.PromotionCaption, &menu.RelegationCaption)).Named("Body"))
       .Children(Panel(kShade).Named("Dim").Stretch().BlocksPointer().Hidden().Bind(menu.Dim));
 }

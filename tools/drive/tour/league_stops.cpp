@@ -21,9 +21,9 @@ void TourLeague(Tour& tour) {
   tour.Snap("LeagueMenu-Cup", 2);
   screens::UiHandler::Instance->LeagueMenu->ShowLeagueInfoPopup(0);
   tour.Snap("LeagueInfoPopupUI");
-  screens::PopupHandler::Instance->LeagueInfoPopup->ChangeTab(1);
+  tour.Tap("LeagueInfoPopupUI/OverviewTab");
   tour.Snap("LeagueInfoPopupUI-Tiers");
-  screens::PopupHandler::Instance->LeagueInfoPopup->ChangeTab(2);
+  tour.Tap("LeagueInfoPopupUI/RulesTab");
   tour.Snap("LeagueInfoPopupUI-Rules");
   screens::PopupHandler::Instance->LeagueInfoPopup->Close();
   screens::UiHandler::Instance->LeagueMenu->Close();
