@@ -144,6 +144,9 @@ TEST_F(Leagues, ASecondSeasonWithoutPointsRelegates) {
   ClosePacks();
   game.Await("LeaguePopupUI");
   popups().LeaguePopup->Close();
+  // The table draws the group of the new season, not the one the season's end discarded.
+  EXPECT_EQ(menu().League, profile().league.Get("d"));
+  EXPECT_TRUE(menu().League->active);
   menu().Close();
   const int level = profile().league.Get("d")->level;
   ASSERT_GT(level, 1);
@@ -151,6 +154,25 @@ TEST_F(Leagues, ASecondSeasonWithoutPointsRelegates) {
   EXPECT_EQ(result().state, LeagueResultPopupUI::kRelegation);
   EXPECT_LT(profile().league.Get("d")->level, level);
   EXPECT_TRUE(result().LossPartical->ActiveSelf());
+}
+
+TEST_F(Leagues, TwoEndedSeasonsShowBothResultsThenTheJoinNoticeThenTheWeeklyTable) {
+  OpenHome();
+  game.SkipTime(std::chrono::hours(7 * 24 + 2));
+  game.Tap("HomeMenu/League");
+  game.Await("LeagueResultPopupUI");
+  const std::string daily = result().TitleText->GetText();
+  for (int shown = 0; shown < 2; ++shown) {
+    game.RunUntil([this] { return result().node().ActiveSelf(); }, "a result");
+    game.Tap("LeagueResultPopupUI/Button");
+    game.RunUntil([] { return menus().PackPopup->IsOpen(); }, "a season prize");
+    ClosePacks();
+  }
+  EXPECT_NE(result().TitleText->GetText(), daily);
+  game.Tap("JoinLeaguePopupUI/Button");
+  game.Await("LeaguePopupUI");
+  EXPECT_EQ(popups().LeaguePopup->prizePoint, -1);
+  EXPECT_EQ(Sent("/api/profile/prize/"), 2);
 }
 
 TEST_F(Leagues, AUserWithoutLeaguesJoinsAndSeesOneJoinScreen) {
