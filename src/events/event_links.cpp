@@ -4,6 +4,8 @@
 #include "events/career/career_menu.h"
 #include "events/career/take_prize_popup_ui.h"
 #include "events/leaderboard/leader_board_popup_ui.h"
+#include "events/league/league_result_popup_ui.h"
+#include "events/league/league_table.h"
 #include "events/social/social_media_popup_ui.h"
 #include "events/stories/story_button_ui.h"
 #include "events/stories/story_handler.h"
@@ -20,6 +22,12 @@ void EventsLinks::Awake() {
 
 void EventsLinks::InitStories() {
   if (StoryHandler::instance) StoryHandler::instance->Init();
+}
+
+void EventsLinks::ShowLeagueResult(engine::Action done) {
+  if (LeagueResultPopupUI* popup = PopupHandler::Instance->LeagueResultPopup)
+    return popup->ShowPopup(std::move(done));
+  engine::Call(done);
 }
 
 void EventsLinks::TakePrizes(engine::Action done) {
@@ -42,6 +50,11 @@ void EventsLinks::InitStoryButton(engine::Node& button) {
     press->on_click = [ring] { ring->Click(); };
   }
   ring->Init();
+}
+
+bool EventsLinks::ShowLeagueMenu() {
+  LeagueMenu* menu = UiHandler::Instance->LeagueMenu;
+  return menu && menu->ShowLeagueMenu();
 }
 
 void EventsLinks::ShowSocialMedia() {

@@ -21,6 +21,8 @@ using Home = test::HomeJourney;
 TEST_F(Home, TheStartButtonLooksForAMatch) {
   OpenHome();
   game.Tap("HomeMenu/Play");
+  // While the leagues run, the league table comes first and its own button plays.
+  game.Tap("LeagueMenu/Play");
   game.RunUntil([&] { return RequestsTo("/api/match/find/") == 1; }, "the search for an opponent");
 }
 

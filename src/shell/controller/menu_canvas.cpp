@@ -8,6 +8,9 @@
 #include "events/social/social_media_popup_ui.h"
 #include "events/stories/story_handler.h"
 #include "events/stories/story_popup_ui.h"
+#include "events/league/league_result_popup_ui.h"
+#include "events/league/league_table.h"
+#include "events/league/league_views.h"
 #include "match_view/tutorial/onboarding_handler.h"
 #include "shell/account/account_popup.h"
 #include "shell/account/email_popups.h"
@@ -79,6 +82,8 @@ struct Layers {
     return {
         Widget<SettingMenu>().Bind(menus.SettingMenu),
         Widget<PlayerInfoMenu>().Bind(menus.PlayerInfo),
+        Widget<LeagueMenu>().Bind(menus.LeagueMenu),
+        Widget<LeagueResultPopupUI>().Bind(popups.LeagueResultPopup),
         Widget<PromoteBannerUI>().Bind(popups.PromoteBanner),
         Widget<StoryPopupUI>().Bind(menus.StoryPopup),
         Widget<CareerMenu>().Bind(menus.CareerMenu),
@@ -119,6 +124,10 @@ struct Layers {
         Widget<ChooseLogoPopupUI>().Bind(popups.ChooseLogoPopup),
         Widget<SocialMediaPopupUI>().Bind(popups.SocialMediaPopup),
         Widget<LeaderBoardPopupUI>().Bind(popups.LeaderBoardPopup),
+        Widget<LeaguePopupUI>().Bind(popups.LeaguePopup),
+        Widget<JoinLeaguePopupUI>().Bind(popups.JoinLeaguePopup),
+        Widget<LeagueInfoPopupUI>().Bind(popups.LeagueInfoPopup),
+        Widget<LastLeaguePopupUI>().Bind(popups.LastLeaguePopup),
     };
   }
 

@@ -18,6 +18,8 @@ class ForgetPasswordPopupUI;
 class GiftCodePopupUI;
 class InfoTooltipUI;
 class JoinLeaguePopupUI;
+class LastLeaguePopupUI;
+class LeagueInfoPopupUI;
 class LeaderBoardPopupUI;
 class LeaguePopupUI;
 class LeagueResultPopupUI;
@@ -68,6 +70,8 @@ class PopupHandler : public engine::Component {
   screens::LeagueResultPopupUI* LeagueResultPopup = nullptr;
   screens::JoinLeaguePopupUI* JoinLeaguePopup = nullptr;
   screens::LeaguePopupUI* LeaguePopup = nullptr;
+  screens::LeagueInfoPopupUI* LeagueInfoPopup = nullptr;
+  screens::LastLeaguePopupUI* LastLeaguePopup = nullptr;
   screens::ReportPopupUI* ReportPopup = nullptr;
   screens::SocialMediaPopupUI* SocialMediaPopup = nullptr;
   screens::ChallengeCalendarPopupUI* ChallengeCalendarPopup = nullptr;

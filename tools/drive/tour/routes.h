@@ -21,5 +21,6 @@
   ROUTE(PackInfo) \
   ROUTE(Stories) \
   ROUTE(Career) \
+  ROUTE(League) \
   /* One route a line. */
 // clang-format on

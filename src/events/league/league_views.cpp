@@ -1,0 +1,341 @@
+#include "events/league/league_views.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+#include "core/services/game_analytics_handler.h"
+#include "core/util/extention.h"
+#include "engine/json/json.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
+#include "events/league/league_rows.h"
+#include "events/prizes/prizes_ui.h"
+
+#include "model/api/endpoints.h"
+#include "model/meta_handler.h"
+#include "model/profile/profile_handler.h"
+#include "shell/catalogue/ui_option.h"
+#include "shell/controller/ui_handler.h"
+#include "shell/home/counting.h"
+#include "shell/popups/msg_box.h"
+#include "shell/widgets/tabs.h"
+
+namespace screens {
+namespace tween = engine::tween;
+using model::LeagueDataResponse;
+
+namespace {
+
+constexpr float kShakeWait = 0.2f;
+constexpr float kShake = 0.5f;
+constexpr float kShakeStrength = 5;
+constexpr int kShakeVibrato = 3;
+
+const std::vector<LeagueDataResponse>& Tiers(const std::string& type) {
+  return type == "d" ? model::Meta().LeagueConfig.daily : model::Meta().LeagueConfig.stars;
+}
+
+std::string Localized(const std::string& key) {
+  return core::Extention::GetLocalizedStringOrText("UiTable", key);
+}
+
+/// Takes the line rows out of the list and puts them after the rows of promotion and before those of
+/// relegation, as far as the group is big enough for either.
+void PlaceLines(engine::Node& members, engine::Node& promotion, engine::Node& relegation,
+                const std::optional<LeagueDataResponse>& tier, int listed) {
+  for (engine::Node* marker : {&promotion, &relegation}) {
+    marker->SetParent(*members.Parent());
+    marker->SetActive(false);
+  }
+  if (!tier) return;
+  if (tier->promotion > 0 && tier->minMember < listed && tier->promotion <= members.ChildCount()) {
+    promotion.SetParent(members);
+    promotion.SetSiblingIndex(tier->promotion);
+    promotion.SetActive(true);
+  }
+  const int above = tier->capacity - tier->relegation - 2;
+  if (tier->relegation > 0 && members.ChildCount() >= tier->capacity - tier->relegation && above >= 0 &&
+      members.Child(above).ActiveSelf() && tier->minMember < listed) {
+    relegation.SetParent(members);
+    relegation.SetSiblingIndex(tier->capacity - tier->relegation);
+    relegation.SetActive(true);
+  }
+}
+
+}  // namespace
+
+// --- Information ----------------------------------------------------------------------------------------
+
+void LeagueInfoPopupUI::Awake() {
+  TabGroup->Action = [this](int tab) { ChangeTab(tab); };
+}
+
+void LeagueInfoPopupUI::ShowPopup(int league_tab, engine::Node* dim, int popup_tab) {
+  Dim = dim;
+  TabGroup->Select(popup_tab);
+  ChangeTab(popup_tab);
+  Init(league_tab);
+  if (Dim) Dim->SetActive(true);
+  UiHandler::Instance->ShowPopup(node(), core::AnimationMode::ScaleMoveUp, Dim == nullptr);
+}
+
+void LeagueInfoPopupUI::ChangeTab(int tab) {
+  Tab = tab;
+  Prizes->SetActive(tab == 0);
+  Overview->SetActive(tab == 1);
+  Rules->SetActive(tab == 2);
+  if (tab == 0) {
+    engine::Vec3 position = PrizesContent->LocalPosition();
+    position.y = 0;
+    PrizesContent->SetLocalPosition(position);
+  }
+}
+
+void LeagueInfoPopupUI::Init(int league_tab) {
+  Type = league_tab == 0 ? "d" : "w";
+  const model::LeaguePtr league = model::UserProfile().league.Get(Type);
+  const int user_level = league ? league->level : 0;
+  Title->SetEntry("UiTable", "LeagueInfoTitle", {Localized(Type == "d" ? "DailyLeague" : "WeeklyLeague")});
+  const auto& tiers = Tiers(Type);
+  InitOverview(tiers, user_level);
+  InitPrizes(tiers);
+  InitRules(tiers);
+}
+
+void LeagueInfoPopupUI::InitOverview(const std::vector<LeagueDataResponse>& tiers, int user_level) {
+  for (LeagueLevelUI* view : LeagueLevelCollection) view->node().SetActive(false);
+  const std::size_t shown = std::min(tiers.size(), LeagueLevelCollection.size());
+  for (std::size_t i = 0; i < shown; ++i) {
+    LeagueLevelUI& view = *LeagueLevelCollection[i];
+    const LeagueDataResponse& tier = tiers[i];
+    view.LeagueName->SetEntry("UiTable", tier.name + "League");
+    view.LeagueLogo->SetSprite(Catalogue().GetLeagueLogo(tier.logo));
+    view.UserMark->SetActive(user_level == tier.level);
+    view.CircleReached->SetActive(user_level >= tier.level);
+    view.Circle->SetActive(user_level < tier.level);
+    const bool last = i + 1 == shown;
+    view.Line->SetActive(!last);
+    view.LineReached->SetActive(!last && user_level >= tiers[i + 1].level);
+    view.node().SetActive(true);
+  }
+}
+
+void LeaguePrizeUI::Init(const LeagueDataResponse& tier, const std::string& type) {
+  LeagueName->SetEntry("UiTable", tier.name + "League");
+  LeagueType->SetEntry("UiTable", type == "d" ? "DailyLeague" : "WeeklyLeague");
+  LeagueLogo->SetSprite(Catalogue().GetLeagueLogo(tier.logo));
+  // A tier with fewer prize rows than views leaves the rest hidden; one with more gets views enough.
+  while (LeaguePrizeItemCollection.size() < tier.prizes.size())
+    LeaguePrizeItemCollection.push_back(&ui::Clone(*LeaguePrizeItemCollection.front()));
+  for (std::size_t j = 0; j < LeaguePrizeItemCollection.size(); ++j) {
+    LeaguePrizeItemUI& item = *LeaguePrizeItemCollection[j];
+    item.node().SetActive(j < tier.prizes.size());
+    if (j >= tier.prizes.size()) continue;
+    const auto& row = tier.prizes[j];
+    item.Rank->SetText(std::to_string(row.rank.value_or(static_cast<int>(j) + 1)));
+    item.Prizes->Init(row.earn);
+  }
+  node().SetActive(true);
+}
+
+void LeagueInfoPopupUI::InitPrizes(const std::vector<LeagueDataResponse>& tiers) {
+  for (LeaguePrizeUI* view : LeaguePrizeCollection) view->node().SetActive(false);
+  for (std::size_t i = 0; i < tiers.size() && i < LeaguePrizeCollection.size(); ++i)
+    LeaguePrizeCollection[i]->Init(tiers[i], Type);
+}
+
+void LeagueInfoPopupUI::InitRules(const std::vector<LeagueDataResponse>& tiers) {
+  if (tiers.size() < 2) return;
+  const LeagueDataResponse& tier = tiers[1];
+  if (Type == "d") {
+    RulesTitle->SetEntry("UiTable", "DailyLeagueRulesTitle");
+    // The match prizes come from a record that may not be cached yet; then they stay empty.
+    const auto prizes =
+        engine::json::Value::TryParse(model::Backend().RemoteConfig.GetKeyAsync("victoryPrize"));
+    const auto first = [&prizes](std::string_view key) {
+      if (!prizes) return std::string();
+      const std::vector<engine::json::Value> values = (*prizes)[key].Items();
+      if (values.empty()) return std::string();
+      try {
+        return std::to_string(values.front().AsInteger());
+      } catch (const engine::json::Error&) {
+        return std::string();
+      }
+    };
+    const std::string win = first("winPoint");
+    const std::string loss = first("lossPoint");
+    RulesText->SetEntry("UiTable", "DailyLeagueRules",
+                        {std::to_string(tier.capacity), win, loss, std::to_string(tier.promotion),
+                         std::to_string(tier.relegation)});
+  } else {
+    RulesTitle->SetEntry("UiTable", "WeeklyLeagueRulesTitle");
+    RulesText->SetEntry(
+        "UiTable", "WeeklyLeagueRules",
+        {std::to_string(tier.capacity), std::to_string(tier.promotion), std::to_string(tier.relegation)});
+  }
+}
+
+void LeagueInfoPopupUI::Close() {
+  if (Dim) Dim->SetActive(false);
+  if (node().ActiveSelf()) UiHandler::Instance->HidePopup(node(), core::AnimationMode::Simple);
+}
+
+// --- The last league ------------------------------------------------------------------------------------
+
+void LastLeaguePopupUI::ShowPopup(const std::string& type, engine::Node* dim, core::AnimationMode animation) {
+  Dim = dim;
+  animationMode = animation;
+  if (Dim) Dim->SetActive(true);
+  Init(type);
+}
+
+void LastLeaguePopupUI::Init(const std::string& type) {
+  Loading->SetActive(true);
+  if (type != "ld" && type != "lw") return;
+  LeagueName = type;
+  League = model::UserProfile().league.Get(type);
+  Title->SetEntry("UiTable", type == "ld" ? "LastDailyLeagueResult" : "LastWeeklyLeagueResult");
+  UiHandler::Instance->ShowPopup(node(), animationMode, Dim == nullptr, Guard([this] { Load(); }));
+}
+
+void LastLeaguePopupUI::Load() {
+  if (!League || !League->memberCollection.empty()) return Fill();
+  const auto tier = model::Meta().LeagueConfig.GetLeague(*League);
+  std::optional<int> count;
+  if (tier) count = tier->capacity;
+  const model::LeaguePtr asked = League;
+  model::LeagueProfile::GetLeague(
+      asked->id, count,
+      Guard([this, asked, name = LeagueName](const core::HttpResponse<model::LeagueResponse>& answer) {
+        if (!answer.Succeeded()) return ShowMessage({.description = "ConnectionFailed"});
+        asked->Reset(answer.SerializedBody);
+        asked->type = name;
+        if (asked == League) Fill();
+      }));
+}
+
+void LastLeaguePopupUI::Fill() {
+  std::vector<LeagueMemberUI*> rows;
+  for (int i = 0; i < Members->ChildCount(); ++i)
+    if (auto* row = Members->Child(i).Get<LeagueMemberUI>()) rows.push_back(row);
+  if (!League) {
+    for (LeagueMemberUI* row : rows) row->node().SetActive(false);
+    Loading->SetActive(false);
+    return;
+  }
+  LeagueInfo->InitLastResult(League);
+  Promotion->SetParent(*Members->Parent());
+  Relegation->SetParent(*Members->Parent());
+  const auto& members = League->memberCollection;
+  while (rows.size() < members.size()) rows.push_back(&ui::Clone(*rows.front(), Members));
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (i < members.size())
+      rows[i]->Init(members[i], League->type, false, 0);
+    else
+      rows[i]->node().SetActive(false);
+  }
+  const int listed = static_cast<int>(members.size());
+  const bool pinned = League->userRank > listed;
+  if (pinned) UserMember->Init(MemberOfUser(*League), League->type, false, 0);
+  UserMember->node().SetActive(pinned);
+  PlaceLines(*Members, *Promotion, *Relegation, model::Meta().LeagueConfig.GetLeague(*League), listed);
+  Loading->SetActive(false);
+}
+
+void LastLeaguePopupUI::Close() {
+  if (Dim) Dim->SetActive(false);
+  if (node().ActiveSelf()) UiHandler::Instance->HidePopup(node(), core::AnimationMode::Simple);
+}
+
+// --- Missions -------------------------------------------------------------------------------------------
+
+void LeagueMissionPopupUI::ShowMenu(const model::LeaguePtr& league) {
+  League = league;
+  Init();
+}
+
+void LeagueMissionPopupUI::Init() {
+  model::Meta().GetLeagueData();
+  if (!League) return node().SetActive(false);
+  if (League->type == "d" || League->type == "w") {
+    const auto& tiers = Tiers(League->type);
+    const auto tier = std::ranges::find(tiers, League->level, &LeagueDataResponse::level);
+    if (tier != tiers.end()) MissionData = tier->mission;
+  }
+  const int n = static_cast<int>(MissionData.size());
+  if (n > 0) {
+    Mission = League->mission;
+    // One view more than steps: the first is the start of the ladder.
+    while (static_cast<int>(MissionPrizeCollection.size()) < n + 1)
+      MissionPrizeCollection.push_back(&ui::Clone(*MissionPrizeCollection.front(), Steps));
+    for (MissionPrizeUI* view : MissionPrizeCollection) view->node().SetActive(false);
+    const engine::Action redraw = Guard([this] { Init(); });
+    const model::MissionDataResponse start{.step = 0, .point = 0, .earn = {}};
+    MissionPrizeCollection[0]->Init(start, League, MissionData[0].point, Mission, redraw, false);
+    for (int k = 1; k <= n; ++k) {
+      const bool last = k == n;
+      const int next = last ? MissionData[k - 1].point : MissionData[k].point;
+      MissionPrizeCollection[k]->Init(MissionData[k - 1], League, next, Mission, redraw, last);
+    }
+  }
+  node().SetActive(!MissionData.empty());
+}
+
+void LeagueMissionPopupUI::Close() { node().SetActive(false); }
+
+void MissionPrizeUI::Init(const model::MissionDataResponse& step, const model::LeaguePtr& league,
+                          int next_point, const std::shared_ptr<model::LeagueMissionClass>& record,
+                          engine::Action redraw, bool last) {
+  League = league;
+  mission = record ? record : std::make_shared<model::LeagueMissionClass>();
+  ReInit = std::move(redraw);
+  shake_.Kill();
+  LineHolder->SetActive(!last);
+  std::string text = Grouped(step.point);
+  if (league->type == "w") text += "<sprite name=stars>";
+  Point->SetText(text);
+  const int highest = mission->highestPoint;
+  Fill = highest < step.point || step.point >= next_point
+             ? 0
+             : std::min(1.0f, static_cast<float>(highest - step.point) /
+                                  static_cast<float>(next_point - step.point));
+  Line->SetLocalScale(engine::Vec3(Fill, 1, 1));
+  bool enabled = false;
+  if (step.earn.Type() == model::ShopItemType::None) {
+    Prize->SetActive(false);
+  } else {
+    Prize->SetActive(mission->step < step.step);
+    enabled = step.step == mission->step + 1 && highest >= step.point;
+    Prize->Get<ui::Button>()->interactable = enabled;
+    prizeui->Init(step.earn, false);
+  }
+  Lock->SetActive(enabled);
+  if (enabled)
+    shake_ = tween::Sequence(*this).AppendInterval(kShakeWait).AppendCallback([this] { Shake(); }).Unscaled();
+  node().SetActive(true);
+}
+
+void MissionPrizeUI::Shake() {
+  shake_ =
+      tween::ShakePosition(*Prize, engine::Vec3(kShakeStrength, kShakeStrength, 0), kShake, kShakeVibrato)
+          .Unscaled()
+          .OnComplete([this] { Shake(); });
+}
+
+void MissionPrizeUI::TakePrize() {
+  if (!League || !mission) return;
+  Prize->Get<ui::Button>()->interactable = false;
+  mission->TakePrize(League->id, Guard([this](const std::optional<model::MissionPrizeResponse>& answer) {
+                       core::GameAnalyticsHandler::SendEvent(
+                           fmt::format("LeagueMission:Take:{}", mission ? mission->step : 0));
+                       if (!answer) {
+                         ShowMessage({.description = "PrizeFailed"});
+                         return engine::Call(ReInit);
+                       }
+                       model::ProfileHandler::Instance->ApplyItem(answer->mission_prize);
+                       engine::Call(ReInit);
+                     }));
+}
+
+}  // namespace screens

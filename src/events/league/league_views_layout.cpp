@@ -1,0 +1,144 @@
+#include "events/league/league_rows.h"
+#include "events/league/league_views.h"
+#include "events/prizes/prizes_ui.h"
+#include "shell/theme/parts.h"
+#include "shell/widgets/tabs.h"
+
+namespace screens {
+using namespace ui;
+using namespace theme;
+
+namespace {
+
+constexpr int kTierViews = 3;
+constexpr float kInfoWidth = 880;
+constexpr float kContentHeight = 380;
+constexpr float kStepWidth = 68;
+
+}  // namespace
+
+Element Layout(LeagueLevelUI& view) {
+  const Element circle =
+      Group("Mark", Panel(kQuiet).Named("Circle").Size(28).Bind(view.Circle),
+            Panel(kGreenCard).Named("CircleReached").Size(28).Hidden().Bind(view.CircleReached))
+          .Size(28);
+  const Element line = Group("Connector", Panel(kTrack).Named("Line").Stretch().Bind(view.Line),
+                             Panel(kGreenBar).Named("LineReached").Stretch().Hidden().Bind(view.LineReached))
+                           .Size(120, 8);
+  return Row(0,
+             Column(kSmallGap, Picture().Named("LeagueLogo").Size(120).Bind(view.LeagueLogo),
+                    Label(kHeading).Named("LeagueName").Bind(view.LeagueName), circle,
+                    Caption(kCaptionStrong, "YouAreHere").Named("UserMark").Hidden().Bind(view.UserMark))
+                 .Named("Tier")
+                 .Padding(kGap)
+                 .Background(kCard)
+                 .Bind(view.Background),
+             line)
+      .Named("LeagueLevelUI");
+}
+
+Element Layout(LeaguePrizeUI& view) {
+  return Column(kSmallGap,
+                Row(kGap, Picture().Named("LeagueLogo").Size(72).Bind(view.LeagueLogo),
+                    Column(0, Label(kHeading).Named("LeagueName").Bind(view.LeagueName),
+                           Label(kCaption).Named("LeagueType").Bind(view.LeagueType))),
+                Column(kSmallGap, Widget<LeaguePrizeItemUI>().Bind(view.LeaguePrizeItemCollection))
+                    .Named("Items")
+                    .Bind(view.Items))
+      .Named("LeaguePrizeUI")
+      .Padding(kGap)
+      .FillWidth()
+      .Background(kCard)
+      .Hidden();
+}
+
+Element Layout(LeaguePrizeItemUI& view) {
+  return Row(kGap, Label(kNumber).Named("Rank").Width(40).Bind(view.Rank),
+             Widget<PrizesUI>(false, 40.0f).Bind(view.Prizes), Spacer())
+      .Named("LeaguePrizeItemUI")
+      .FillWidth()
+      .Padding({kGap, 4})
+      .Background(kWell);
+}
+
+Element Layout(LeagueInfoPopupUI& popup) {
+  Element tiers = Row(0).Named("Overview");
+  Element prizes = Column(kGap).Named("PrizesContent").Bind(popup.PrizesContent);
+  for (int i = 0; i < kTierViews; ++i) {
+    tiers = tiers.Children(
+        Widget<LeagueLevelUI>().Named("Tier" + std::to_string(i)).Bind(popup.LeagueLevelCollection));
+    prizes = prizes.Children(
+        Widget<LeaguePrizeUI>().Named("Tier" + std::to_string(i)).Bind(popup.LeaguePrizeCollection));
+  }
+  const Element contents =
+      Group("Contents", ScrollColumn(prizes).Named("Prizes").Stretch().Clip().Bind(popup.Prizes),
+            tiers.Bind(popup.Overview).Hidden(),
+            Column(kGap, Label(kHeading).Named("RulesTitle").Bind(popup.RulesTitle),
+                   Paragraph(kBody).Named("RulesText").Bind(popup.RulesText))
+                .Named("Rules")
+                .StretchWidth()
+                .Padding(kGap)
+                .Hidden()
+                .Bind(popup.Rules))
+          .FillWidth()
+          .Height(kContentHeight);
+  return Dialog("LeagueInfoPopupUI", kInfoWidth, Label(kTitle).Named("Title").Bind(popup.Title))
+      .Children(CloseButton().OnClick(popup, &LeagueInfoPopupUI::Close),
+                Widget<TabGroupUI>(Row(kSmallGap, Tab("PrizesTab", "LeaguePrizes", "icon/gift-fill"),
+                                       Tab("OverviewTab", "LeagueOverview", "icon/trophy-fill"),
+                                       Tab("RulesTab", "LeagueRules", "icon/info-fill")))
+                    .Named("Tabs")
+                    .Bind(popup.TabGroup),
+                contents);
+}
+
+Element Layout(LastLeaguePopupUI& popup) {
+  const Element rows =
+      Column(kSmallGap, Widget<LeagueMemberUI>().Named("Member")).Named("Members").Bind(popup.Members);
+  const Element markers =
+      Group("Markers",
+            Panel(kGreenCard).Named("Promotion").FillWidth().Height(6).Hidden().Bind(popup.Promotion),
+            Panel(kRedCard).Named("Relegation").FillWidth().Height(6).Hidden().Bind(popup.Relegation))
+          .Hidden();
+  return Dialog("LastLeaguePopupUI", 860, Label(kTitle).Named("Title").Bind(popup.Title))
+      .Children(CloseButton().OnClick(popup, &LastLeaguePopupUI::Close),
+                Widget<LeagueInfoUI>().Bind(popup.LeagueInfo),
+                Group("Table", ScrollColumn(rows).Named("List").Stretch().Clip(), markers,
+                      Picture("icon/spinner-gap-bold").Named("Loading").Size(64).Bind(popup.Loading))
+                    .FillWidth()
+                    .Height(300)
+                    .Background(kWell),
+                Widget<LeagueMemberUI>().Named("UserMember").Hidden().Bind(popup.UserMember));
+}
+
+Element Layout(MissionPrizeUI& view) {
+  const Element line = Group("LineHolder", Panel(kTrack).Named("Track").Stretch(),
+                             Panel(kGoldBar).Named("Line").Stretch().Bind(view.Line))
+                           .Size(kStepWidth, 8)
+                           .Bind(view.LineHolder);
+  const Element prize = ButtonFace("Prize", kCard)
+                            .Children(Widget<SinglePrizeUi>(34.0f).Bind(view.prizeui))
+                            .Size(kStepWidth - 4, 80)
+                            .OnClick(view, &MissionPrizeUI::TakePrize)
+                            .Bind(view.Prize);
+  return Column(4,
+                Group("PrizeHolder", prize,
+                      Icon("icon/gift-fill", 22).Named("Lock").Anchor(kTopLeft).Hidden().Bind(view.Lock))
+                    .Size(kStepWidth, 84),
+                Label(kCaptionStrong).Named("Point").Bind(view.Point), line)
+      .Named("MissionPrizeUI")
+      .Width(kStepWidth);
+}
+
+Element Layout(LeagueMissionPopupUI& ladder) {
+  return Column(kSmallGap, Caption(kSubheading, "LeagueMissions"),
+                Row(0, Widget<MissionPrizeUI>().Named("Step").Bind(ladder.MissionPrizeCollection))
+                    .Named("Steps")
+                    .Bind(ladder.Steps))
+      .Named("LeagueMissionPopupUI")
+      .Padding(kSmallGap)
+      .Background(kWell)
+      .Hidden();
+}
+
+}  // namespace screens

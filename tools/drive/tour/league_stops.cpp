@@ -1,0 +1,45 @@
+#include <chrono>
+
+#include "events/league/league_result_popup_ui.h"
+#include "events/league/league_table.h"
+#include "events/league/league_views.h"
+#include "shell/controller/popup_handler.h"
+#include "shell/controller/ui_handler.h"
+#include "tools/drive/tour/tour.h"
+
+namespace drive {
+using namespace std::chrono_literals;
+
+void TourLeague(Tour& tour) {
+  tour.LaunchAtHome();
+  tour.Tap("HomeMenu/League");
+  tour.Await("LeagueMenu");
+  tour.Snap("LeagueMenu", 3);
+  tour.Tap("LeagueMenu/Weekly");
+  tour.Snap("LeagueMenu-Weekly", 2);
+  tour.Tap("LeagueMenu/Cup");
+  tour.Snap("LeagueMenu-Cup", 2);
+  screens::UiHandler::Instance->LeagueMenu->ShowLeagueInfoPopup(0);
+  tour.Snap("LeagueInfoPopupUI");
+  tour.Tap("LeagueInfoPopupUI/OverviewTab");
+  tour.Snap("LeagueInfoPopupUI-Tiers");
+  tour.Tap("LeagueInfoPopupUI/RulesTab");
+  tour.Snap("LeagueInfoPopupUI-Rules");
+  screens::PopupHandler::Instance->LeagueInfoPopup->Close();
+  screens::UiHandler::Instance->LeagueMenu->Close();
+
+  screens::PopupHandler::Instance->LeaguePopup->ShowPopup(1, {}, core::AnimationMode::ScaleMoveUp, true, 0);
+  tour.Snap("LeaguePopupUI", 2);
+  screens::PopupHandler::Instance->LeaguePopup->Close();
+  screens::PopupHandler::Instance->JoinLeaguePopup->ShowPopup({});
+  tour.Snap("JoinLeaguePopupUI");
+  screens::PopupHandler::Instance->JoinLeaguePopup->Click();
+
+  // A day on, the daily season is over, which the league menu learns as it asks for its group.
+  tour.SkipTime(26h);
+  tour.Tap("HomeMenu/League");
+  tour.Await("LeagueResultPopupUI");
+  tour.Snap("LeagueResultPopupUI", 2);
+}
+
+}  // namespace drive
