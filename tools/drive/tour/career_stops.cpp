@@ -13,6 +13,8 @@ void TourCareer(Tour& tour) {
   tour.SignIn(veteran);
   // Yesterday's board has winners only once a day has passed.
   tour.SkipTime(std::chrono::hours(26));
+  // The day also ends a league season, whose result would come before the prize; the league tour shows it.
+  tour.PatchConfig("leagueConfig", R"({"active": false})");
   tour.LaunchPastSplash();
   tour.Await("TakePrizePopupUI/Take");
   tour.Snap("TakePrizePopupUI", 1.5f);
