@@ -106,6 +106,45 @@ TEST_F(Lessons, BlockPressesCountOnceATryHasPassedWithoutTheJumpHint) {
   EXPECT_FALSE(lesson().IsShowBlockMsg);
 }
 
+// Space is the action button on a keyboard. Held too long in a power lesson, the coach's "let go" box must
+// close when the key is let go, as it does for a finger, and a key must close a box that a tap would close.
+TEST_F(Lessons, AKeyboardPlayerLetsGoOfTheHintAndClosesTheBoxByAKey) {
+  StartLesson(1);
+  const screens::TutorialDialogBox& box = *screens::HUDControl::Instance->TutorialDialogBox;
+  const auto space = [&](engine::InputEvent::Type type) {
+    game.world().input().Push({.type = type, .text = "Fire1"});
+    game.Step();
+  };
+  const double until = game.world().RealTime() + 240;
+  bool holding = false;
+  while (!box.IsOpen() || box.Description() != "ReleseButton") {
+    ASSERT_LT(game.world().RealTime(), until) << "no hint to let go";
+    if (box.IsOpen()) {
+      if (game.world().RealTime() - box.ShowTime > 0.4) game.Tap("TutorialDialogBox");
+    } else if (!holding && game.Shows("HudCanvas/Action")) {
+      holding = true;
+      space(engine::InputEvent::Type::ButtonDown);
+    }
+    game.Step();
+  }
+  game.Run(1);
+  EXPECT_TRUE(box.IsOpen()) << "the key is still held";
+  EXPECT_EQ(game.world().TimeScale(), 0);
+  space(engine::InputEvent::Type::ButtonUp);
+  game.Step();
+  EXPECT_FALSE(box.IsOpen());
+  EXPECT_GT(game.world().TimeScale(), 0);
+
+  // Shown with nothing held, the box outlives its first moments and waits for a press.
+  lesson().ReleseButtonMsg();
+  game.Run(1);
+  ASSERT_TRUE(box.IsOpen());
+  game.PressKey(engine::Key::Enter);
+  game.Step();
+  EXPECT_FALSE(box.IsOpen());
+  EXPECT_GT(game.world().TimeScale(), 0);
+}
+
 TEST_F(Lessons, AnUnreadableTryRecordStartsAfresh) {
   game.LaunchAtHome({.played = 0, .won = 0});
   platform::Prefs().SetString("TutorialTry", R"({"srv": "many)");
@@ -152,6 +191,19 @@ TEST_F(MatchEnd, TheRewardOnTheScreenIsWhatTheServerCreditsAfterAFailedReportIsR
   EXPECT_EQ(profile.coin - coin, shown.coin);
   EXPECT_EQ(profile.league.GetCup() - cup, shown.cup);
   EXPECT_EQ(profile.basket.ball - balls, shown.ball);
+}
+
+// The board runs from the right, so each score must stand on its own team's side, not read as one string.
+TEST_F(MatchEnd, EachScoreStandsBesideItsOwnTeam) {
+  Play();
+  const match::Set& set = match::MatchHandler::Instance->Match.ResultSet();
+  ASSERT_NE(set.TeamAPoints, set.TeamBPoints);
+  EXPECT_EQ(game.TextOf("MatchEndUI/Result/Home"), std::to_string(set.TeamAPoints));
+  EXPECT_EQ(game.TextOf("MatchEndUI/Result/Away"), std::to_string(set.TeamBPoints));
+  game.Step();
+  const auto x = [&](std::string_view path) { return game.Await(path).Position().x; };
+  EXPECT_GT(x("MatchEndUI/Board/Home"), x("MatchEndUI/Board/Away"));
+  EXPECT_GT(x("MatchEndUI/Result/Home"), x("MatchEndUI/Result/Away"));
 }
 
 TEST_F(MatchEnd, ADoubleButtonWithNoAdLowersTheOverlayAgain) {

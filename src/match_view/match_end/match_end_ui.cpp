@@ -1,7 +1,5 @@
 #include "match_view/match_end/match_end_ui.h"
 
-#include <fmt/core.h>
-
 #include "core/config/live_options.h"
 #include "core/http/new_folder.h"
 #include "core/services/ads_handler.h"
@@ -78,7 +76,8 @@ void MatchEndUI::Init(engine::Action _callback) {
   ShowTeams();
 
   const match::Set& set = matchHandler->Match.ResultSet();
-  Result->SetText(fmt::format("{} - {}", set.TeamAPoints, set.TeamBPoints));
+  ResultHome->SetText(std::to_string(set.TeamAPoints));
+  ResultAway->SetText(std::to_string(set.TeamBPoints));
   iswin_ = set.TeamAPoints > set.TeamBPoints;
   WinRibbon->SetActive(iswin_);
   LoseRibbon->SetActive(!iswin_);

@@ -61,7 +61,9 @@ class MatchEndUI : public engine::Component, public match::MatchEndView {
   ui::Text* TeamNameAway = nullptr;
   ui::Image* TeamLogoHome = nullptr;
   ui::Image* TeamLogoAway = nullptr;
-  ui::Text* Result = nullptr;
+  /// Each side's score, drawn beside that side.
+  ui::Text* ResultHome = nullptr;
+  ui::Text* ResultAway = nullptr;
   engine::Node* WinRibbon = nullptr;
   engine::Node* LoseRibbon = nullptr;
   BestPlayerCard PlayerHome;

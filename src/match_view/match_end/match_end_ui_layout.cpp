@@ -122,9 +122,12 @@ Element Layout(MatchEndUI& screen) {
                                     .Hidden()
                                     .Bind(screen.RetryBtn))
                               .Size(300, kTouch);
-  const Element centre = Column(kGap, Ribbons(screen), Label(kHero).Named("Result").Bind(screen.Result),
-                                rewards, doubles, actions)
-                             .Width(kCentreWidth);
+  // Like the board, the row runs from the right: the home score stands on the home side.
+  const Element result = Row(kGap, Label(kHero).Named("Home").Bind(screen.ResultHome),
+                             Label(kHero).Named("Dash").With<Text>([](Text& dash) { dash.SetText("-"); }),
+                             Label(kHero).Named("Away").Bind(screen.ResultAway))
+                             .Named("Result");
+  const Element centre = Column(kGap, Ribbons(screen), result, rewards, doubles, actions).Width(kCentreWidth);
   const Element board =
       Row(kWideGap,
           Side("Home", screen.TeamLogoHome, screen.TeamNameHome, BestPlayer("PlayerHome", screen.PlayerHome)),
