@@ -209,11 +209,27 @@ TEST_F(MatchEnd, EachScoreStandsBesideItsOwnTeam) {
 TEST_F(MatchEnd, ADoubleButtonWithNoAdLowersTheOverlayAgain) {
   game.fakes.ads.in_stock = false;
   Play();
-  engine::Node& overlay = game.world().root().AddChild("ResumeStandIn");
-  screens::HUDControl::Instance->ResumeButton = &overlay;
   screen().DoubleCoinClick();
-  EXPECT_FALSE(overlay.ActiveSelf());
+  game.Step();
+  EXPECT_FALSE(game.Shows("ResumeButton"));
   EXPECT_FALSE(match::MatchHandler::Instance->DoubleCoin);
+}
+
+// The overlay covers the screen for as long as the ad plays, and its button brings the player back when the
+// ad never reports.
+TEST_F(MatchEnd, TheResumeOverlayStandsWhileTheAdPlays) {
+  Play();
+  game.Tap("MatchEndUI/Board/DoubleCoinBtn");
+  game.Await("ResumeButton/Message");
+  const int coin = screen().Forecast().coin;
+  game.fakes.ads.closed.Raise(true);
+  game.AwaitGone("ResumeButton");
+  EXPECT_TRUE(match::MatchHandler::Instance->DoubleCoin);
+  EXPECT_EQ(screen().Forecast().coin, 2 * coin);
+
+  game.Tap("MatchEndUI/Board/DoublePointBtn");
+  game.Tap("ResumeButton/Message/Resume");
+  EXPECT_FALSE(game.Shows("ResumeButton"));
 }
 
 }  // namespace

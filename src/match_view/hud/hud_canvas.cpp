@@ -44,6 +44,25 @@ struct HudLayers {
     return pool;
   }
 
+  /// Covers the screen while a rewarded ad plays; its button brings the player back should the ad never
+  /// report its end.
+  Element ResumeOverlay() const {
+    engine::Node* const* overlay = &hud.ResumeButton;
+    const Element message =
+        Column(
+            kGap, Icon("icon/film-strip-fill", 72), Caption(kHeading, "AdPlaying"),
+            TextButton("Resume", kSecondary, "ResumeAfterAd", "icon/play-fill").Width(260).OnClick([overlay] {
+              (*overlay)->SetActive(false);
+            }))
+            .Named("Message")
+            .Padding({kWideGap, kWideGap})
+            .Background(kPanel)
+            .Anchor(kCenter);
+    return Layer("ResumeButton", Panel(kShade).Named("Shade").Stretch().BlocksPointer(), message)
+        .Hidden()
+        .Bind(hud.ResumeButton);
+  }
+
   // clang-format off
   /// What follows the players and the ball: overhead labels and the floating action sprites.
   Elements World() const {
@@ -100,6 +119,7 @@ struct HudLayers {
       Widget<HUDLogger>().Bind(hud.HUDLogger),
       Label(kCaption).Named("Difficulty").Tagged(kTechnicalTag).Anchor(kTopLeft, kMargin, -140).Bind(hud.topTxt),
       Element().Named("FPSShow").With<FPSShow>(),
+      ResumeOverlay(),
       Widget<FadeUI>().Bind(hud.FadeUI),
       Widget<MsgBox>().Bind(hud.MsgBox),
     };
