@@ -2,8 +2,10 @@
 #include "core/services/scenes_manager.h"
 #include "engine/tasks/task.h"
 #include "match/game/game_handler.h"
+#include "match/player/player_skill.h"
 #include "match/rules/match_class.h"
 #include "match/team/team_handler.h"
+#include "match_view/controls/critical_shoot.h"
 #include "match_view/controls/hud_button_manager.h"
 #include "match_view/hud/fade_ui.h"
 #include "match_view/hud/guide_gameplay.h"
@@ -68,12 +70,32 @@ TEST_F(HudJourney, RiskyMeterOfNoSizeIsFull) {
   EXPECT_FALSE(Controls().RiskDim->ActiveSelf());
 }
 
+// A first frame of no length must not make a fade of steps of nothing.
 TEST_F(HudJourney, FadeEndsAndRunsItsAction) {
-  int called = 0;
-  screens::HUDControl::Instance->FadeUI->Fade([&] { ++called; });
-  game.Run(3);
-  EXPECT_EQ(called, 1);
-  EXPECT_FALSE(game.Shows("HudCanvas/FadeUI"));
+  for (const float first_frame : {1.0f / 60, 0.0f}) {
+    SCOPED_TRACE(first_frame);
+    int called = 0;
+    screens::HUDControl::Instance->FadeUI->Fade([&] { ++called; });
+    game.game().Step(first_frame);
+    game.Run(3);
+    EXPECT_EQ(called, 1);
+    EXPECT_FALSE(game.Shows("HudCanvas/FadeUI"));
+  }
+}
+
+// A skill gauge of no size must not divide by zero: it reads as full.
+TEST_F(HudJourney, ASkillGaugeOfNoSizeIsFull) {
+  screens::CriticalShoot& label = *screens::HUDControl::Instance->PlayerTopHeadCollections.front();
+  const match::PlayerSkill* own = label.PlayerSkill;
+  match::PlayerSkill none;
+  none.MaxAmount = 0;
+  label.PlayerSkill = &none;
+  label.fill->fill = 0.5f;
+  label.refresh();
+  game.Run(1);
+  label.PlayerSkill = own;
+  EXPECT_EQ(label.fill->fill, 1);
+  EXPECT_TRUE(label.ico->ActiveSelf());
 }
 
 TEST_F(HudJourney, LabelsComeBackLateAndNotAfterTheirScene) {

@@ -232,4 +232,17 @@ TEST_F(MatchEnd, TheResumeOverlayStandsWhileTheAdPlays) {
   EXPECT_FALSE(game.Shows("ResumeButton"));
 }
 
+// An ad that reports after the player has left must find nothing of the screen to change.
+TEST_F(MatchEnd, AnAdThatEndsAfterTheSceneHasGoneChangesNothing) {
+  Play();
+  game.Tap("MatchEndUI/Board/DoubleCoinBtn");
+  game.Tap("ResumeButton/Message/Resume");
+  game.Tap("MatchEndUI/RewardBtn");
+  game.Tap("MatchEndUI/BackBtn");
+  game.RunUntil([] { return match::GameHandler::ins == nullptr; }, "the menu");
+  game.fakes.ads.closed.Raise(true);
+  game.Run(1);
+  EXPECT_FALSE(match::MatchHandler::Instance->DoubleCoin);
+}
+
 }  // namespace
