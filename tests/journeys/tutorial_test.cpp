@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "engine/text/string_tables.h"
 #include "match/game/game_data.h"
 #include "match/manager/match_handler.h"
 #include "match_view/match_end/match_end_ui.h"
 #include "match_view/tutorial/tutorial_handler.h"
 #include "model/profile/profile_handler.h"
 #include "platform/device.h"
+#include "squad/cards/player_card_ui.h"
 #include "tests/journeys/match_player.h"
 #include "tests/support/journey.h"
 #include "tools/drive/match_start.h"
@@ -204,6 +206,18 @@ TEST_F(MatchEnd, EachScoreStandsBesideItsOwnTeam) {
   const auto x = [&](std::string_view path) { return game.Await(path).Position().x; };
   EXPECT_GT(x("MatchEndUI/Board/Home"), x("MatchEndUI/Board/Away"));
   EXPECT_GT(x("MatchEndUI/Result/Home"), x("MatchEndUI/Result/Away"));
+}
+
+// A name that the player table does not know is drawn as it was written, never read as rich text or a key.
+TEST_F(MatchEnd, TheBestPlayersAreShownOnTheirCardsWithTheirNamesAsWritten) {
+  Play();
+  const model::PlayerPtr best = match::GameHandler::ins->TeamB->GetBestPlayer();
+  ASSERT_TRUE(best);
+  EXPECT_EQ(screen().PlayerAway.Player->Player, best);
+  best->id = "NoSuchPlayer";
+  best->name = "<b>YouWon</b>";
+  screen().Init([] {});
+  EXPECT_EQ(screen().PlayerAway.Player->Name->GetText(), engine::Literal(best->name));
 }
 
 TEST_F(MatchEnd, ADoubleButtonWithNoAdLowersTheOverlayAgain) {

@@ -21,6 +21,7 @@
 #include "shell/controller/ui_handler.h"
 #include "shell/theme/theme.h"
 #include "shell/widgets/progress_bar_ui.h"
+#include "squad/cards/player_card_ui.h"
 
 namespace screens {
 
@@ -120,24 +121,22 @@ void MatchEndUI::ShowTeams() const {
 }
 
 void MatchEndUI::ShowBestPlayers() const {
-  const auto show = [](const BestPlayerCard& card, const match::TeamHandler* side) {
-    const model::PlayerPtr best = side ? side->GetBestPlayer() : nullptr;
+  // Off court, owned, not draggable; only the home card plays its animations.
+  const auto show = [](const BestPlayerCard& card, const match::TeamHandler* side, bool home) {
+    model::PlayerPtr best = side ? side->GetBestPlayer() : nullptr;
     if (!best) return false;
-    card.Picture->SetSprite(Catalogue().GetPlayerPicture(*best));
-    card.Name->SetText(best->name);
-    card.Rating->SetText(std::to_string(best->OverallRating()));
-    card.Post->SetSprite(Catalogue().GetPost(best->post));
+    card.Player->Init(std::move(best), false, true, false, home);
     return true;
   };
   const match::GameHandler* game = match::GameHandler::ins;
   try {
-    show(PlayerHome, game ? game->TeamA : nullptr);
+    show(PlayerHome, game ? game->TeamA : nullptr, true);
   } catch (const std::exception&) {
     // The home card keeps what it showed.
   }
   bool away_shown = false;
   try {
-    away_shown = show(PlayerAway, game ? game->TeamB : nullptr);
+    away_shown = show(PlayerAway, game ? game->TeamB : nullptr, false);
   } catch (const std::exception&) {
     away_shown = false;
   }

@@ -19,6 +19,7 @@ class MatchHandler;
 
 namespace screens {
 
+class PlayerCardUI;
 class ProgressBarUI;
 
 /// What the user holds, counting up as rewards land.
@@ -29,13 +30,10 @@ struct MatchEndHeader {
   ProgressBarUI* Ball = nullptr;
 };
 
-/// The best player of one side.
+/// The best player of one side, on the squad's player card.
 struct BestPlayerCard {
   engine::Node* Card = nullptr;
-  ui::Image* Picture = nullptr;
-  ui::Text* Name = nullptr;
-  ui::Text* Rating = nullptr;
-  ui::Image* Post = nullptr;
+  PlayerCardUI* Player = nullptr;
 };
 
 class MatchEndUI : public engine::Component, public match::MatchEndView {
