@@ -7,6 +7,7 @@
 #include "match/team/team_handler.h"
 #include "match_view/controls/critical_shoot.h"
 #include "match_view/controls/hud_button_manager.h"
+#include "match_view/controls/hud_power_bar.h"
 #include "match_view/hud/fade_ui.h"
 #include "match_view/hud/guide_gameplay.h"
 #include "match_view/hud/hud_control.h"
@@ -61,6 +62,38 @@ TEST_F(HudJourney, SpaceServesLikeTheActionButton) {
   game.Step();
   game.world().input().Push({.type = Event::ButtonUp, .text = "Fire1"});
   game.RunUntil([] { return Game().PlayerTeam->LastAttakEnum != State::PSRV; }, "the serve");
+}
+
+// At the serve the bar stands beside the server, near the direction buttons: none of them may hide its fill.
+TEST_F(HudJourney, NoButtonCoversThePowerBarAtTheServe) {
+  screens::HudPowerBar& bar = *screens::HUDControl::Instance->HudPowerBar;
+  game.RunUntil([&] { return bar.node().ActiveInHierarchy(); }, "the power bar", 5);
+  game.Step();
+  const engine::Bounds shown = bar.Track->CanvasBounds();
+  ASSERT_FALSE(bar.KeepClearOf.empty());
+  for (const engine::Node* button : bar.KeepClearOf) {
+    if (!button->ActiveInHierarchy()) continue;
+    SCOPED_TRACE(button->Name());
+    EXPECT_TRUE(shown.Intersection(button->CanvasBounds()).Empty());
+  }
+}
+
+// The bar is only ever lifted, and over every button that it meets on the way up.
+TEST(PowerBar, IsLiftedClearOfEachButtonItWouldMeet) {
+  const engine::Bounds bar{{0, 0}, {20, 100}};
+  const engine::Bounds low{{-50, -50}, {50, 10}};
+  const engine::Bounds high{{10, 112}, {60, 150}};
+  const engine::Bounds aside{{200, 0}, {300, 100}};
+  struct Row {
+    std::vector<engine::Bounds> buttons;
+    float bottom;
+  };
+  const Row rows[] = {{{}, 0}, {{aside}, 0}, {{low}, 18}, {{low, high}, 158}, {{high, low}, 158}};
+  for (const Row& row : rows) {
+    const engine::Bounds lifted = screens::HudPowerBar::Lifted(bar, row.buttons, 8);
+    EXPECT_EQ(lifted.min.y, row.bottom);
+    EXPECT_EQ(lifted.Size(), bar.Size());
+  }
 }
 
 // A risky meter of no size must not divide by zero, and a full one lets the button report presses.

@@ -148,6 +148,13 @@ void GiveHands(HudButtonManager& controls, engine::Node& canvas) {
   controls.RightHand = hand("RightHand");
 }
 
+/// Every touch button stands in the bottom band, where a serving player's bar may come.
+void KeepBarClear(HudPowerBar& bar, const HudButtonManager& controls) {
+  bar.KeepClearOf.assign(controls.ExtraBtn.begin(), controls.ExtraBtn.end());
+  for (const engine::Node* button : {controls.ActionlBtn, controls.ActionlBtn2, controls.ActionlBtn3})
+    bar.KeepClearOf.push_back(button);
+}
+
 }  // namespace
 
 void BuildHud(engine::Node& scene) {
@@ -165,6 +172,7 @@ void BuildHud(engine::Node& scene) {
   HUDControl& hud = layers.hud;
   AttachOutlets(hud, view);
   GiveHands(*hud.HudButtonManager, canvas);
+  KeepBarClear(*hud.HudPowerBar, *hud.HudButtonManager);
   if (auto* fps = canvas.GetInChildren<FPSShow>()) view.FPSShow.Attach(*fps);
   const bool test_build = core::NewFolder::Instance && core::NewFolder::Instance->TEST;
   hud.HUDLogger->node().SetActive(test_build);
