@@ -161,8 +161,15 @@ TEST_F(HudJourney, AcceptedSubstitutionStopsTheSequenceAndBothSidesTasks) {
   screens::HUDControl::Instance->GuideGameplay->ShowSubstitutionSuggestion();
   game.Tap("SubstitutionSuggestionUI/Yes");
   EXPECT_FALSE(match.scoreSequence.Running());
+  // The strip answers once the bench player stands on court, not before, and a second tap changes nothing.
+  const auto clicked = [&] { return std::ranges::count(game.fakes.analytics.Names(), "SubSuggest:Click"); };
+  EXPECT_TRUE(game.Shows("SubstitutionSuggestionUI"));
+  EXPECT_EQ(clicked(), 0);
+  game.Tap("SubstitutionSuggestionUI/Yes");
   game.Run(2);
   EXPECT_FALSE(called);
+  EXPECT_FALSE(game.Shows("SubstitutionSuggestionUI"));
+  EXPECT_EQ(clicked(), 1);
   drive::AwaitUserServe(game);
 }
 
