@@ -7,6 +7,7 @@
 #include "match_view/tutorial/tutorial_handler.h"
 #include "model/profile/profile_handler.h"
 #include "platform/device.h"
+#include "shell/home/collect/collection_controller.h"
 #include "squad/cards/player_card_ui.h"
 #include "tests/journeys/match_player.h"
 #include "tests/support/journey.h"
@@ -218,6 +219,29 @@ TEST_F(MatchEnd, TheBestPlayersAreShownOnTheirCardsWithTheirNamesAsWritten) {
   best->name = "<b>YouWon</b>";
   screen().Init([] {});
   EXPECT_EQ(screen().PlayerAway.Player->Name->GetText(), engine::Literal(best->name));
+}
+
+// Once the report is in, each reward flies through the HUD's collect effect into its header counter, with
+// at most five icons for a kind, and every icon lands.
+TEST_F(MatchEnd, TheRewardsFlyThroughTheCollectEffectIntoTheHeader) {
+  Play();
+  const screens::Prizes prizes = screen().Forecast();
+  game.Tap("MatchEndUI/RewardBtn");
+  game.Await("MatchEndUI/BackBtn");
+  const screens::CollectionController& effects = *screens::HUDControl::Instance->CollectionController;
+  const int kinds = (prizes.coin > 0) + (prizes.cup > 0) + (prizes.point > 0) + (prizes.ball > 0);
+  ASSERT_GT(kinds, 0);
+  ASSERT_EQ(effects.Running().size(), static_cast<std::size_t>(kinds));
+  for (const screens::Collecting* effect : effects.Running()) {
+    EXPECT_LE(effect->AddCount, screens::MatchEndUI::kMostFlyingIcons);
+    EXPECT_TRUE(effect->endPosition);
+  }
+  const screens::Collecting& coins = *effects.Running().front();
+  EXPECT_EQ(coins.typeParticle, screens::TypeParticle::Coin);
+  EXPECT_EQ(coins.AddCount, std::min(prizes.coin, screens::MatchEndUI::kMostFlyingIcons));
+  EXPECT_EQ(&*coins.endPosition, screen().Header.Coin->node().Parent()->FindChild("Icon"));
+  game.Run(4);
+  EXPECT_TRUE(effects.Running().empty());
 }
 
 TEST_F(MatchEnd, ADoubleButtonWithNoAdLowersTheOverlayAgain) {

@@ -17,6 +17,7 @@
 #include "match_view/tutorial/tutorial_handler.h"
 #include "match_view/tutorial/tutorial_widgets.h"
 #include "shell/controller/menu_canvas.h"
+#include "shell/home/collect/collection_controller.h"
 #include "shell/popups/msg_box.h"
 #include "shell/theme/parts.h"
 
@@ -109,6 +110,7 @@ struct HudLayers {
   Elements MatchEnd() const {
     return {
         Widget<MatchEndUI>().Bind(hud.MatchEnd),
+        Widget<CollectionController>().Bind(hud.CollectionController),
     };
   }
 

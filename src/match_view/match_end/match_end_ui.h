@@ -7,6 +7,7 @@
 #include "engine/ui/element.h"
 #include "match/manager/match_links.h"
 #include "match_view/match_end/prize_forecast.h"
+#include "shell/home/collect/collection_controller.h"
 
 namespace ui {
 class Image;
@@ -75,8 +76,6 @@ class MatchEndUI : public engine::Component, public match::MatchEndView {
   engine::Node* RetryBtn = nullptr;
   engine::Node* DoubleCoinBtn = nullptr;
   engine::Node* DoublePointBtn = nullptr;
-  /// Where flying icons are drawn.
-  engine::Node* Flights = nullptr;
 
   match::MatchHandler* matchHandler = nullptr;
   engine::Action callback;
@@ -94,7 +93,8 @@ class MatchEndUI : public engine::Component, public match::MatchEndView {
   void ShowResume(bool shown) const;
   /// Counts `text` from `from` to `to` on the real clock, written with `prefix`.
   void CountUp(ui::Text& text, int from, int to, float delay, float seconds, const std::string& prefix) const;
-  void Fly(const ui::Text& reward, const std::string& sprite, const engine::Node& target, int amount);
+  /// The HUD's collect effect flies at most `kMostFlyingIcons` icons from beside `reward` to `target`.
+  void Fly(const ui::Text& reward, TypeParticle type, engine::Node& target, int amount) const;
 
   Prizes prizes_;
   bool iswin_ = false;

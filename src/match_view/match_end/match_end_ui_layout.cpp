@@ -137,7 +137,7 @@ Element Layout(MatchEndUI& screen) {
           .Background(kPanel)
           .Anchor(kCenter, 0, -34);
   return Layer("MatchEndUI", Panel(kShade).Named("Shade").Stretch().BlocksPointer(), Header(screen.Header),
-               board, Layer("Flights").Bind(screen.Flights))
+               board)
       .Hidden();
 }
 
