@@ -2,6 +2,7 @@
 #include "core/services/scenes_manager.h"
 #include "engine/tasks/task.h"
 #include "match/game/game_handler.h"
+#include "match/manager/match_handler.h"
 #include "match/player/player_skill.h"
 #include "match/rules/match_class.h"
 #include "match/team/team_handler.h"
@@ -94,6 +95,22 @@ TEST(PowerBar, IsLiftedClearOfEachButtonItWouldMeet) {
     EXPECT_EQ(lifted.min.y, row.bottom);
     EXPECT_EQ(lifted.Size(), bar.Size());
   }
+}
+
+// The steering line of a test build keeps what it showed when the match has no steering, or no manager.
+TEST_F(HudJourney, TheSteeringLineWithoutSteeringKeepsItsText) {
+  screens::HUDControl& hud = *screens::HUDControl::Instance;
+  hud.topTxt->SetText("before");
+  match::MatchClass& record = match::MatchHandler::Instance->Match;
+  const auto steering = std::exchange(record.DifficultyHandlerClass, nullptr);
+  hud.setdifficulty();
+  record.DifficultyHandlerClass = steering;
+  match::MatchHandler* const manager = std::exchange(match::MatchHandler::Instance, nullptr);
+  hud.setdifficulty();
+  match::MatchHandler::Instance = manager;
+  EXPECT_EQ(hud.topTxt->GetText(), "before");
+  hud.setdifficulty();
+  EXPECT_NE(hud.topTxt->GetText(), "before");
 }
 
 // A risky meter of no size must not divide by zero, and a full one lets the button report presses.
