@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/text/string_tables.h"
+#include "match/ball/ball.h"
 #include "match/game/game_data.h"
 #include "match/manager/match_handler.h"
 #include "match_view/match_end/match_end_ui.h"
@@ -146,6 +147,46 @@ TEST_F(Lessons, AKeyboardPlayerLetsGoOfTheHintAndClosesTheBoxByAKey) {
   game.Step();
   EXPECT_FALSE(box.IsOpen());
   EXPECT_GT(game.world().TimeScale(), 0);
+}
+
+// A scored serve passes its try when it lands deep enough (past 3 m) on the side that the try asks for:
+// anywhere for the first, left (z above 0) for the second, right for the third. The limits themselves fail.
+TEST_F(Lessons, AServeTryPassesOnlyPastItsLimits) {
+  StartLesson(0);
+  struct Case {
+    int passed_before;
+    engine::Vec3 landing;
+    bool passes;
+  };
+  const Case cases[] = {{0, {0, 0, 0}, true},       {1, {3, 0, 0.5f}, false},    {1, {3.1f, 0, 0}, false},
+                        {1, {3.1f, 0, 0.5f}, true}, {2, {3.1f, 0, 0.5f}, false}, {2, {3.1f, 0, -0.5f}, true}};
+  for (const Case& row : cases) {
+    SCOPED_TRACE(testing::Message() << row.passed_before << " " << row.landing.x << " " << row.landing.z);
+    lesson().trueActionCount = row.passed_before;
+    lesson().passed = false;
+    lesson().ball->LastBallFallPos = row.landing;
+    lesson().ScoreState(match::BallState::PithB, match::TeamNames::TeamA);
+    EXPECT_EQ(lesson().passed, row.passes);
+  }
+  // A point to the other side is no pass, wherever it lands.
+  lesson().trueActionCount = 0;
+  lesson().passed = false;
+  lesson().ScoreState(match::BallState::PithA, match::TeamNames::TeamB);
+  EXPECT_FALSE(lesson().passed);
+}
+
+// The skip button comes with the tenth failed try, not the ninth.
+TEST_F(Lessons, TheSkipButtonComesWithTheTenthFailure) {
+  StartLesson(1);
+  const engine::Node& skip = *lesson().TutorialStep->SkiBtn;
+  lesson().falseActionCount = TutorialHandler::kFailuresBeforeSkip - 2;
+  for (const bool shown : {false, true}) {
+    const int failures = lesson().falseActionCount + 1;
+    lesson().passed = false;
+    lesson().ScoreState(match::BallState::Out, match::TeamNames::TeamB);
+    player.PlayUntil([&] { return lesson().falseActionCount == failures; }, "the verdict");
+    EXPECT_EQ(skip.ActiveSelf(), shown) << failures;
+  }
 }
 
 TEST_F(Lessons, AnUnreadableTryRecordStartsAfresh) {
