@@ -2,9 +2,13 @@
 #include "core/services/scenes_manager.h"
 #include "engine/tasks/task.h"
 #include "match/game/game_handler.h"
+#include "match/manager/match_handler.h"
+#include "match/player/player_skill.h"
 #include "match/rules/match_class.h"
 #include "match/team/team_handler.h"
+#include "match_view/controls/critical_shoot.h"
 #include "match_view/controls/hud_button_manager.h"
+#include "match_view/controls/hud_power_bar.h"
 #include "match_view/hud/fade_ui.h"
 #include "match_view/hud/guide_gameplay.h"
 #include "match_view/hud/hud_control.h"
@@ -61,6 +65,54 @@ TEST_F(HudJourney, SpaceServesLikeTheActionButton) {
   game.RunUntil([] { return Game().PlayerTeam->LastAttakEnum != State::PSRV; }, "the serve");
 }
 
+// At the serve the bar stands beside the server, near the direction buttons: none of them may hide its fill.
+TEST_F(HudJourney, NoButtonCoversThePowerBarAtTheServe) {
+  screens::HudPowerBar& bar = *screens::HUDControl::Instance->HudPowerBar;
+  game.RunUntil([&] { return bar.node().ActiveInHierarchy(); }, "the power bar", 5);
+  game.Step();
+  const engine::Bounds shown = bar.Track->CanvasBounds();
+  ASSERT_FALSE(bar.KeepClearOf.empty());
+  for (const engine::Node* button : bar.KeepClearOf) {
+    if (!button->ActiveInHierarchy()) continue;
+    SCOPED_TRACE(button->Name());
+    EXPECT_TRUE(shown.Intersection(button->CanvasBounds()).Empty());
+  }
+}
+
+// The bar is only ever lifted, and over every button that it meets on the way up.
+TEST(PowerBar, IsLiftedClearOfEachButtonItWouldMeet) {
+  const engine::Bounds bar{{0, 0}, {20, 100}};
+  const engine::Bounds low{{-50, -50}, {50, 10}};
+  const engine::Bounds high{{10, 112}, {60, 150}};
+  const engine::Bounds aside{{200, 0}, {300, 100}};
+  struct Row {
+    std::vector<engine::Bounds> buttons;
+    float bottom;
+  };
+  const Row rows[] = {{{}, 0}, {{aside}, 0}, {{low}, 18}, {{low, high}, 158}, {{high, low}, 158}};
+  for (const Row& row : rows) {
+    const engine::Bounds lifted = screens::HudPowerBar::Lifted(bar, row.buttons, 8);
+    EXPECT_EQ(lifted.min.y, row.bottom);
+    EXPECT_EQ(lifted.Size(), bar.Size());
+  }
+}
+
+// The steering line of a test build keeps what it showed when the match has no steering, or no manager.
+TEST_F(HudJourney, TheSteeringLineWithoutSteeringKeepsItsText) {
+  screens::HUDControl& hud = *screens::HUDControl::Instance;
+  hud.topTxt->SetText("before");
+  match::MatchClass& record = match::MatchHandler::Instance->Match;
+  const auto steering = std::exchange(record.DifficultyHandlerClass, nullptr);
+  hud.setdifficulty();
+  record.DifficultyHandlerClass = steering;
+  match::MatchHandler* const manager = std::exchange(match::MatchHandler::Instance, nullptr);
+  hud.setdifficulty();
+  match::MatchHandler::Instance = manager;
+  EXPECT_EQ(hud.topTxt->GetText(), "before");
+  hud.setdifficulty();
+  EXPECT_NE(hud.topTxt->GetText(), "before");
+}
+
 // A risky meter of no size must not divide by zero, and a full one lets the button report presses.
 TEST_F(HudJourney, RiskyMeterOfNoSizeIsFull) {
   Game().TeamA->riskySoot.rage = 0;
@@ -68,12 +120,32 @@ TEST_F(HudJourney, RiskyMeterOfNoSizeIsFull) {
   EXPECT_FALSE(Controls().RiskDim->ActiveSelf());
 }
 
+// A first frame of no length must not make a fade of steps of nothing.
 TEST_F(HudJourney, FadeEndsAndRunsItsAction) {
-  int called = 0;
-  screens::HUDControl::Instance->FadeUI->Fade([&] { ++called; });
-  game.Run(3);
-  EXPECT_EQ(called, 1);
-  EXPECT_FALSE(game.Shows("HudCanvas/FadeUI"));
+  for (const float first_frame : {1.0f / 60, 0.0f}) {
+    SCOPED_TRACE(first_frame);
+    int called = 0;
+    screens::HUDControl::Instance->FadeUI->Fade([&] { ++called; });
+    game.game().Step(first_frame);
+    game.Run(3);
+    EXPECT_EQ(called, 1);
+    EXPECT_FALSE(game.Shows("HudCanvas/FadeUI"));
+  }
+}
+
+// A skill gauge of no size must not divide by zero: it reads as full.
+TEST_F(HudJourney, ASkillGaugeOfNoSizeIsFull) {
+  screens::CriticalShoot& label = *screens::HUDControl::Instance->PlayerTopHeadCollections.front();
+  const match::PlayerSkill* own = label.PlayerSkill;
+  match::PlayerSkill none;
+  none.MaxAmount = 0;
+  label.PlayerSkill = &none;
+  label.fill->fill = 0.5f;
+  label.refresh();
+  game.Run(1);
+  label.PlayerSkill = own;
+  EXPECT_EQ(label.fill->fill, 1);
+  EXPECT_TRUE(label.ico->ActiveSelf());
 }
 
 TEST_F(HudJourney, LabelsComeBackLateAndNotAfterTheirScene) {
@@ -106,8 +178,15 @@ TEST_F(HudJourney, AcceptedSubstitutionStopsTheSequenceAndBothSidesTasks) {
   screens::HUDControl::Instance->GuideGameplay->ShowSubstitutionSuggestion();
   game.Tap("SubstitutionSuggestionUI/Yes");
   EXPECT_FALSE(match.scoreSequence.Running());
+  // The strip answers once the bench player stands on court, not before, and a second tap changes nothing.
+  const auto clicked = [&] { return std::ranges::count(game.fakes.analytics.Names(), "SubSuggest:Click"); };
+  EXPECT_TRUE(game.Shows("SubstitutionSuggestionUI"));
+  EXPECT_EQ(clicked(), 0);
+  game.Tap("SubstitutionSuggestionUI/Yes");
   game.Run(2);
   EXPECT_FALSE(called);
+  EXPECT_FALSE(game.Shows("SubstitutionSuggestionUI"));
+  EXPECT_EQ(clicked(), 1);
   drive::AwaitUserServe(game);
 }
 

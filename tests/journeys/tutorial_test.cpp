@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "engine/text/string_tables.h"
+#include "match/ball/ball.h"
 #include "match/game/game_data.h"
 #include "match/manager/match_handler.h"
 #include "match_view/match_end/match_end_ui.h"
 #include "match_view/tutorial/tutorial_handler.h"
 #include "model/profile/profile_handler.h"
 #include "platform/device.h"
+#include "shell/home/collect/collection_controller.h"
+#include "squad/cards/player_card_ui.h"
 #include "tests/journeys/match_player.h"
 #include "tests/support/journey.h"
 #include "tools/drive/match_start.h"
@@ -106,6 +110,85 @@ TEST_F(Lessons, BlockPressesCountOnceATryHasPassedWithoutTheJumpHint) {
   EXPECT_FALSE(lesson().IsShowBlockMsg);
 }
 
+// Space is the action button on a keyboard. Held too long in a power lesson, the coach's "let go" box must
+// close when the key is let go, as it does for a finger, and a key must close a box that a tap would close.
+TEST_F(Lessons, AKeyboardPlayerLetsGoOfTheHintAndClosesTheBoxByAKey) {
+  StartLesson(1);
+  const screens::TutorialDialogBox& box = *screens::HUDControl::Instance->TutorialDialogBox;
+  const auto space = [&](engine::InputEvent::Type type) {
+    game.world().input().Push({.type = type, .text = "Fire1"});
+    game.Step();
+  };
+  const double until = game.world().RealTime() + 240;
+  bool holding = false;
+  while (!box.IsOpen() || box.Description() != "ReleseButton") {
+    ASSERT_LT(game.world().RealTime(), until) << "no hint to let go";
+    if (box.IsOpen()) {
+      if (game.world().RealTime() - box.ShowTime > 0.4) game.Tap("TutorialDialogBox");
+    } else if (!holding && game.Shows("HudCanvas/Action")) {
+      holding = true;
+      space(engine::InputEvent::Type::ButtonDown);
+    }
+    game.Step();
+  }
+  game.Run(1);
+  EXPECT_TRUE(box.IsOpen()) << "the key is still held";
+  EXPECT_EQ(game.world().TimeScale(), 0);
+  space(engine::InputEvent::Type::ButtonUp);
+  game.Step();
+  EXPECT_FALSE(box.IsOpen());
+  EXPECT_GT(game.world().TimeScale(), 0);
+
+  // Shown with nothing held, the box outlives its first moments and waits for a press.
+  lesson().ReleseButtonMsg();
+  game.Run(1);
+  ASSERT_TRUE(box.IsOpen());
+  game.PressKey(engine::Key::Enter);
+  game.Step();
+  EXPECT_FALSE(box.IsOpen());
+  EXPECT_GT(game.world().TimeScale(), 0);
+}
+
+// A scored serve passes its try when it lands deep enough (past 3 m) on the side that the try asks for:
+// anywhere for the first, left (z above 0) for the second, right for the third. The limits themselves fail.
+TEST_F(Lessons, AServeTryPassesOnlyPastItsLimits) {
+  StartLesson(0);
+  struct Case {
+    int passed_before;
+    engine::Vec3 landing;
+    bool passes;
+  };
+  const Case cases[] = {{0, {0, 0, 0}, true},       {1, {3, 0, 0.5f}, false},    {1, {3.1f, 0, 0}, false},
+                        {1, {3.1f, 0, 0.5f}, true}, {2, {3.1f, 0, 0.5f}, false}, {2, {3.1f, 0, -0.5f}, true}};
+  for (const Case& row : cases) {
+    SCOPED_TRACE(testing::Message() << row.passed_before << " " << row.landing.x << " " << row.landing.z);
+    lesson().trueActionCount = row.passed_before;
+    lesson().passed = false;
+    lesson().ball->LastBallFallPos = row.landing;
+    lesson().ScoreState(match::BallState::PithB, match::TeamNames::TeamA);
+    EXPECT_EQ(lesson().passed, row.passes);
+  }
+  // A point to the other side is no pass, wherever it lands.
+  lesson().trueActionCount = 0;
+  lesson().passed = false;
+  lesson().ScoreState(match::BallState::PithA, match::TeamNames::TeamB);
+  EXPECT_FALSE(lesson().passed);
+}
+
+// The skip button comes with the tenth failed try, not the ninth.
+TEST_F(Lessons, TheSkipButtonComesWithTheTenthFailure) {
+  StartLesson(1);
+  const engine::Node& skip = *lesson().TutorialStep->SkiBtn;
+  lesson().falseActionCount = TutorialHandler::kFailuresBeforeSkip - 2;
+  for (const bool shown : {false, true}) {
+    const int failures = lesson().falseActionCount + 1;
+    lesson().passed = false;
+    lesson().ScoreState(match::BallState::Out, match::TeamNames::TeamB);
+    player.PlayUntil([&] { return lesson().falseActionCount == failures; }, "the verdict");
+    EXPECT_EQ(skip.ActiveSelf(), shown) << failures;
+  }
+}
+
 TEST_F(Lessons, AnUnreadableTryRecordStartsAfresh) {
   game.LaunchAtHome({.played = 0, .won = 0});
   platform::Prefs().SetString("TutorialTry", R"({"srv": "many)");
@@ -154,13 +237,90 @@ TEST_F(MatchEnd, TheRewardOnTheScreenIsWhatTheServerCreditsAfterAFailedReportIsR
   EXPECT_EQ(profile.basket.ball - balls, shown.ball);
 }
 
+// The board runs from the right, so each score must stand on its own team's side, not read as one string.
+TEST_F(MatchEnd, EachScoreStandsBesideItsOwnTeam) {
+  Play();
+  const match::Set& set = match::MatchHandler::Instance->Match.ResultSet();
+  ASSERT_NE(set.TeamAPoints, set.TeamBPoints);
+  EXPECT_EQ(game.TextOf("MatchEndUI/Result/Home"), std::to_string(set.TeamAPoints));
+  EXPECT_EQ(game.TextOf("MatchEndUI/Result/Away"), std::to_string(set.TeamBPoints));
+  game.Step();
+  const auto x = [&](std::string_view path) { return game.Await(path).Position().x; };
+  EXPECT_GT(x("MatchEndUI/Board/Home"), x("MatchEndUI/Board/Away"));
+  EXPECT_GT(x("MatchEndUI/Result/Home"), x("MatchEndUI/Result/Away"));
+}
+
+// A name that the player table does not know is drawn as it was written, never read as rich text or a key.
+TEST_F(MatchEnd, TheBestPlayersAreShownOnTheirCardsWithTheirNamesAsWritten) {
+  Play();
+  const model::PlayerPtr best = match::GameHandler::ins->TeamB->GetBestPlayer();
+  ASSERT_TRUE(best);
+  EXPECT_EQ(screen().PlayerAway.Player->Player, best);
+  best->id = "NoSuchPlayer";
+  best->name = "<b>YouWon</b>";
+  screen().Init([] {});
+  EXPECT_EQ(screen().PlayerAway.Player->Name->GetText(), engine::Literal(best->name));
+}
+
+// Once the report is in, each reward flies through the HUD's collect effect into its header counter, with
+// at most five icons for a kind, and every icon lands.
+TEST_F(MatchEnd, TheRewardsFlyThroughTheCollectEffectIntoTheHeader) {
+  Play();
+  const screens::Prizes prizes = screen().Forecast();
+  game.Tap("MatchEndUI/RewardBtn");
+  game.Await("MatchEndUI/BackBtn");
+  const screens::CollectionController& effects = *screens::HUDControl::Instance->CollectionController;
+  const int kinds = (prizes.coin > 0) + (prizes.cup > 0) + (prizes.point > 0) + (prizes.ball > 0);
+  ASSERT_GT(kinds, 0);
+  ASSERT_EQ(effects.Running().size(), static_cast<std::size_t>(kinds));
+  for (const screens::Collecting* effect : effects.Running()) {
+    EXPECT_LE(effect->AddCount, screens::MatchEndUI::kMostFlyingIcons);
+    EXPECT_TRUE(effect->endPosition);
+  }
+  const screens::Collecting& coins = *effects.Running().front();
+  EXPECT_EQ(coins.typeParticle, screens::TypeParticle::Coin);
+  EXPECT_EQ(coins.AddCount, std::min(prizes.coin, screens::MatchEndUI::kMostFlyingIcons));
+  EXPECT_EQ(&*coins.endPosition, screen().Header.Coin->node().Parent()->FindChild("Icon"));
+  game.Run(4);
+  EXPECT_TRUE(effects.Running().empty());
+}
+
 TEST_F(MatchEnd, ADoubleButtonWithNoAdLowersTheOverlayAgain) {
   game.fakes.ads.in_stock = false;
   Play();
-  engine::Node& overlay = game.world().root().AddChild("ResumeStandIn");
-  screens::HUDControl::Instance->ResumeButton = &overlay;
   screen().DoubleCoinClick();
-  EXPECT_FALSE(overlay.ActiveSelf());
+  game.Step();
+  EXPECT_FALSE(game.Shows("ResumeButton"));
+  EXPECT_FALSE(match::MatchHandler::Instance->DoubleCoin);
+}
+
+// The overlay covers the screen for as long as the ad plays, and its button brings the player back when the
+// ad never reports.
+TEST_F(MatchEnd, TheResumeOverlayStandsWhileTheAdPlays) {
+  Play();
+  game.Tap("MatchEndUI/Board/DoubleCoinBtn");
+  game.Await("ResumeButton/Message");
+  const int coin = screen().Forecast().coin;
+  game.fakes.ads.closed.Raise(true);
+  game.AwaitGone("ResumeButton");
+  EXPECT_TRUE(match::MatchHandler::Instance->DoubleCoin);
+  EXPECT_EQ(screen().Forecast().coin, 2 * coin);
+
+  game.Tap("MatchEndUI/Board/DoublePointBtn");
+  game.Tap("ResumeButton/Message/Resume");
+  EXPECT_FALSE(game.Shows("ResumeButton"));
+}
+
+// An ad that reports after the player has left must find nothing of the screen to change.
+TEST_F(MatchEnd, AnAdThatEndsAfterTheSceneHasGoneChangesNothing) {
+  Play();
+  game.Tap("MatchEndUI/Board/DoubleCoinBtn");
+  game.Tap("ResumeButton/Message/Resume");
+  game.Tap("MatchEndUI/RewardBtn");
+  game.Tap("MatchEndUI/BackBtn");
+  game.RunUntil([] { return match::GameHandler::ins == nullptr; }, "the menu");
+  game.fakes.ads.closed.Raise(true);
+  game.Run(1);
   EXPECT_FALSE(match::MatchHandler::Instance->DoubleCoin);
 }
 

@@ -106,6 +106,26 @@ TEST_F(Panels, AFullCardShowsItsMarkerOnlyWhenAnimatedAndALockedOneIgnoresDrags)
   EXPECT_EQ(game.fakes.audio.Count("Drag") + game.fakes.audio.Count("Drop"), 0);
 }
 
+// A level that the table says needs no cards has been reached with none: the card can be levelled up.
+struct FreeLevels : test::Journey {
+  FreeLevels() {
+    game.PatchConfig("playerLevelData", R"({"Pro": {"card": [0, 0], "coin": [250, 500], "xp": [30, 45]}})");
+    game.LaunchAtHome();
+  }
+};
+
+TEST_F(FreeLevels, ACardOfALevelThatNeedsNoCardsIsFull) {
+  auto& card = ui::Spawn<PlayerCardUI>(*UiHandler::Instance->PopupLayer, 150.0f);
+  model::PlayerPtr player = model::CopyOf(model::Meta().PlayerDataControl.GetPlayer("P19"));
+  player->rarity = model::PlayerRarity::Pro;
+  player->level = 1;
+  player->card = 0;
+  card.Init(player, false, true, false, true);
+  EXPECT_TRUE(card.IsFull());
+  EXPECT_TRUE(card.UpgradeImage->ActiveSelf());
+  EXPECT_TRUE(card.PlayerCards->UpgradeAmount->node().ActiveSelf());
+}
+
 TEST_F(Panels, APowerBarShowsTheGainOfTheNextLevelAndSurvivesAMissingTrack) {
   auto& bar = Spawn<PowerProgressBarUI>();
   bar.Init(40, 46, nullptr, false);

@@ -56,8 +56,10 @@ class TeamHandler final : public engine::Component {
   void TurnTeam();
   void TurnPlayer();
   void CheckLibroFoIn();
-  /// Brings a bench player on. The exchange is finished behind a fade.
-  void Substitution(PlayerHandler& in_game_player, const model::PlayerPtr& bench_player);
+  /// Brings a bench player on. The exchange is finished behind a fade; `done` runs once the bench player
+  /// stands on court.
+  void Substitution(PlayerHandler& in_game_player, const model::PlayerPtr& bench_player,
+                    engine::Action done = {});
   /// The court player of that card, or null.
   PlayerHandler* GetPlayerHandler(const model::PlayerClass* card) const;
   /// The captain, unless somebody has a positive score.
@@ -162,8 +164,8 @@ class TeamHandler final : public engine::Component {
   void LoadKit();
   void LoadPlayers();
   void ExchangeLibero();
-  void Sub(PlayerHandler& leaving, PlayerHandler& entering);
-  void FinishSub(PlayerHandler& leaving, PlayerHandler& entering);
+  void Sub(PlayerHandler& leaving, PlayerHandler& entering, engine::Action done);
+  void FinishSub(PlayerHandler& leaving, PlayerHandler& entering, const engine::Action& done);
   void AnnounceExchange(const PlayerHandler& entering, const PlayerHandler& leaving) const;
   void ResetForNewPointPlayerCollection();
   std::vector<model::PlayerPtr> ReplaceableCards() const;

@@ -86,11 +86,12 @@ void TeamHandler::AnnounceExchange(const PlayerHandler& entering, const PlayerHa
   if (PlayerTeam) view().SubstitutionUI->init(*entering.Player, *leaving.Player);
 }
 
-void TeamHandler::Substitution(PlayerHandler& in_game_player, const model::PlayerPtr& bench_player) {
-  Sub(in_game_player, PlayerHandler::Create(*this, *bench_player));
+void TeamHandler::Substitution(PlayerHandler& in_game_player, const model::PlayerPtr& bench_player,
+                               engine::Action done) {
+  Sub(in_game_player, PlayerHandler::Create(*this, *bench_player), std::move(done));
 }
 
-void TeamHandler::Sub(PlayerHandler& leaving, PlayerHandler& entering) {
+void TeamHandler::Sub(PlayerHandler& leaving, PlayerHandler& entering, engine::Action done) {
   AnnounceExchange(entering, leaving);
   // Until the fade re-forms the side, he stands in for the man he replaces.
   entering.node().SetPosition(leaving.Position());
@@ -101,10 +102,11 @@ void TeamHandler::Sub(PlayerHandler& leaving, PlayerHandler& entering) {
   for (PlayerHandler** blocker : {&BlokerL, &BlokerC, &BlokerR}) {
     if (*blocker == &leaving) *blocker = &entering;
   }
-  view().FadeUI->Fade(Guard([this, &leaving, &entering] { FinishSub(leaving, entering); }));
+  view().FadeUI->Fade(
+      Guard([this, &leaving, &entering, done = std::move(done)] { FinishSub(leaving, entering, done); }));
 }
 
-void TeamHandler::FinishSub(PlayerHandler& leaving, PlayerHandler& entering) {
+void TeamHandler::FinishSub(PlayerHandler& leaving, PlayerHandler& entering, const engine::Action& done) {
   Team->Substitution(Team->GetPlayer(leaving.Player->id), Team->GetPlayer(entering.Player->id));
   leaving.SetActive(false);
   entering.SetActive(&entering != TeamPlayerRuls.OutPlayer);
@@ -113,6 +115,7 @@ void TeamHandler::FinishSub(PlayerHandler& leaving, PlayerHandler& entering) {
   if (LastAttakEnum == AttakEnum::PRSV) TeamPlayersArrangeHandler->ResiveService();
   game_->ShowGamePlayCamera();
   SubstitutionScoreHandler.Init(*this);
+  engine::Call(done);
 }
 
 PlayerHandler* TeamHandler::GetPlayerHandler(const model::PlayerClass* card) const {

@@ -9,6 +9,8 @@ namespace {
 
 constexpr float kFullPower = 100;
 constexpr float kBeside = 70;
+/// Between the bar and a button below it.
+constexpr float kClearance = 8;
 
 }  // namespace
 
@@ -49,6 +51,28 @@ void HudPowerBar::Follow() {
   const engine::Vec3 point = GamePlayCamera::Instance->cam->WorldToScreenPoint(Target->Position() + offse);
   // Beside the player rather than over him, so that neither hides the other.
   node().SetLocalPosition({point.x + kBeside, point.y, 0});
+  std::vector<engine::Bounds> obstacles;
+  for (const engine::Node* button : KeepClearOf) {
+    if (button && button->ActiveInHierarchy()) obstacles.push_back(button->CanvasBounds());
+  }
+  const engine::Bounds bar = node().CanvasBounds();
+  const float lift = Lifted(bar, obstacles, kClearance).min.y - bar.min.y;
+  if (lift > 0) node().SetLocalPosition(node().LocalPosition() + engine::Vec3(0, lift, 0));
+}
+
+engine::Bounds HudPowerBar::Lifted(engine::Bounds bar, std::span<const engine::Bounds> obstacles, float gap) {
+  // Each lift may bring the bar to a higher button, so go on until none is met; lifts only go up, so it ends.
+  for (bool moved = true; moved;) {
+    moved = false;
+    for (const engine::Bounds& obstacle : obstacles) {
+      if (bar.Intersection(obstacle.Grown(gap)).Empty()) continue;
+      const float lift = obstacle.max.y + gap - bar.min.y;
+      bar.min.y += lift;
+      bar.max.y += lift;
+      moved = true;
+    }
+  }
+  return bar;
 }
 
 }  // namespace screens

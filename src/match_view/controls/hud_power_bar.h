@@ -2,6 +2,9 @@
 /// marks the good window.
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "engine/base/ref.h"
 #include "engine/scene/component.h"
 #include "engine/ui/element.h"
@@ -31,6 +34,11 @@ class HudPowerBar : public engine::Component, public match::PowerBarView {
   engine::Node* Track = nullptr;
   /// Above the followed object's feet, in metres.
   engine::Vec3 offse{0, 1.3f, 0};
+  /// The buttons that must never cover the bar: it is lifted above those that it would meet.
+  std::vector<const engine::Node*> KeepClearOf;
+
+  /// Where a bar of `bar` bounds must stand to clear every one of `obstacles` by `gap`, only ever lifted.
+  static engine::Bounds Lifted(engine::Bounds bar, std::span<const engine::Bounds> obstacles, float gap);
 
  protected:
   void LateUpdate() override;

@@ -1,5 +1,7 @@
 #include "match_view/hud/guide_gameplay.h"
 
+#include <utility>
+
 #include "core/services/game_analytics_handler.h"
 #include "core/services/sound_effect_handler.h"
 #include "core/util/extention.h"
@@ -109,6 +111,7 @@ bool SubstitutionSuggestionUI::Init(const match::SubstitutionScore* substitution
   if (!substitution || !substitution->PlayerOut) return false;
   InGamePlayer = substitution->PlayerIn;
   BenchPlayer = substitution->PlayerOut;
+  exchanging_ = false;
   PlayerInPicture->SetSprite(UIOption().GetPlayerPicture(*BenchPlayer));
   PlayerOutPicture->SetSprite(UIOption().GetPlayerPicture(*InGamePlayer->Player));
   core::GameAnalyticsHandler::SendEvent("SubSuggest:Init");
@@ -116,16 +119,18 @@ bool SubstitutionSuggestionUI::Init(const match::SubstitutionScore* substitution
 }
 
 void SubstitutionSuggestionUI::ClickYes() {
+  if (std::exchange(exchanging_, true)) return;
   match::GameHandler& game = *match::GameHandler::ins;
   // The after-point sequence would go on to serve under the exchange.
   game.scoreSequence.Stop();
   game.TeamA->DisableAllTask();
   game.TeamB->DisableAllTask();
-  // The side finishes the exchange behind a fade of its own.
-  InGamePlayer->TeamHandler->Substitution(*InGamePlayer, BenchPlayer);
-  core::PlaySound(core::SoundEffects::Yes, false);
-  core::GameAnalyticsHandler::SendEvent("SubSuggest:Click");
-  if (auto* guide = node().GetInParent<GuideGameplay>()) guide->HideSubstitutionSuggestion();
+  // The side finishes the exchange behind a fade of its own; the strip answers once it is done.
+  InGamePlayer->TeamHandler->Substitution(*InGamePlayer, BenchPlayer, Guard([this] {
+    if (auto* guide = node().GetInParent<GuideGameplay>()) guide->HideSubstitutionSuggestion();
+    core::PlaySound(core::SoundEffects::Yes, false);
+    core::GameAnalyticsHandler::SendEvent("SubSuggest:Click");
+  }));
 }
 
 }  // namespace screens

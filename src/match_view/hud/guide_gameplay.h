@@ -30,13 +30,17 @@ class SubstitutionSuggestionUI : public engine::Component {
  public:
   /// False without an entry or without a bench card.
   bool Init(const match::SubstitutionScore* substitution);
-  /// Stops whatever both sides and the after-point sequence are doing, then brings the bench player on.
+  /// Stops whatever both sides and the after-point sequence are doing, then brings the bench player on;
+  /// once he stands on court the strip hides. A second tap during the exchange does nothing.
   void ClickYes();
 
   ui::Image* PlayerInPicture = nullptr;
   ui::Image* PlayerOutPicture = nullptr;
   match::PlayerHandler* InGamePlayer = nullptr;
   std::shared_ptr<model::PlayerClass> BenchPlayer;
+
+ private:
+  bool exchanging_ = false;
 };
 
 class GuideGameplay : public engine::Component, public match::CoachView {

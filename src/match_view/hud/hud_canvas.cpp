@@ -17,6 +17,7 @@
 #include "match_view/tutorial/tutorial_handler.h"
 #include "match_view/tutorial/tutorial_widgets.h"
 #include "shell/controller/menu_canvas.h"
+#include "shell/home/collect/collection_controller.h"
 #include "shell/popups/msg_box.h"
 #include "shell/theme/parts.h"
 
@@ -42,6 +43,25 @@ struct HudLayers {
     for (int i = 0; i < kLabels; ++i)
       pool = pool.Children(Widget<CriticalShoot>().Bind(hud.PlayerTopHeadCollections));
     return pool;
+  }
+
+  /// Covers the screen while a rewarded ad plays; its button brings the player back should the ad never
+  /// report its end.
+  Element ResumeOverlay() const {
+    engine::Node* const* overlay = &hud.ResumeButton;
+    const Element message =
+        Column(
+            kGap, Icon("icon/film-strip-fill", 72), Caption(kHeading, "AdPlaying"),
+            TextButton("Resume", kSecondary, "ResumeAfterAd", "icon/play-fill").Width(260).OnClick([overlay] {
+              (*overlay)->SetActive(false);
+            }))
+            .Named("Message")
+            .Padding({kWideGap, kWideGap})
+            .Background(kPanel)
+            .Anchor(kCenter);
+    return Layer("ResumeButton", Panel(kShade).Named("Shade").Stretch().BlocksPointer(), message)
+        .Hidden()
+        .Bind(hud.ResumeButton);
   }
 
   // clang-format off
@@ -90,6 +110,7 @@ struct HudLayers {
   Elements MatchEnd() const {
     return {
         Widget<MatchEndUI>().Bind(hud.MatchEnd),
+        Widget<CollectionController>().Bind(hud.CollectionController),
     };
   }
 
@@ -100,6 +121,7 @@ struct HudLayers {
       Widget<HUDLogger>().Bind(hud.HUDLogger),
       Label(kCaption).Named("Difficulty").Tagged(kTechnicalTag).Anchor(kTopLeft, kMargin, -140).Bind(hud.topTxt),
       Element().Named("FPSShow").With<FPSShow>(),
+      ResumeOverlay(),
       Widget<FadeUI>().Bind(hud.FadeUI),
       Widget<MsgBox>().Bind(hud.MsgBox),
     };
@@ -128,6 +150,13 @@ void GiveHands(HudButtonManager& controls, engine::Node& canvas) {
   controls.RightHand = hand("RightHand");
 }
 
+/// Every touch button stands in the bottom band, where a serving player's bar may come.
+void KeepBarClear(HudPowerBar& bar, const HudButtonManager& controls) {
+  bar.KeepClearOf.assign(controls.ExtraBtn.begin(), controls.ExtraBtn.end());
+  for (const engine::Node* button : {controls.ActionlBtn, controls.ActionlBtn2, controls.ActionlBtn3})
+    bar.KeepClearOf.push_back(button);
+}
+
 }  // namespace
 
 void BuildHud(engine::Node& scene) {
@@ -145,6 +174,7 @@ void BuildHud(engine::Node& scene) {
   HUDControl& hud = layers.hud;
   AttachOutlets(hud, view);
   GiveHands(*hud.HudButtonManager, canvas);
+  KeepBarClear(*hud.HudPowerBar, *hud.HudButtonManager);
   if (auto* fps = canvas.GetInChildren<FPSShow>()) view.FPSShow.Attach(*fps);
   const bool test_build = core::NewFolder::Instance && core::NewFolder::Instance->TEST;
   hud.HUDLogger->node().SetActive(test_build);

@@ -118,7 +118,10 @@ void HUDControl::ShowCommentary(engine::Vec3 position, match::CommentaryText key
 }
 
 void HUDControl::setdifficulty() {
-  const auto& steering = *match::MatchHandler::Instance->Match.DifficultyHandlerClass;
+  // Without a match or its steering there is nothing to show.
+  const match::MatchHandler* manager = match::MatchHandler::Instance;
+  if (!manager || !manager->Match.DifficultyHandlerClass || !topTxt) return;
+  const auto& steering = *manager->Match.DifficultyHandlerClass;
   topTxt->SetText(std::string(engine::EnumName(steering.difficultyLevel)) + "  " +
                   std::string(engine::EnumName(steering.difficultyTarget)));
 }

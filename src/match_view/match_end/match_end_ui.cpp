@@ -1,7 +1,5 @@
 #include "match_view/match_end/match_end_ui.h"
 
-#include <fmt/core.h>
-
 #include "core/config/live_options.h"
 #include "core/http/new_folder.h"
 #include "core/services/ads_handler.h"
@@ -21,8 +19,10 @@
 #include "model/profile/profile_handler.h"
 #include "platform/device.h"
 #include "shell/controller/ui_handler.h"
+#include "shell/home/collect/collection_controller.h"
 #include "shell/theme/theme.h"
 #include "shell/widgets/progress_bar_ui.h"
+#include "squad/cards/player_card_ui.h"
 
 namespace screens {
 
@@ -34,10 +34,7 @@ constexpr float kHeaderDelay = 1.5f;
 constexpr float kHeaderCount = 1;
 constexpr float kDoubledDelay = 0.5f;
 constexpr float kDoubledCount = 0.5f;
-constexpr float kFlightGap = 0.12f;
-constexpr float kFlight = 0.6f;
 constexpr float kLimitFontSize = 18;
-constexpr float kIconSide = 44;
 
 std::string Signed(int amount) { return amount > 0 ? "+" + std::to_string(amount) : std::to_string(amount); }
 
@@ -78,7 +75,8 @@ void MatchEndUI::Init(engine::Action _callback) {
   ShowTeams();
 
   const match::Set& set = matchHandler->Match.ResultSet();
-  Result->SetText(fmt::format("{} - {}", set.TeamAPoints, set.TeamBPoints));
+  ResultHome->SetText(std::to_string(set.TeamAPoints));
+  ResultAway->SetText(std::to_string(set.TeamBPoints));
   iswin_ = set.TeamAPoints > set.TeamBPoints;
   WinRibbon->SetActive(iswin_);
   LoseRibbon->SetActive(!iswin_);
@@ -121,24 +119,22 @@ void MatchEndUI::ShowTeams() const {
 }
 
 void MatchEndUI::ShowBestPlayers() const {
-  const auto show = [](const BestPlayerCard& card, const match::TeamHandler* side) {
-    const model::PlayerPtr best = side ? side->GetBestPlayer() : nullptr;
+  // Off court, owned, not draggable; only the home card plays its animations.
+  const auto show = [](const BestPlayerCard& card, const match::TeamHandler* side, bool home) {
+    model::PlayerPtr best = side ? side->GetBestPlayer() : nullptr;
     if (!best) return false;
-    card.Picture->SetSprite(Catalogue().GetPlayerPicture(*best));
-    card.Name->SetText(best->name);
-    card.Rating->SetText(std::to_string(best->OverallRating()));
-    card.Post->SetSprite(Catalogue().GetPost(best->post));
+    card.Player->Init(std::move(best), false, true, false, home);
     return true;
   };
   const match::GameHandler* game = match::GameHandler::ins;
   try {
-    show(PlayerHome, game ? game->TeamA : nullptr);
+    show(PlayerHome, game ? game->TeamA : nullptr, true);
   } catch (const std::exception&) {
     // The home card keeps what it showed.
   }
   bool away_shown = false;
   try {
-    away_shown = show(PlayerAway, game ? game->TeamB : nullptr);
+    away_shown = show(PlayerAway, game ? game->TeamB : nullptr, false);
   } catch (const std::exception&) {
     away_shown = false;
   }
@@ -184,25 +180,25 @@ void MatchEndUI::InitAfterEndMatchResponse(const model::EndMatchResponse& /*endM
     int current;
     ui::Text* reward;
     ui::Text* target;
-    const char* sprite;
+    TypeParticle type;
   };
   const Counter counters[] = {
-      {prizes_.coin, profile.coin, Coin, Header.Coin, "currency/Coin"},
-      {prizes_.cup, profile.league.GetCup(), Cup, Header.Cup, "currency/Cup"},
-      {prizes_.point, profile.league.GetPoint(), Point, Header.Point, "currency/Point"},
+      {prizes_.coin, profile.coin, Coin, Header.Coin, TypeParticle::Coin},
+      {prizes_.cup, profile.league.GetCup(), Cup, Header.Cup, TypeParticle::Cup},
+      {prizes_.point, profile.league.GetPoint(), Point, Header.Point, TypeParticle::Point},
   };
   for (const Counter& counter : counters) {
     if (counter.amount <= 0) continue;
     CountUp(*counter.target, counter.current, counter.current + counter.amount, kHeaderDelay, kHeaderCount,
             "");
-    const engine::Node* icon = counter.target->node().Parent()->FindChild("Icon");
-    Fly(*counter.reward, counter.sprite, icon ? *icon : counter.target->node(), counter.amount);
+    engine::Node* icon = counter.target->node().Parent()->FindChild("Icon");
+    Fly(*counter.reward, counter.type, icon ? *icon : counter.target->node(), counter.amount);
   }
   if (prizes_.ball > 0) {
     const std::optional<model::BallBasketDataConfigResponse> rules = BasketRules();
     const float capacity = rules ? static_cast<float>(rules->capacity) : 0;
     Header.Ball->SetAmount(0, capacity, static_cast<float>(profile.basket.ball + prizes_.ball), true);
-    Fly(*Ball, "currency/Ball", Header.Ball->node(), prizes_.ball);
+    Fly(*Ball, TypeParticle::Ball, Header.Ball->node(), prizes_.ball);
   }
   core::PlaySound(core::SoundEffects::Button);
 }
@@ -244,28 +240,13 @@ void MatchEndUI::CountUp(ui::Text& text, int from, int to, float delay, float se
       .Unscaled();
 }
 
-void MatchEndUI::Fly(const ui::Text& reward, const std::string& sprite, const engine::Node& target,
-                     int amount) {
+void MatchEndUI::Fly(const ui::Text& reward, TypeParticle type, engine::Node& target, int amount) const {
+  HUDControl* hud = HUDControl::Instance;
+  if (!hud || !hud->CollectionController) return;
   const engine::Node* item = reward.node().Parent() ? reward.node().Parent()->Parent() : nullptr;
   const engine::Node* image = item ? item->FindChild("Image") : nullptr;
   const engine::Vec3 from = image ? image->Position() : reward.node().Position();
-  const engine::Vec3 to = target.Position();
-  const int count = std::min(amount, kMostFlyingIcons);
-  for (int i = 0; i < count; ++i) {
-    engine::Node& icon = ui::Picture(sprite).Named("FlyingIcon").Size(kIconSide).Build(*Flights);
-    icon.SetPosition(from);
-    icon.SetLocalScale(0);
-    const float start = kHeaderDelay - kFlight + kFlightGap * static_cast<float>(i);
-    tween::Sequence(icon)
-        .AppendInterval(std::max(0.0f, start))
-        .Append(tween::Scale(icon, 1, 0.15f))
-        .Append(tween::Move(icon, to, kFlight).SetEase(engine::Ease::InBack))
-        .AppendCallback([&icon] {
-          core::PlaySound(core::SoundEffects::Coin);
-          icon.Destroy();
-        })
-        .Unscaled();
-  }
+  hud->CollectionController->AddTask({type, std::min(amount, kMostFlyingIcons), from, &target});
 }
 
 }  // namespace screens

@@ -7,6 +7,7 @@
 #include "engine/ui/element.h"
 #include "match/manager/match_links.h"
 #include "match_view/match_end/prize_forecast.h"
+#include "shell/home/collect/collection_controller.h"
 
 namespace ui {
 class Image;
@@ -19,6 +20,7 @@ class MatchHandler;
 
 namespace screens {
 
+class PlayerCardUI;
 class ProgressBarUI;
 
 /// What the user holds, counting up as rewards land.
@@ -29,13 +31,10 @@ struct MatchEndHeader {
   ProgressBarUI* Ball = nullptr;
 };
 
-/// The best player of one side.
+/// The best player of one side, on the squad's player card.
 struct BestPlayerCard {
   engine::Node* Card = nullptr;
-  ui::Image* Picture = nullptr;
-  ui::Text* Name = nullptr;
-  ui::Text* Rating = nullptr;
-  ui::Image* Post = nullptr;
+  PlayerCardUI* Player = nullptr;
 };
 
 class MatchEndUI : public engine::Component, public match::MatchEndView {
@@ -61,7 +60,9 @@ class MatchEndUI : public engine::Component, public match::MatchEndView {
   ui::Text* TeamNameAway = nullptr;
   ui::Image* TeamLogoHome = nullptr;
   ui::Image* TeamLogoAway = nullptr;
-  ui::Text* Result = nullptr;
+  /// Each side's score, drawn beside that side.
+  ui::Text* ResultHome = nullptr;
+  ui::Text* ResultAway = nullptr;
   engine::Node* WinRibbon = nullptr;
   engine::Node* LoseRibbon = nullptr;
   BestPlayerCard PlayerHome;
@@ -75,8 +76,6 @@ class MatchEndUI : public engine::Component, public match::MatchEndView {
   engine::Node* RetryBtn = nullptr;
   engine::Node* DoubleCoinBtn = nullptr;
   engine::Node* DoublePointBtn = nullptr;
-  /// Where flying icons are drawn.
-  engine::Node* Flights = nullptr;
 
   match::MatchHandler* matchHandler = nullptr;
   engine::Action callback;
@@ -94,7 +93,8 @@ class MatchEndUI : public engine::Component, public match::MatchEndView {
   void ShowResume(bool shown) const;
   /// Counts `text` from `from` to `to` on the real clock, written with `prefix`.
   void CountUp(ui::Text& text, int from, int to, float delay, float seconds, const std::string& prefix) const;
-  void Fly(const ui::Text& reward, const std::string& sprite, const engine::Node& target, int amount);
+  /// The HUD's collect effect flies at most `kMostFlyingIcons` icons from beside `reward` to `target`.
+  void Fly(const ui::Text& reward, TypeParticle type, engine::Node& target, int amount) const;
 
   Prizes prizes_;
   bool iswin_ = false;

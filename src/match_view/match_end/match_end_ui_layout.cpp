@@ -2,6 +2,7 @@
 #include "match_view/match_end/match_end_ui.h"
 #include "shell/theme/parts.h"
 #include "shell/widgets/progress_bar_ui.h"
+#include "squad/cards/player_card_ui.h"
 
 namespace screens {
 using namespace ui;
@@ -12,7 +13,7 @@ namespace {
 constexpr float kSideWidth = 250;
 constexpr float kCentreWidth = 520;
 constexpr float kLogoSide = 112;
-constexpr float kPortraitSide = 120;
+constexpr float kCardWidth = 150;
 constexpr float kRewardIcon = 46;
 constexpr float kBasketBarWidth = 170;
 
@@ -36,11 +37,8 @@ Element Header(MatchEndHeader& header) {
 }
 
 Element BestPlayer(std::string name, BestPlayerCard& card) {
-  const Element rating = Row(kSmallGap, Picture().Named("Post").Size(48, 33).Bind(card.Post),
-                             Label(kNumber).Named("Rating").Bind(card.Rating));
   return Column(kSmallGap, Caption(kCaptionStrong, "BestPlayer"),
-                Picture().Named("Portrait").Size(kPortraitSide).Bind(card.Picture),
-                Label(kBodyStrong).Named("Name").Bind(card.Name), rating)
+                Widget<PlayerCardUI>(kCardWidth).Named("Card").Bind(card.Player))
       .Named(std::move(name))
       .Padding({kGap, kGap})
       .FillWidth()
@@ -122,9 +120,12 @@ Element Layout(MatchEndUI& screen) {
                                     .Hidden()
                                     .Bind(screen.RetryBtn))
                               .Size(300, kTouch);
-  const Element centre = Column(kGap, Ribbons(screen), Label(kHero).Named("Result").Bind(screen.Result),
-                                rewards, doubles, actions)
-                             .Width(kCentreWidth);
+  // Like the board, the row runs from the right: the home score stands on the home side.
+  const Element result = Row(kGap, Label(kHero).Named("Home").Bind(screen.ResultHome),
+                             Label(kHero).Named("Dash").With<Text>([](Text& dash) { dash.SetText("-"); }),
+                             Label(kHero).Named("Away").Bind(screen.ResultAway))
+                             .Named("Result");
+  const Element centre = Column(kGap, Ribbons(screen), result, rewards, doubles, actions).Width(kCentreWidth);
   const Element board =
       Row(kWideGap,
           Side("Home", screen.TeamLogoHome, screen.TeamNameHome, BestPlayer("PlayerHome", screen.PlayerHome)),
@@ -136,7 +137,7 @@ Element Layout(MatchEndUI& screen) {
           .Background(kPanel)
           .Anchor(kCenter, 0, -34);
   return Layer("MatchEndUI", Panel(kShade).Named("Shade").Stretch().BlocksPointer(), Header(screen.Header),
-               board, Layer("Flights").Bind(screen.Flights))
+               board)
       .Hidden();
 }
 

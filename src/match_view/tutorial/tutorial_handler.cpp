@@ -448,7 +448,10 @@ void TutorialHandler::ShowPressHint(const std::string& key) {
 }
 
 bool TutorialHandler::FingersOff() const {
-  const std::vector<engine::Touch>& touches = world().input().Touches();
+  const engine::Input& input = world().input();
+  // A key held on an action button counts as a finger on the screen.
+  if (TutorialDialogBox::ActionHeld(input)) return false;
+  const std::vector<engine::Touch>& touches = input.Touches();
   return touches.empty() || touches.front().phase == engine::TouchPhase::Ended;
 }
 
@@ -465,8 +468,12 @@ engine::Task TutorialHandler::ReleaseWatcher() {
 
 void TutorialHandler::FixedUpdate() {
   if (!ReleseCheck || !TutorialDialogBox) return;
-  const std::vector<engine::Touch>& touches = world().input().Touches();
-  if (!touches.empty() && touches.front().phase == engine::TouchPhase::Ended) TutorialDialogBox->Click();
+  const engine::Input& input = world().input();
+  const std::vector<engine::Touch>& touches = input.Touches();
+  const bool let_go = std::ranges::any_of(TutorialDialogBox::kActionButtons,
+                                          [&](std::string_view name) { return input.ButtonUp(name); });
+  if (let_go || (!touches.empty() && touches.front().phase == engine::TouchPhase::Ended))
+    TutorialDialogBox->Click();
 }
 
 void TutorialHandler::AceStep() {

@@ -1,5 +1,8 @@
 #include "match_view/tutorial/tutorial_widgets.h"
 
+#include <algorithm>
+
+#include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
@@ -67,6 +70,18 @@ void TutorialDialogBox::Click() {
   if (TutorialCanvas) TutorialCanvas->SetActive(false);
   if (world().TimeScale() == 0 && UnfreezeTime) world().SetTimeScale(match::GameSpeed());
   engine::Call(callback);
+}
+
+bool TutorialDialogBox::ActionHeld(const engine::Input& input) {
+  return std::ranges::any_of(kActionButtons, [&](std::string_view name) { return input.ButtonHeld(name); });
+}
+
+void TutorialDialogBox::Update() {
+  const engine::Input& input = world().input();
+  const bool pressed =
+      input.KeyDown(engine::Key::Enter) ||
+      std::ranges::any_of(kActionButtons, [&](std::string_view name) { return input.ButtonDown(name); });
+  if (pressed) Click();
 }
 
 void TutorialStepUI::Init(int step, int maxStep, const std::string& key) {

@@ -2,13 +2,19 @@
 /// lesson's progress panel, the hint hand, the pulsing arrow and the verdict word.
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/tween/tween.h"
 #include "engine/ui/element.h"
 #include "match/view/tutorial_view.h"
 #include "match_view/controls/hint_hand.h"
+
+namespace engine {
+class Input;
+}
 
 namespace screens {
 
@@ -20,6 +26,11 @@ class TutorialDialogBox : public engine::Component {
  public:
   /// A taps within this many real seconds of the box's appearance are ignored.
   static constexpr double kTapGuard = 0.3;
+  /// The action buttons, which the keyboard presses too; one of them or Enter closes the box as a tap does.
+  static constexpr std::array<std::string_view, 3> kActionButtons = {"Fire1", "Fire2", "Fire3"};
+
+  /// Whether an action button is held, from the screen or the keyboard.
+  static bool ActionHeld(const engine::Input& input);
 
   void Show(const std::string& description, TutorialStep step, engine::Action callback) {
     Show(description, step, false, false, -1, std::move(callback));
@@ -52,6 +63,8 @@ class TutorialDialogBox : public engine::Component {
   bool UnfreezeTime = false;
 
  private:
+  void Update() override;
+
   std::string description_;
 };
 

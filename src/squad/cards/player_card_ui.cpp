@@ -230,7 +230,7 @@ void PlayerCardUI::ShowName() const {
 void PlayerCardUI::ShowCardCount(bool withAnimation) const {
   const int need = levelData ? levelData->card : 0;
   const int card = Player ? Player->card : 0;
-  // A table without this level asks for no cards: the bar stays empty rather than full.
+  // A level that asks for no cards is reached at once, as any count at or past the need is.
   PlayerCards->SetAmount(0, static_cast<float>(need), static_cast<float>(card), static_cast<float>(card),
                          Reached() ? ActiveBar::Upgrade : ActiveBar::Fill, withAnimation, 0);
 }
@@ -240,9 +240,7 @@ void PlayerCardUI::SetNormalColors() const {
   LevelCircle->color = engine::kWhite;
 }
 
-bool PlayerCardUI::Reached() const {
-  return Player && levelData && levelData->card > 0 && Player->card >= levelData->card;
-}
+bool PlayerCardUI::Reached() const { return Player && levelData && Player->card >= levelData->card; }
 
 bool PlayerCardUI::Draggable() const {
   const auto* drag = node().Get<DragAndDropEventHandler>();

@@ -10,6 +10,9 @@ namespace screens {
 
 void ProfilePopupUI::Init(const model::ProfileClass* profile, float delay, bool withAnimatoin,
                           engine::Action onClose) {
+  // The popup shows a copy. Its kit toggle swaps the copy's kits only: another user's profile must not change
+  // under our hands, and the user's own kits change on the server's record alone, which this toggle never
+  // sends.
   Profile = std::make_unique<model::ProfileClass>();
   Profile->Clone(profile ? *profile : model::UserProfile());
   OnClose = std::move(onClose);

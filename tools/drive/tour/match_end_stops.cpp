@@ -4,22 +4,32 @@
 #include "match_view/hud/hud_control.h"
 #include "match_view/match_end/match_end_ui.h"
 #include "match_view/tutorial/tutorial_widgets.h"
+#include "tools/drive/match_start.h"
 #include "tools/drive/tour/tour.h"
 
 namespace drive {
 
-// The first lesson's coach and hand, then the match-end screen of a won set.
+// The first lesson's coach; then the match-end screen of a won set, as the match opens it at the end, and the
+// overlay that covers it while a rewarded ad plays.
 void TourMatchEnd(Tour& tour) {
   tour.LaunchAtHome({.played = 0, .won = 0});
   match::MatchHandler::Instance->FindMatch();
   tour.Await("TutorialDialogBox");
   tour.Snap("TutorialDialogBox");
 
-  screens::HUDControl& hud = *screens::HUDControl::Instance;
+  tour.LaunchAtHome();
+  StartMatchFromHome(tour);
+  // Past the line-ups, whose skip button would stand over the screen.
+  tour.RunUntil([&tour] { return tour.Shows("HudCanvas/Action") && !tour.Shows("Skip"); }, "the first rally",
+                60);
   match::MatchClass& record = match::MatchHandler::Instance->Match;
   while (!record.IsSetEnd()) record.AddPoint(match::TeamNames::TeamA, match::PointDetail::Attack);
-  hud.MatchEnd->Init([] {});
+  record.AddSet();
+  match::GameHandler::ins->EndGame();
+  tour.Await("MatchEndUI");
   tour.Snap("MatchEndUI");
+  tour.Tap("MatchEndUI/Board/DoubleCoinBtn");
+  tour.Snap("ResumeButton");
 }
 
 // Each lesson's first hint hand, on the button that it wants pressed: the coach's boxes are tapped away until
