@@ -29,6 +29,8 @@ void OpenADayLater(drive::Driver& game) {
   game.PatchConfig("UIData",
                    R"({"promotionBanner": false, "offerOnStart": false, "socialMediaAutoShow": []})");
   game.SkipTime(std::chrono::hours(26));
+  // The day also ends a league season, whose result would come first; the league journeys show it.
+  game.PatchConfig("leagueConfig", R"({"active": false})");
   game.LaunchPastSplash();
   game.Tap("HomeMenu/Leaderboard");
   game.RunUntil([] { return !ShownRows().empty(); }, "today's board");

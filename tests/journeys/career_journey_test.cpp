@@ -33,6 +33,8 @@ void LaunchADayLater(drive::Driver& game, const server::AccountState& state) {
   game.PatchConfig("UIData",
                    R"({"promotionBanner": false, "offerOnStart": false, "socialMediaAutoShow": []})");
   game.SkipTime(std::chrono::hours(26));
+  // The day also ends a league season, whose result would come first; the league journeys show it.
+  game.PatchConfig("leagueConfig", R"({"active": false})");
   game.LaunchPastSplash();
 }
 
