@@ -1,6 +1,6 @@
+#include "events/prizes/prizes_ui.h"
 #include "events/stories/story_item_ui.h"
 #include "events/stories/story_popup_ui.h"
-#include "events/stories/story_prizes_ui.h"
 #include "shell/theme/parts.h"
 
 namespace screens {
@@ -19,7 +19,7 @@ constexpr float kCaptionWidth = 1280 - 4 * kArrowInset;
 
 /// A content template: its children are named after the members of a story's `content`.
 Element PrizeTemplate() {
-  return Column(kGap, Label(kHeading).Named("Title"), Widget<StoryPrizesUI>().Named("Prize"))
+  return Column(kGap, Label(kHeading).Named("Title"), Widget<PrizesUI>(false, 56.0f).Named("Prize"))
       .Named("Prize")
       .Padding({kWideGap, kGap, kWideGap, kGap})
       .Background(kGlass)

@@ -8,9 +8,9 @@
 #include "engine/json/json.h"
 #include "engine/text/string_tables.h"
 #include "engine/ui/graphics/text.h"
+#include "events/prizes/prizes_ui.h"
 #include "events/stories/story_button_ui.h"
 #include "events/stories/story_handler.h"
-#include "events/stories/story_prizes_ui.h"
 #include "shell/controller/ui_handler.h"
 
 namespace screens {
@@ -105,7 +105,7 @@ void StoryPopupUI::initContent(const std::string& contentType,
         if (kind->first != "prize") continue;
         const auto prize = engine::json::Read<model::EarnShopClass>(
             kind->second, {.nulls = engine::json::Nulls::KeepDefault});
-        StoryPrizesUI* prizes = slot.GetInChildren<StoryPrizesUI>();
+        PrizesUI* prizes = slot.GetInChildren<PrizesUI>();
         if (!prizes) throw std::runtime_error(key + " holds no prize list");
         prizes->Init(prize);
       } else {
