@@ -199,6 +199,21 @@ TEST_F(Lessons, AnUnreadableTryRecordStartsAfresh) {
   EXPECT_EQ(Saved().srv, 1 + lesson().falseActionCount);
 }
 
+// Until the jump hint of the first try, a jump press does nothing; after it the second jump of the lesson
+// passes the try it falls in.
+TEST_F(Lessons, BlockJumpsCountFromTheJumpHintAndTheSecondPasses) {
+  StartLesson(3);
+  match::TeamHandler& side = *lesson().TeamA;
+  side.JumpBlocker();
+  EXPECT_EQ(lesson().JumpBlockerCount, 0);
+  lesson().IsShowBlockMsg = true;
+  side.JumpBlocker();
+  EXPECT_EQ(lesson().JumpBlockerCount, 1);
+  EXPECT_FALSE(lesson().passed);
+  side.JumpBlocker();
+  EXPECT_TRUE(lesson().passed);
+}
+
 // The pass lesson judges the set itself: the try passes as the user's side sets, whoever then wins the point,
 // and a point won without a set of the user's side is no pass.
 TEST_F(Lessons, APassTryPassesOnTheUsersSetWhoeverWinsThePoint) {

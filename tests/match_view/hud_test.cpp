@@ -8,6 +8,7 @@
 #include "engine/ui/graphics/box.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "match/game/game_event_system.h"
 #include "match/game/game_speed.h"
 #include "match/player/player_handler.h"
 #include "match/rules/match_class.h"
@@ -15,6 +16,7 @@
 #include "match_view/hud/boards.h"
 #include "match_view/hud/diagnostics.h"
 #include "match_view/hud/guide_gameplay.h"
+#include "match_view/hud/scoreboard_ui.h"
 #include "match_view/hud/text_motive_ui.h"
 #include "model/player/player_class.h"
 #include "model/profile/profile_handler.h"
@@ -81,6 +83,31 @@ TEST_F(Overlays, EscapeSkipsOnlyWhileTheSkipButtonShows) {
   }
   Hud().SetSkipButtonActive(false);
   Match().IsSkiped = false;
+}
+
+// A team's name is drawn as written; each point moves the score and the serve marker to the side that won it.
+TEST_F(Overlays, TheScoreboardShowsNamesAsWrittenAndFollowsThePoints) {
+  screens::ScoreboardUI& board = *Hud().Scoreboard;
+  const std::string name = std::exchange(Match().TeamB->Team->name, "<b>GameStart</b>");
+  board.Init();
+  EXPECT_EQ(board.TeamBName->GetText(), engine::Literal("<b>GameStart</b>"));
+  Match().TeamB->Team->name = name;
+  match::Set& set = *Match().MatchClass->CurrentSet;
+  struct Case {
+    match::TeamNames scorer;
+    int ours, theirs;
+  };
+  for (const Case& row : {Case{match::TeamNames::TeamB, 0, 1}, Case{match::TeamNames::TeamA, 1, 1}}) {
+    set.TeamAPoints = row.ours;
+    set.TeamBPoints = row.theirs;
+    Match().LastScoredTeamName = row.scorer;
+    auto& events = *match::GameEventSystem::instance;
+    (row.scorer == match::TeamNames::TeamA ? events.OnPointWin : events.OnPointLose).Raise();
+    EXPECT_EQ(board.TeamAPoints->GetText(), std::to_string(row.ours));
+    EXPECT_EQ(board.TeamBPoints->GetText(), std::to_string(row.theirs));
+    EXPECT_EQ(board.TeamAServeTurn->ActiveSelf(), row.scorer == match::TeamNames::TeamA);
+    EXPECT_EQ(board.TeamBServeTurn->ActiveSelf(), row.scorer == match::TeamNames::TeamB);
+  }
 }
 
 TEST_F(Overlays, TheLogKeepsTheLastFiveLines) {
