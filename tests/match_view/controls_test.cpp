@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/text/string_tables.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/box.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "match/court/blk_pos.h"
 #include "match/player/player_handler.h"
 #include "match/team/team_handler.h"
 #include "match_view/cameras/game_play_camera.h"
@@ -15,6 +17,7 @@
 #include "match_view/controls/hud_power_bar.h"
 #include "match_view/tutorial/tutorial_handler.h"
 #include "model/profile/profile_handler.h"
+#include "tests/journeys/match_player.h"
 #include "tests/match_view/match_hud.h"
 
 namespace {
@@ -49,6 +52,21 @@ TEST_F(Controls, LeftAndRightAreLeftAndRightOnTheScreen) {
   game.Step();
   EXPECT_EQ(pad().LastDirSelected, "Right");
   EXPECT_LT(left + 40, AimOnScreen());
+}
+
+// At the net too: a block moved by the "Left" button stands on the left of the screen.
+TEST_F(Controls, ABlockMovedLeftStandsOnTheLeftOfTheScreen) {
+  test::MatchPlayer player{game};
+  player.PlayUntil(
+      [&] { return Match().PlayerTeam->LastAttakEnum == State::BLK && game.Shows("HudCanvas/Left"); },
+      "a block with the direction buttons", 120);
+  game.Tap("HudCanvas/Left");
+  game.Step();
+  ASSERT_TRUE(Match().PlayerTeam->BlokerModed);
+  const engine::Vec3 spot = match::BLKPos::ins->Cpos->Position();
+  const engine::Camera& camera = *screens::GamePlayCamera::Instance->cam;
+  EXPECT_LT(camera.WorldToScreenPoint(spot).x + 20,
+            camera.WorldToScreenPoint(spot * engine::Vec3(1, 1, -1)).x);
 }
 
 // A press is taken in the frame that follows it, and the bar moves in the frame after that at the latest.
