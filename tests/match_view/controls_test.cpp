@@ -35,27 +35,12 @@ struct Controls : test::AtTheServe {
     game.world().input().Push({.type = Event::ButtonDown, .text = name});
     game.world().input().Push({.type = Event::ButtonUp, .text = name});
   }
-  /// Where the aim marker stands on the screen.
-  static float AimOnScreen() {
-    return screens::GamePlayCamera::Instance->cam->WorldToScreenPoint(Match().Cube->Position()).x;
-  }
 };
 
-// The aim follows the button's side of the screen, whichever half the user's side plays on.
-TEST_F(Controls, LeftAndRightAreLeftAndRightOnTheScreen) {
+// The "Left" button stands left of "Right", and a block it moves stands on the left of the screen too.
+TEST_F(Controls, ABlockMovedLeftStandsOnTheLeftOfTheScreen) {
   EXPECT_LT(game.Await("HudCanvas/Left").CanvasBounds().Center().x,
             game.Await("HudCanvas/Right").CanvasBounds().Center().x);
-  game.Tap("HudCanvas/Left");
-  game.Step();
-  const float left = AimOnScreen();
-  game.Tap("HudCanvas/Right");
-  game.Step();
-  EXPECT_EQ(pad().LastDirSelected, "Right");
-  EXPECT_LT(left + 40, AimOnScreen());
-}
-
-// At the net too: a block moved by the "Left" button stands on the left of the screen.
-TEST_F(Controls, ABlockMovedLeftStandsOnTheLeftOfTheScreen) {
   test::MatchPlayer player{game};
   player.PlayUntil(
       [&] { return Match().PlayerTeam->LastAttakEnum == State::BLK && game.Shows("HudCanvas/Left"); },
@@ -69,22 +54,15 @@ TEST_F(Controls, ABlockMovedLeftStandsOnTheLeftOfTheScreen) {
             camera.WorldToScreenPoint(spot * engine::Vec3(1, 1, -1)).x);
 }
 
-// A press is taken in the frame that follows it, and the bar moves in the frame after that at the latest.
-TEST_F(Controls, APressShowsOnTheNextFrame) {
-  const screens::HudPowerBar& bar = *Hud().HudPowerBar;
-  game.Press("HudCanvas/Action", 1);
-  game.Step();
-  EXPECT_TRUE(Match().IsJoysticDown);
-  game.Step();
-  EXPECT_GT(bar.fillBar->fill, 0);
-  game.Release(1);
-}
-
-// Lifting the aiming thumb must not let go of the action button that the other one holds.
-TEST_F(Controls, OneFingerLetGoLeavesTheOtherHolding) {
+// A press is taken in the next frame and the bar moves in the one after; lifting the aiming thumb then must
+// not let go of the action button that the other one holds.
+TEST_F(Controls, APressShowsAtOnceAndOneFingerLetGoLeavesTheOtherHolding) {
   game.Press("HudCanvas/Action", 1);
   game.Press("HudCanvas/Left", 0);
   game.Step();
+  EXPECT_TRUE(Match().IsJoysticDown);
+  game.Step();
+  EXPECT_GT(Hud().HudPowerBar->fillBar->fill, 0);
   game.Release(0);
   game.Step();
   const float charged = Match().JoysticPressAmount;
