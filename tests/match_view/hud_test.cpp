@@ -184,13 +184,19 @@ TEST_F(CoachStrip, ASuggestionNeedsFivePointsAndNoLiberoGoingOut) {
     EXPECT_EQ(game.Shows("SubstitutionSuggestionUI"), row.offered);
     strip().HideSubstitutionSuggestion();
   }
-  match::TeamHandler& side = *Match().PlayerTeam;
-  const model::PlayerPtr leaving = side.Team->GetPlayer(side.Team->arrange.Out);
-  ASSERT_TRUE(leaving);
-  const model::Post post = std::exchange(leaving->post, model::Post::L);
+  // The libero off court, as between his turns in the back row: the match's out slot holds him.
+  match::TeamPlayerRuls& roles = Match().PlayerTeam->TeamPlayerRuls;
+  ASSERT_TRUE(roles.Libro && roles.OutPlayer);
+  match::PlayerHandler* const libero =
+      roles.Libro->Player->post == model::Post::L ? roles.Libro : roles.OutPlayer;
+  ASSERT_EQ(libero->Player->post, model::Post::L);
+  if (roles.OutPlayer != libero) std::swap(roles.Libro, roles.OutPlayer);
   Offer(5, 0);
-  leaving->post = post;
+  std::swap(roles.Libro, roles.OutPlayer);
   EXPECT_FALSE(Match().IsSubstitutionShow);
+  Offer(5, 0);
+  EXPECT_TRUE(Match().IsSubstitutionShow) << "the middle blocker out";
+  strip().HideSubstitutionSuggestion();
   Played() = 3;
   Offer(5, 0);
   EXPECT_FALSE(Match().IsSubstitutionShow);
