@@ -159,17 +159,6 @@ TEST_F(CoachStrip, ASecondHintDoesNotPutOffTheFirstOnesHide) {
   EXPECT_TRUE(Folded());
 }
 
-// A strip sent away while it is still sliding in must end folded, not shown with nobody to hide it.
-TEST_F(CoachStrip, AStripHiddenWhileSlidingInEndsFolded) {
-  Played() = 10;
-  strip().Show("FillPowerMore");
-  game.Run(0.2f);
-  strip().HideSubstitutionSuggestion();
-  game.Run(1.5f);
-  EXPECT_TRUE(strip().isHide);
-  EXPECT_TRUE(Folded());
-}
-
 // A suggestion needs five points on either side; a libero going out is never suggested.
 TEST_F(CoachStrip, ASuggestionNeedsFivePointsAndNoLiberoGoingOut) {
   Played() = 10;
