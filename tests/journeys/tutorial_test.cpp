@@ -4,6 +4,7 @@
 #include "match/ball/ball.h"
 #include "match/game/game_data.h"
 #include "match/manager/match_handler.h"
+#include "match_view/controls/hud_button_manager.h"
 #include "match_view/match_end/match_end_ui.h"
 #include "match_view/tutorial/tutorial_handler.h"
 #include "model/profile/profile_handler.h"
@@ -196,6 +197,135 @@ TEST_F(Lessons, AnUnreadableTryRecordStartsAfresh) {
   player.Join();
   player.PlayUntil([] { return lesson().trueActionCount == 1; }, "the first good serve");
   EXPECT_EQ(Saved().srv, 1 + lesson().falseActionCount);
+}
+
+// Until the jump hint of the first try, a jump press does nothing; after it the second jump of the lesson
+// passes the try it falls in.
+TEST_F(Lessons, BlockJumpsCountFromTheJumpHintAndTheSecondPasses) {
+  StartLesson(3);
+  match::TeamHandler& side = *lesson().TeamA;
+  side.JumpBlocker();
+  EXPECT_EQ(lesson().JumpBlockerCount, 0);
+  lesson().IsShowBlockMsg = true;
+  side.JumpBlocker();
+  EXPECT_EQ(lesson().JumpBlockerCount, 1);
+  EXPECT_FALSE(lesson().passed);
+  side.JumpBlocker();
+  EXPECT_TRUE(lesson().passed);
+}
+
+// The pass lesson judges the set itself: the try passes as the user's side sets, whoever then wins the point,
+// and a point won without a set of the user's side is no pass.
+TEST_F(Lessons, APassTryPassesOnTheUsersSetWhoeverWinsThePoint) {
+  StartLesson(2);
+  ASSERT_EQ(lesson().CurrentTutorialStep, TutorialView::Step::pass);
+  struct Case {
+    bool set;
+    match::TeamNames winner;
+    bool passes;
+  };
+  const Case cases[] = {{true, match::TeamNames::TeamB, true},
+                        {false, match::TeamNames::TeamA, false},
+                        {true, match::TeamNames::TeamA, true}};
+  for (const Case& row : cases) {
+    SCOPED_TRACE(testing::Message() << row.set << " " << static_cast<int>(row.winner));
+    const int tries = lesson().trueActionCount + lesson().falseActionCount;
+    const int passed = lesson().trueActionCount;
+    lesson().passed = false;
+    if (row.set) lesson().SendBallPass(*lesson().TeamA);
+    lesson().ScoreState(match::BallState::Out, row.winner);
+    player.PlayUntil([&] { return lesson().trueActionCount + lesson().falseActionCount > tries; },
+                     "the verdict");
+    EXPECT_EQ(lesson().trueActionCount, passed + (row.passes ? 1 : 0));
+  }
+}
+
+// The skip button ends the lesson as passed, once however often it is pressed, and counts no try.
+TEST_F(Lessons, OnePressOfSkipEndsTheLessonOnceAndCountsNoTry) {
+  StartLesson(1);
+  game.Run(0.5f);
+  game.Tap("TutorialDialogBox");
+  lesson().TutorialStep->ChangeSkipBtnActivation(true);
+  const int counted = Saved().spk;
+  game.Tap("TutorialStepUI/Skip");
+  game.Run(0.5f);
+  // The last words cover the button; a second press can still have come in the same moment.
+  lesson().TutorialStep->Skip();
+  EXPECT_EQ(game.fakes.analytics.Count("Onboarding:spack:ShowEndMsg"), 1);
+  EXPECT_EQ(lesson().trueActionCount, lesson().trueActionNeed);
+  EXPECT_EQ(screens::HUDControl::Instance->TutorialDialogBox->Description(), "VeryGoodGoAhead2");
+  player.PlayUntil([&] { return AtMatchEnd(); }, "the end of the lesson");
+  EXPECT_EQ(Saved().spk, counted);
+  EXPECT_EQ(match::MatchHandler::Instance->Match.CurrentSet->TeamAPoints, 3);
+}
+
+// The record is written key by key with the sum of the four counts; the sum read back is not believed.
+TEST_F(Lessons, TheTryRecordIsWrittenWithItsSumAndReadWithoutIt) {
+  game.LaunchAtHome({.played = 0, .won = 0});
+  EXPECT_EQ(match::TutorialTryClass{.srv = 3}.Text(),
+            R"({"srv":3,"spk":0,"pas":0,"blk":0,"time":0,"sum":3})");
+  platform::Prefs().SetString("TutorialTry", R"({"srv":1,"spk":2,"pas":0,"blk":4,"time":30,"sum":99})");
+  const match::TutorialTryClass read = Saved();
+  EXPECT_EQ(read.sum(), 7);
+  EXPECT_EQ(read.time, 30);
+  EXPECT_EQ(read.GetTryCount("block"), 4);
+  EXPECT_EQ(read.GetTryCount("critical"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+/// The first regular match, or the one before or after it.
+struct AceHint : test::Journey {
+  void Start(int won) {
+    game.LaunchAtHome({.played = won, .won = won});
+    if (won < model::UserMetaData::kTutorialMatches) {
+      match::MatchHandler::Instance->FindMatch();
+      game.RunUntil([] { return match::GameHandler::ins && match::GameHandler::ins->PlayerTeam; },
+                    "the match");
+    } else {
+      drive::StartMatchFromHome(game);
+      drive::AwaitUserServe(game);
+    }
+  }
+  static screens::TutorialDialogBox& box() { return *screens::HUDControl::Instance->TutorialDialogBox; }
+};
+
+// The ace hint belongs to the first regular match, the one after four won lessons, and comes once.
+TEST_F(AceHint, ComesOnlyAfterExactlyFourWinsAndOnce) {
+  for (const int won : {3, 4, 5}) {
+    SCOPED_TRACE(won);
+    Start(won);
+    TutorialHandler::Instance->AceStep();
+    EXPECT_EQ(box().IsOpen() && box().Description() == "AceStep", won == 4);
+    if (won != 4) continue;
+    box().ShowTime -= 1;
+    box().Click();
+    TutorialHandler::Instance->AceStep();
+    EXPECT_FALSE(box().IsOpen());
+  }
+}
+
+// In that match the hint comes as the meter fills at the user's serve, and its tap points at the risky
+// button.
+TEST_F(AceHint, ComesAsTheMeterFillsAtTheServeAndPointsAtTheRiskyButton) {
+  Start(4);
+  match::GameHandler& match = *match::GameHandler::ins;
+  screens::HudButtonManager& controls = *screens::HUDControl::Instance->HudButtonManager;
+  controls.setSrvRiskRage(match.TeamA->riskySoot.rage - 1, 0);
+  EXPECT_FALSE(box().IsOpen());
+  controls.setSrvRiskRage(match.TeamA->riskySoot.rage, 0);
+  ASSERT_TRUE(box().IsOpen());
+  EXPECT_EQ(box().Description(), "AceStep");
+  game.Run(0.5f);
+  game.Tap("TutorialDialogBox");
+  game.Step();
+  const engine::Node& hand = game.Await("HudCanvas/RightHand");
+  const auto* ui = hand.Get<screens::TutorialHandUI>();
+  EXPECT_LT(
+      glm::distance(ui->Finger->Position(), screens::TutorialHandUI::CenterOf(game.Await("HudCanvas/Risky"))),
+      1);
 }
 
 }  // namespace

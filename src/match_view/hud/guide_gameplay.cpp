@@ -85,8 +85,9 @@ void GuideGameplay::ShowSubstitutionSuggestion() {
   const match::Set& set = *game.MatchClass->CurrentSet;
   if (std::max(set.TeamAPoints, set.TeamBPoints) < kLeadForSuggestion) return;
   match::TeamHandler& side = *game.PlayerTeam;
-  const model::PlayerPtr leaving = side.Team->GetPlayer(side.Team->arrange.Out);
-  if ((leaving && leaving->post == model::Post::L) ||
+  // The match's own out slot, which the libero takes whenever he leaves the court.
+  const match::PlayerHandler* leaving = side.TeamPlayerRuls.OutPlayer;
+  if ((leaving && leaving->Player && leaving->Player->post == model::Post::L) ||
       side.SubstitutionScoreHandler.SubstitutionScoreCollection.empty())
     return;
   side.SubstitutionScoreHandler.SetScore();

@@ -44,8 +44,11 @@ void HUDControl::Start() {
 }
 
 void HUDControl::Update() {
-  const bool held = world().input().KeyHeld(engine::Key::Escape);
-  if (std::exchange(escape_held_, held) && !held && SkipButtton && SkipButtton->ActiveInHierarchy()) Skip();
+  const engine::Input& input = world().input();
+  const bool held = input.KeyHeld(engine::Key::Escape);
+  // A tap quicker than a frame comes down and up in the same one.
+  const bool released = (std::exchange(escape_held_, held) || input.KeyDown(engine::Key::Escape)) && !held;
+  if (released && SkipButtton && SkipButtton->ActiveInHierarchy()) Skip();
 }
 
 void HUDControl::LateUpdate() {

@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/layout/layout.h"
 #include "match/game/game_speed.h"
 #include "match_view/tutorial/tutorial_handler.h"
 #include "shell/theme/theme.h"
@@ -94,6 +95,8 @@ void TutorialStepUI::Init(int step, int maxStep, const std::string& key) {
   Step2->SetActive(step > 1);
   Step3->SetActive(step > 2);
   if (step > 2) return;
+  // The marks just shown or hidden move the panel's rows: the caption goes to where its mark stands now.
+  ui::Rebuild(node());
   engine::Node& next = *(step == 0 ? Step1 : step == 1 ? Step2 : Step3);
   tween::Sequence(*TextArea)
       .Append(tween::Scale(*TextArea, Vec3(1), kCaptionMove))

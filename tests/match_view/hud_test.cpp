@@ -1,0 +1,216 @@
+#include <gmock/gmock.h>
+
+#include "core/config/live_options.h"
+#include "core/util/extention.h"
+#include "engine/input/input.h"
+#include "engine/scene/world.h"
+#include "engine/text/string_tables.h"
+#include "engine/ui/graphics/box.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
+#include "match/game/game_event_system.h"
+#include "match/game/game_speed.h"
+#include "match/player/player_handler.h"
+#include "match/rules/match_class.h"
+#include "match/team/team_handler.h"
+#include "match_view/hud/boards.h"
+#include "match_view/hud/diagnostics.h"
+#include "match_view/hud/guide_gameplay.h"
+#include "match_view/hud/scoreboard_ui.h"
+#include "match_view/hud/text_motive_ui.h"
+#include "model/player/player_class.h"
+#include "model/profile/profile_handler.h"
+#include "model/team/team_class.h"
+#include "tests/match_view/match_hud.h"
+
+namespace {
+
+using test::AtTheServe;
+
+using Overlays = AtTheServe;
+
+// Only a colour of nothing at all stands for white; any other keeps its hue and takes the banner's alpha.
+TEST_F(Overlays, ABannerOfNoColourIsWhiteAndAnyOtherKeepsItsHue) {
+  screens::TextMotiveUI& banner = *Hud().TextMotiveUI;
+  struct Case {
+    engine::Color asked, shown;
+  };
+  const Case cases[] = {
+      {{0, 0, 0, 0}, {1, 1, 1, 0.9f}}, {{0, 0, 0, 1}, {0, 0, 0, 0.9f}}, {{1, 0, 0, 0.2f}, {1, 0, 0, 0.9f}}};
+  for (const Case& row : cases) {
+    banner.Init("GameStart", row.asked, 0);
+    EXPECT_EQ(banner.Text->color, row.shown);
+    EXPECT_EQ(banner.Line1->Get<ui::Box>()->color, row.shown);
+  }
+}
+
+// While the game's clock stands (a prompt, the match end) banners and action sprites still play out, but the
+// substitution notice's three seconds are the game's.
+TEST_F(Overlays, AStoppedClockHoldsTheSubstitutionNoticeButNotTheBanners) {
+  screens::TextMotiveUI& banner = *Hud().TextMotiveUI;
+  game.world().SetTimeScale(0);
+  banner.Init("GameStart", {0, 0, 0, 0}, 0);
+  Hud().ShowCommentary({0, 0, 0}, match::CommentaryText::GoodBlock);
+  const model::PlayerClass& in = *Match().TeamA->PlayerCollection[0]->Player;
+  const model::PlayerClass& out = *Match().TeamA->PlayerCollection[1]->Player;
+  Hud().SubstitutionUI->init(in, out);
+  game.Run(4);
+  EXPECT_FALSE(banner.node().ActiveSelf());
+  EXPECT_FALSE(game.Shows("Commentaries/Commentary"));
+  EXPECT_TRUE(game.Shows("SubstitutionUI"));
+  game.world().SetTimeScale(1);
+  game.Run(2.5f);
+  EXPECT_TRUE(game.Shows("SubstitutionUI"));
+  game.Run(1);
+  EXPECT_FALSE(game.Shows("SubstitutionUI"));
+}
+
+// Escape skips only what the skip button could skip, however quickly the key is tapped.
+TEST_F(Overlays, EscapeSkipsOnlyWhileTheSkipButtonShows) {
+  using Event = engine::InputEvent::Type;
+  for (const bool shown : {false, true}) {
+    for (const bool quick : {false, true}) {
+      SCOPED_TRACE(testing::Message() << shown << quick);
+      Match().IsSkiped = false;
+      Hud().SetSkipButtonActive(shown);
+      game.world().input().Push({.type = Event::KeyDown, .key = engine::Key::Escape});
+      if (!quick) game.Step();
+      EXPECT_FALSE(Match().IsSkiped) << "a skip waits for the key to come up";
+      game.world().input().Push({.type = Event::KeyUp, .key = engine::Key::Escape});
+      game.Step();
+      EXPECT_EQ(Match().IsSkiped, shown);
+    }
+  }
+  Hud().SetSkipButtonActive(false);
+  Match().IsSkiped = false;
+}
+
+// A team's name is drawn as written; each point moves the score and the serve marker to the side that won it.
+TEST_F(Overlays, TheScoreboardShowsNamesAsWrittenAndFollowsThePoints) {
+  screens::ScoreboardUI& board = *Hud().Scoreboard;
+  const std::string name = std::exchange(Match().TeamB->Team->name, "<b>GameStart</b>");
+  board.Init();
+  EXPECT_EQ(board.TeamBName->GetText(), engine::Literal("<b>GameStart</b>"));
+  Match().TeamB->Team->name = name;
+  match::Set& set = *Match().MatchClass->CurrentSet;
+  struct Case {
+    match::TeamNames scorer;
+    int ours, theirs;
+  };
+  for (const Case& row : {Case{match::TeamNames::TeamB, 0, 1}, Case{match::TeamNames::TeamA, 1, 1}}) {
+    set.TeamAPoints = row.ours;
+    set.TeamBPoints = row.theirs;
+    Match().LastScoredTeamName = row.scorer;
+    auto& events = *match::GameEventSystem::instance;
+    (row.scorer == match::TeamNames::TeamA ? events.OnPointWin : events.OnPointLose).Raise();
+    EXPECT_EQ(board.TeamAPoints->GetText(), std::to_string(row.ours));
+    EXPECT_EQ(board.TeamBPoints->GetText(), std::to_string(row.theirs));
+    EXPECT_EQ(board.TeamAServeTurn->ActiveSelf(), row.scorer == match::TeamNames::TeamA);
+    EXPECT_EQ(board.TeamBServeTurn->ActiveSelf(), row.scorer == match::TeamNames::TeamB);
+  }
+}
+
+TEST_F(Overlays, TheLogKeepsTheLastFiveLines) {
+  screens::HUDLogger& log = *Hud().HUDLogger;
+  log.LogStack.clear();
+  for (const char* line : {"a", "b", "c", "d", "e", "f"}) log.Log(line);
+  EXPECT_THAT(log.LogStack, testing::ElementsAre("b", "c", "d", "e", "f"));
+  EXPECT_EQ(log.txt->GetText(), engine::Literal("b\nc\nd\ne\nf"));
+}
+
+/// The coach's strip, for a user who has played a number of matches.
+struct CoachStrip : AtTheServe {
+  static screens::GuideGameplay& strip() { return *Hud().GuideGameplay; }
+  static int& Played() { return model::UserProfile().userMetaData.gamePlayedCount; }
+  static bool Folded() { return strip().Mask->insets.left >= strip().Highlight->Size().x - 0.5f; }
+  void Offer(int ours, int theirs) {
+    Match().IsSubstitutionShow = false;
+    Match().MatchClass->CurrentSet->TeamAPoints = ours;
+    Match().MatchClass->CurrentSet->TeamBPoints = theirs;
+    strip().ShowSubstitutionSuggestion();
+  }
+};
+
+TEST_F(CoachStrip, HintsWaitForTheFourthMatch) {
+  for (const int played : {3, 4}) {
+    SCOPED_TRACE(played);
+    Played() = played;
+    strip().node().SetActive(true);
+    strip().Show("FillPowerMore");
+    EXPECT_EQ(strip().node().ActiveSelf(), played == 4);
+  }
+  EXPECT_EQ(strip().Text->GetText(),
+            core::Extention::GetLocalizedStringOrText("MessageBoxTable", "FillPowerMore"));
+}
+
+// A second hint takes the strip's text and slides in again; the first one's hide still comes on its time.
+TEST_F(CoachStrip, ASecondHintDoesNotPutOffTheFirstOnesHide) {
+  Played() = 10;
+  strip().Show("FillPowerMore");
+  game.Run(2);
+  strip().Show("FillPowerLess");
+  EXPECT_EQ(strip().Text->GetText(),
+            core::Extention::GetLocalizedStringOrText("MessageBoxTable", "FillPowerLess"));
+  game.Run(2.8f);
+  EXPECT_FALSE(strip().isHide);
+  game.Run(0.4f);
+  EXPECT_TRUE(strip().isHide);
+  game.Run(0.6f);
+  EXPECT_TRUE(Folded());
+}
+
+// A suggestion needs five points on either side; a libero going out is never suggested.
+TEST_F(CoachStrip, ASuggestionNeedsFivePointsAndNoLiberoGoingOut) {
+  Played() = 10;
+  struct Case {
+    int ours, theirs;
+    bool offered;
+  };
+  for (const Case& row : {Case{4, 4, false}, Case{5, 0, true}, Case{0, 5, true}}) {
+    SCOPED_TRACE(testing::Message() << row.ours << ":" << row.theirs);
+    Offer(row.ours, row.theirs);
+    EXPECT_EQ(Match().IsSubstitutionShow, row.offered);
+    EXPECT_EQ(game.Shows("SubstitutionSuggestionUI"), row.offered);
+    strip().HideSubstitutionSuggestion();
+  }
+  // The libero off court, as between his turns in the back row: the match's out slot holds him.
+  match::TeamPlayerRuls& roles = Match().PlayerTeam->TeamPlayerRuls;
+  ASSERT_TRUE(roles.Libro && roles.OutPlayer);
+  match::PlayerHandler* const libero =
+      roles.Libro->Player->post == model::Post::L ? roles.Libro : roles.OutPlayer;
+  ASSERT_EQ(libero->Player->post, model::Post::L);
+  if (roles.OutPlayer != libero) std::swap(roles.Libro, roles.OutPlayer);
+  Offer(5, 0);
+  std::swap(roles.Libro, roles.OutPlayer);
+  EXPECT_FALSE(Match().IsSubstitutionShow);
+  Offer(5, 0);
+  EXPECT_TRUE(Match().IsSubstitutionShow) << "the middle blocker out";
+  strip().HideSubstitutionSuggestion();
+  Played() = 3;
+  Offer(5, 0);
+  EXPECT_FALSE(Match().IsSubstitutionShow);
+  EXPECT_FALSE(strip().node().ActiveSelf());
+}
+
+/// A device that draws 20 frames a second.
+struct ASlowDevice : testing::Test {
+  void TearDown() override {
+    game.Quit();
+    EXPECT_THAT(game.errors, testing::IsEmpty());
+  }
+  drive::Driver game{drive::Driver::Options{.frames_a_second = 20}};
+};
+
+// On the low quality already there is nothing lower to offer.
+TEST_F(ASlowDevice, OnLowQualityNoLowerQualityIsOffered) {
+  game.LaunchAtHome();
+  drive::StartMatchFromHome(game);
+  drive::AwaitUserServe(game);
+  game.world().display().quality_level = core::LiveOptions::kLowQuality;
+  game.Run(15);
+  EXPECT_FALSE(game.Shows("MsgBox"));
+  EXPECT_GT(screens::FPSShow::ins->AvgFps, 0);
+  EXPECT_LT(screens::FPSShow::ins->AvgFps, 25);
+}
+
+}  // namespace

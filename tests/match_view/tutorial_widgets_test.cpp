@@ -1,0 +1,174 @@
+#include <gmock/gmock.h>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/scene/world.h"
+#include "engine/ui/graphics/image.h"
+#include "match/game/game_speed.h"
+#include "match_view/controls/hud_button_manager.h"
+#include "match_view/tutorial/tutorial_handler.h"
+#include "match_view/tutorial/tutorial_widgets.h"
+#include "tests/match_view/match_hud.h"
+
+namespace {
+
+using screens::TutorialDialogBox;
+using screens::TutorialHandUI;
+using Step = screens::TutorialStep;
+
+struct CoachBox : test::AtTheServe {
+  static TutorialDialogBox& box() { return *Hud().TutorialDialogBox; }
+  double Now() { return game.world().RealTime(); }
+};
+
+// The box ignores a tap in its first 0.3 s of real time, also while the game's clock stands.
+TEST_F(CoachBox, ATapInTheFirstMomentsIsIgnored) {
+  int closed = 0;
+  box().Show("ServiceStep1", Step::servise, true, true, -1, [&] { ++closed; });
+  game.Tap("TutorialDialogBox");
+  game.Step();
+  EXPECT_TRUE(box().IsOpen());
+  box().ShowTime = Now() - 0.299;
+  box().Click();
+  EXPECT_TRUE(box().IsOpen());
+  EXPECT_EQ(closed, 0);
+  game.Run(0.3f);
+  game.Tap("TutorialDialogBox");
+  game.Step();
+  EXPECT_FALSE(box().IsOpen());
+  EXPECT_EQ(closed, 1);
+  box().Click();
+  EXPECT_EQ(closed, 1);
+}
+
+// Closing gives the game its speed back only when the box froze it and was asked to; a game that runs keeps
+// the speed it has.
+TEST_F(CoachBox, ClosingUnfreezesOnlyWhatItWasAskedTo) {
+  struct Case {
+    bool freeze, unfreeze;
+    float before, after;
+  };
+  const float speed = match::GameSpeed();
+  const Case cases[] = {
+      {true, true, 1, speed}, {true, false, 1, 0}, {false, true, 0.5f, 0.5f}, {false, false, 0.5f, 0.5f}};
+  for (const Case& row : cases) {
+    SCOPED_TRACE(testing::Message() << row.freeze << row.unfreeze);
+    game.world().SetTimeScale(row.before);
+    box().Show("BlockStep", Step::block, row.freeze, row.unfreeze, -1, [] {});
+    EXPECT_EQ(game.world().TimeScale(), row.freeze ? 0 : row.before);
+    box().ShowTime = Now() - 1;
+    box().Click();
+    EXPECT_EQ(game.world().TimeScale(), row.after);
+  }
+  game.world().SetTimeScale(speed);
+}
+
+// A sentence shown over an open box takes its place: the replaced callback is never run.
+TEST_F(CoachBox, ANewSentenceReplacesTheOpenOnesCallbackAndIcon) {
+  int first = 0, second = 0;
+  box().Show("ServiceStep1", Step::servise, false, false, 0, [&] { ++first; });
+  ASSERT_FALSE(box().Icons.empty());
+  EXPECT_TRUE(box().Icons.front()->ActiveSelf());
+  box().Show("ServiceStep2", Step::servise, [&] { ++second; });
+  for (const engine::Node* icon : box().Icons) EXPECT_FALSE(icon->ActiveSelf());
+  box().ShowTime = Now() - 1;
+  box().Click();
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(second, 1);
+  EXPECT_EQ(box().Description(), "ServiceStep2");
+}
+
+struct StepPanel : test::AtTheServe {
+  static screens::TutorialStepUI& panel() { return *screens::TutorialHandler::Instance->TutorialStep; }
+  static float CaptionHeight() { return panel().TextArea->LocalScale().y; }
+  static std::vector<bool> Marks() {
+    return {panel().Step1->ActiveSelf(), panel().Step2->ActiveSelf(), panel().Step3->ActiveSelf()};
+  }
+};
+
+// The caption drops in and goes to the mark that the next pass fills; with all passed it stays away.
+TEST_F(StepPanel, TheCaptionGoesToTheNextMarkUntilAllArePassed) {
+  panel().SetActive(true);
+  panel().Init(0, 3, "servise");
+  EXPECT_THAT(Marks(), testing::ElementsAre(false, false, false));
+  game.Run(0.6f);
+  EXPECT_EQ(CaptionHeight(), 1);
+  EXPECT_LT(glm::distance(panel().TextArea->Position(), panel().Step1->Position()), 1);
+  game.Run(3.5f);
+  EXPECT_EQ(CaptionHeight(), 0);
+
+  panel().Init(2, 3, "servise");
+  EXPECT_THAT(Marks(), testing::ElementsAre(true, true, false));
+  game.Run(0.6f);
+  EXPECT_LT(glm::distance(panel().TextArea->Position(), panel().Step3->Position()), 1);
+
+  panel().Init(3, 3, "servise");
+  EXPECT_THAT(Marks(), testing::ElementsAre(true, true, true));
+  game.Run(1);
+  EXPECT_EQ(CaptionHeight(), 0);
+}
+
+// The caption keeps the game's clock: a frozen game holds it.
+TEST_F(StepPanel, TheCaptionWaitsWhileTheGameIsFrozen) {
+  panel().SetActive(true);
+  game.world().SetTimeScale(0);
+  panel().Init(1, 3, "servise");
+  game.Run(1);
+  EXPECT_EQ(CaptionHeight(), 0);
+  game.world().SetTimeScale(match::GameSpeed());
+  game.Run(0.3f);
+  EXPECT_EQ(CaptionHeight(), 1);
+}
+
+struct Hands : test::AtTheServe {
+  static TutorialHandUI& hand(screens::HintHand* which) { return *dynamic_cast<TutorialHandUI*>(which); }
+  static TutorialHandUI& left() { return hand(Hud().HudButtonManager->LeftHand); }
+  static TutorialHandUI& right() { return hand(Hud().HudButtonManager->RightHand); }
+};
+
+// A left hand is the right hand turned half round about the upright, frame by frame, on the same point.
+TEST_F(Hands, ALeftHandIsTheRightOneMirrored) {
+  const engine::Vec3 point = TutorialHandUI::CenterOf(game.Await("HudCanvas/Action"));
+  for (const bool hold : {false, true}) {
+    SCOPED_TRACE(hold);
+    for (auto [ui, is_left] : {std::pair(&left(), true), std::pair(&right(), false)}) {
+      hold ? ui->ShowClickAndHold(point, is_left) : ui->ShowClick(point, is_left);
+    }
+    game.world().SetTimeScale(0);
+    const engine::Quat half_turn = glm::angleAxis(glm::radians(180.0f), engine::Vec3(0, 1, 0));
+    float tilted = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+      game.Step();
+      const engine::Quat mirrored = half_turn * right().Hand->LocalRotation();
+      EXPECT_NEAR(std::abs(glm::dot(mirrored, left().Hand->LocalRotation())), 1, 1e-4) << frame;
+      tilted = std::max(tilted, std::abs(right().Hand->LocalEulerAngles().z));
+    }
+    EXPECT_GT(tilted, 5) << "the hands move on the real clock";
+    EXPECT_EQ(left().Finger->Position(), point);
+    EXPECT_EQ(right().Finger->Position(), point);
+    game.world().SetTimeScale(match::GameSpeed());
+  }
+}
+
+// Hidden, a hand goes back to its start and off; one without its parts stays on and shows nothing.
+TEST_F(Hands, AHiddenHandRewindsAndAHandWithoutItsPartsShowsNothing) {
+  TutorialHandUI& ui = right();
+  const engine::Vec3 point = TutorialHandUI::CenterOf(game.Await("HudCanvas/Action"));
+  ui.ShowClick(point, false);
+  game.Run(0.4f);
+  ASSERT_GT(ui.ClickPoint->LocalScale().x, 0);
+  ui.Hide();
+  EXPECT_FALSE(ui.ActiveSelf());
+  EXPECT_EQ(ui.ClickPoint->LocalScale().x, 0);
+  EXPECT_EQ(ui.Hand->LocalEulerAngles(), engine::Vec3(0));
+
+  engine::Node* const part = std::exchange(ui.Hand, nullptr);
+  ui.ShowClick(point + engine::Vec3(50, 0, 0), false);
+  game.Run(0.4f);
+  ui.Hand = part;
+  EXPECT_TRUE(ui.ActiveSelf());
+  EXPECT_EQ(ui.Finger->Position(), point);
+  EXPECT_EQ(ui.ClickPoint->LocalScale().x, 0);
+}
+
+}  // namespace
