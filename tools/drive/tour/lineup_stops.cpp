@@ -1,5 +1,6 @@
 #include "shell/controller/ui_handler.h"
 #include "squad/cards/player_card_ui.h"
+#include "squad/club/game_item_ui.h"
 #include "squad/lineup/lineup_menu.h"
 #include "squad/lineup/lineup_parts.h"
 #include "tools/drive/tour/tour.h"
@@ -39,6 +40,14 @@ void TourLineup(Tour& tour) {
   tour.Run(0.5f);
   tour.Tap("LineupMenu/ChooseLogo");
   tour.Snap("ChooseLogoPopupUI", 1);
+  // A logo not owned, tried on: its card offers to buy it.
+  for (screens::GameItemUI* card : menu.TeamInformation->ChooseLogoPopup->LogoCollection) {
+    if (card->IsActive && !card->IsInInventory) {
+      tour.Tap(card->node());
+      tour.Snap("ChooseLogoPopupUI_buy", 0.5f);
+      break;
+    }
+  }
 }
 
 }  // namespace drive
