@@ -142,6 +142,69 @@ TEST_F(LineupEdges, TheSubstitutionButtonExchangesThePanelsPlayersAndClosingSave
   EXPECT_EQ(Requests("/api/team/arrange/"), saves + 1);
 }
 
+/// A drop, from a card to a card, and whether it exchanges the two players.
+struct Drop {
+  const char* name;
+  std::function<PlayerCardUI*(LineupEdges&, const LineupMenu&)> from;
+  std::function<PlayerCardUI*(LineupEdges&, const LineupMenu&, const PlayerCardUI&)> to;
+  bool exchanged;
+};
+
+TEST_F(LineupEdges, ACardIsExchangedOnlyWhereItsPostMayGo) {
+  const auto court_oh = [](LineupEdges&, const LineupMenu& menu) { return menu.CourtLineup->CardCollection[1]; };
+  const auto bench_of = [](bool unlocked, bool same_post) {
+    return [unlocked, same_post](LineupEdges& test, const LineupMenu& menu, const PlayerCardUI& from) {
+      return test.BenchCard(menu, [&](const PlayerCardUI& card) {
+        return &card != &from && card.IsUnLocked == unlocked && (card.Player->post == from.Player->post) == same_post;
+      });
+    };
+  };
+  const auto owned_bench = [](LineupEdges& test, const LineupMenu& menu) {
+    return test.BenchCard(menu, [](const PlayerCardUI& card) { return card.IsUnLocked; });
+  };
+  const auto slot_of = [](bool same_post) {
+    return [same_post](LineupEdges&, const LineupMenu& menu, const PlayerCardUI& from) -> PlayerCardUI* {
+      for (PlayerCardUI* slot : menu.CourtLineup->CardCollection) {
+        if ((slot->Player->post == from.Player->post) == same_post) return slot;
+      }
+      return nullptr;
+    };
+  };
+  const Drop drops[] = {
+      {"CourtOntoOwnedBenchOfItsPost", court_oh, bench_of(true, true), true},
+      {"CourtOntoLockedBenchOfItsPost", court_oh, bench_of(false, true), false},
+      {"CourtOntoOwnedBenchOfAnotherPost", court_oh, bench_of(true, false), false},
+      {"BenchOntoBenchOfItsPost", owned_bench, bench_of(true, true), false},
+      {"BenchOntoSlotOfItsPost", owned_bench, slot_of(true), true},
+      {"BenchOntoSlotOfAnotherPost", owned_bench, slot_of(false), false},
+  };
+  for (const Drop& drop : drops) {
+    SCOPED_TRACE(drop.name);
+    game.LaunchAtHome();
+    LineupMenu& menu = Open();
+    PlayerCardUI* from = drop.from(*this, menu);
+    ASSERT_NE(from, nullptr);
+    PlayerCardUI* to = drop.to(*this, menu, *from);
+    ASSERT_NE(to, nullptr) << "the veteran's squad lacks such a card";
+    const model::PlayerPtr dragged = from->Player;
+    const model::PlayerPtr target = to->Player;
+    const std::vector<model::PlayerPtr> before = Squad();
+    const int sounds = game.fakes.audio.Count("Substitution");
+    game.Drag(from->node(), to->node());
+    game.Run(0.5f);
+    EXPECT_FALSE(menu.IsDraging);
+    if (drop.exchanged) {
+      EXPECT_EQ(to->Player, dragged);
+      EXPECT_EQ(from->Player, target);
+      EXPECT_NE(Squad(), before);
+    } else {
+      EXPECT_EQ(to->Player, target);
+      EXPECT_EQ(Squad(), before);
+    }
+    EXPECT_EQ(game.fakes.audio.Count("Substitution") - sounds, drop.exchanged ? 1 : 0);
+  }
+}
+
 TEST_F(LineupEdges, AnExchangeUndoneOrNoneAtAllSendsNothing) {
   game.LaunchAtHome();
   const int saves = Requests("/api/team/arrange/");
