@@ -26,8 +26,7 @@ struct LineupEdges : test::Journey {
   }
 
   int Requests(const std::string& path) {
-    return static_cast<int>(
-        std::ranges::count(game.backend().Requests(), path, &server::SeenRequest::path));
+    return static_cast<int>(std::ranges::count(game.backend().Requests(), path, &server::SeenRequest::path));
   }
 
   std::vector<model::PlayerPtr>& Squad() { return model::UserProfile().team.playerCollection; }
@@ -49,9 +48,10 @@ TEST_F(LineupEdges, AutoArrangePutsTheBestOfEachPostOnCourtAndItsButtonShowsOnly
   std::vector<model::PlayerPtr>& squad = Squad();
   bool weakened = false;
   for (std::size_t slot = 0; slot < model::kLineupSize && !weakened; ++slot) {
-    const auto weaker = std::find_if(squad.begin() + model::kLineupSize, squad.end(), [&](const model::PlayerPtr& player) {
-      return player->post == squad[slot]->post && player->OverallRating() < squad[slot]->OverallRating();
-    });
+    const auto weaker =
+        std::find_if(squad.begin() + model::kLineupSize, squad.end(), [&](const model::PlayerPtr& player) {
+          return player->post == squad[slot]->post && player->OverallRating() < squad[slot]->OverallRating();
+        });
     if (weaker != squad.end()) weakened = model::UserProfile().team.Substitution(squad[slot], *weaker);
   }
   ASSERT_TRUE(weakened) << "the bench has no weaker player of a court post";
@@ -89,12 +89,14 @@ TEST_F(LineupEdges, TheSubstitutionButtonShowsOnlyForTwoOpenPanelsOfOnePostWithA
     bool shown;
   };
   const Pair pairs[] = {
-      {"SamePostOwned", [](const PlayerCardUI& card) { return card.IsUnLocked && card.Player->post == model::Post::S; },
-       true},
-      {"OtherPost", [](const PlayerCardUI& card) { return card.IsUnLocked && card.Player->post != model::Post::S; },
+      {"SamePostOwned",
+       [](const PlayerCardUI& card) { return card.IsUnLocked && card.Player->post == model::Post::S; }, true},
+      {"OtherPost",
+       [](const PlayerCardUI& card) { return card.IsUnLocked && card.Player->post != model::Post::S; },
        false},
       {"SamePostLocked",
-       [](const PlayerCardUI& card) { return !card.IsUnLocked && card.Player->post == model::Post::S; }, false},
+       [](const PlayerCardUI& card) { return !card.IsUnLocked && card.Player->post == model::Post::S; },
+       false},
   };
   for (const Pair& pair : pairs) {
     SCOPED_TRACE(pair.name);
@@ -151,11 +153,14 @@ struct Drop {
 };
 
 TEST_F(LineupEdges, ACardIsExchangedOnlyWhereItsPostMayGo) {
-  const auto court_oh = [](LineupEdges&, const LineupMenu& menu) { return menu.CourtLineup->CardCollection[1]; };
+  const auto court_oh = [](LineupEdges&, const LineupMenu& menu) {
+    return menu.CourtLineup->CardCollection[1];
+  };
   const auto bench_of = [](bool unlocked, bool same_post) {
     return [unlocked, same_post](LineupEdges& test, const LineupMenu& menu, const PlayerCardUI& from) {
       return test.BenchCard(menu, [&](const PlayerCardUI& card) {
-        return &card != &from && card.IsUnLocked == unlocked && (card.Player->post == from.Player->post) == same_post;
+        return &card != &from && card.IsUnLocked == unlocked &&
+               (card.Player->post == from.Player->post) == same_post;
       });
     };
   };
@@ -336,7 +341,8 @@ TEST_F(LineupEdges, TheSkillTreeIsRedrawnForTheNextPlayerWithoutTheLastOnesLines
     int lines = 0;
     for (const model::PlayerSkillNode& node : tree.SkillCollection) {
       for (const int parent : node.parent) {
-        lines += static_cast<int>(std::ranges::count(tree.SkillCollection, parent, &model::PlayerSkillNode::node) > 0);
+        lines += static_cast<int>(
+            std::ranges::count(tree.SkillCollection, parent, &model::PlayerSkillNode::node) > 0);
       }
     }
     return lines;
@@ -397,8 +403,8 @@ TEST_F(LineupEdges, ALogoTriedOnButNotBoughtIsNotKept) {
   game.Tap("LineupMenu/ChooseLogo");
   game.Await("ChooseLogoPopupUI");
   const std::vector<GameItemUI*>& cards = menu.TeamInformation->ChooseLogoPopup->LogoCollection;
-  const auto locked =
-      std::ranges::find_if(cards, [](const GameItemUI* card) { return card->IsActive && !card->IsInInventory; });
+  const auto locked = std::ranges::find_if(
+      cards, [](const GameItemUI* card) { return card->IsActive && !card->IsInInventory; });
   ASSERT_NE(locked, cards.end());
   const int sent = Requests("/api/inventory/select/");
   game.Tap((*locked)->node());

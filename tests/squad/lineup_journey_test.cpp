@@ -173,8 +173,9 @@ TEST_F(Lineup, ALogoChosenHereIsKeptAcrossARestart) {
 
   game.Tap("LineupMenu/ChooseLogo");
   game.Await("ChooseLogoPopupUI");
-  game.Tap(menu.TeamInformation->ChooseLogoPopup->LogoCollection[static_cast<std::size_t>(other - logos.begin())]
-               ->node());
+  game.Tap(
+      menu.TeamInformation->ChooseLogoPopup->LogoCollection[static_cast<std::size_t>(other - logos.begin())]
+          ->node());
   game.RunUntil([&] { return model::UserProfile().team.logo == chosen; }, "the logo chosen");
   test::ExpectSavedOnServer(game);
   EXPECT_EQ(model::UserProfile().team.logo, chosen);
