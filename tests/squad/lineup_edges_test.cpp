@@ -6,6 +6,7 @@
 #include "model/profile/profile_handler.h"
 #include "shell/controller/ui_handler.h"
 #include "squad/cards/player_card_ui.h"
+#include "squad/club/club_menu.h"
 #include "squad/club/game_item_ui.h"
 #include "squad/lineup/lineup_menu.h"
 #include "squad/lineup/lineup_parts.h"
@@ -419,6 +420,23 @@ TEST_F(LineupEdges, ALogoTriedOnButNotBoughtIsNotKept) {
     if (card->IsActive) EXPECT_EQ(card->SelectedIcon->ActiveSelf(), card->IsWorn() && card->IsInInventory);
   }
   EXPECT_FALSE((*locked)->IsWorn());
+}
+
+TEST_F(LineupEdges, ALogoOnlyABundleSellsLeadsToTheClubsBundles) {
+  game.LaunchAtHome();
+  LineupMenu& menu = Open();
+  game.Tap("LineupMenu/ChooseLogo");
+  game.Await("ChooseLogoPopupUI");
+  const std::vector<GameItemUI*>& cards = menu.TeamInformation->ChooseLogoPopup->LogoCollection;
+  const auto bundled =
+      std::ranges::find_if(cards, [](const GameItemUI* card) { return card->IsActive && card->IsInPack; });
+  ASSERT_NE(bundled, cards.end()) << "no logo is sold only in a bundle";
+  game.Tap((*bundled)->node());
+  game.Tap(*(*bundled)->PurchaseButton);
+  game.AwaitGone("ChooseLogoPopupUI");
+  game.Await("ClubMenu");
+  EXPECT_EQ(UiHandler::Instance->CurrentMenu, MenuNameEnum::Club);
+  EXPECT_EQ(UiHandler::Instance->ClubMenu->Type, model::GameItemType::Pack);
 }
 
 }  // namespace
