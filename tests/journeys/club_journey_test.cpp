@@ -124,6 +124,13 @@ TEST_F(Club, ABundleBoughtInTheClubIsOwnedAtOnceAndOnTheServer) {
   game.Await("HomeMenu");
   game.Run(1);
   test::ExpectSavedOnServer(game);
+  // The team wears the whole bundle, on the server too.
+  game.Await("HomeMenu");
+  ASSERT_TRUE(team().homeKit && team().awayKit && team().ball);
+  EXPECT_EQ(team().homeKit->itemId, "BVB_H");
+  EXPECT_EQ(team().awayKit->itemId, "BVB_A");
+  EXPECT_EQ(team().logo, 26);
+  EXPECT_EQ(team().ball->itemId, "11");
 }
 
 TEST_F(Club, TooFewCoinsForAnItemAskToGoToTheShop) {
@@ -175,6 +182,52 @@ TEST_F(Club, OpensOnTheTabItIsToldHeldToTheFour) {
     EXPECT_EQ(club().Type, shown) << tab;
     game.Quit();
   }
+}
+
+TEST_F(Club, AnItemOnlyABundleSellsIsListedWhileOneSellsItAndItsButtonLeadsThere) {
+  game.LaunchAtHome();
+  game.Await("HomeMenu");
+  // Kit "03" as if it had left the coin shelf without joining a bundle.
+  const auto lone = std::ranges::find(model::Meta().GameItemDataControl.Kit, std::string("03"),
+                                      [](const model::GameItemPtr& kit) { return kit->itemId; });
+  ASSERT_NE(lone, model::Meta().GameItemDataControl.Kit.end());
+  (*lone)->cost.price = -1;
+  Provide();
+  game.Tap("HomeMenu/Club");
+  game.Await("ClubMenu");
+  const auto card_of = [](const std::string& id) {
+    const std::vector<GameItemUI*>& cards = club().CardsOf(GameItemType::Kit1);
+    const auto found = std::ranges::find_if(
+        cards, [&](const GameItemUI* card) { return card->GameItem && card->GameItem->itemId == id; });
+    return found == cards.end() ? nullptr : *found;
+  };
+  ASSERT_NE(card_of("03"), nullptr);
+  EXPECT_FALSE(card_of("03")->IsActive);
+  EXPECT_FALSE(card_of("03")->ActiveSelf());
+  GameItemUI* bundled = card_of("BVB_H");
+  ASSERT_NE(bundled, nullptr);
+  EXPECT_TRUE(bundled->IsInPack);
+  EXPECT_TRUE(bundled->ActiveSelf());
+  game.Tap(bundled->node());
+  game.Tap(*bundled->PurchaseButton);
+  EXPECT_EQ(club().Type, GameItemType::Pack);
+}
+
+TEST_F(Club, ClosingWithoutAChangeSendsNothing) {
+  OpenClub();
+  const auto selects = [&] {
+    return std::ranges::count(game.backend().Requests(), std::string("/api/inventory/select/"),
+                              &server::SeenRequest::path);
+  };
+  const auto before = selects();
+  // Tried on and taken off again.
+  game.Tap("ClubMenu/Logos");
+  game.Tap(CardOf("LogoCard", GameItemType::Logo, "2"));
+  game.Tap(CardOf("LogoCard", GameItemType::Logo, std::to_string(team().logo)));
+  game.Tap("ClubMenu/Close");
+  game.Await("HomeMenu");
+  game.Run(1);
+  EXPECT_EQ(selects(), before);
 }
 
 TEST_F(Club, AnItemWithoutAPictureShowsTheDefaultAndANameIsDrawnAsWritten) {

@@ -8,6 +8,7 @@
 #include "shell/controller/ui_handler.h"
 #include "shell/startup/startup_links.h"
 #include "squad/cards/player_card_ui.h"
+#include "squad/club/game_item_ui.h"
 #include "squad/lineup/lineup_menu.h"
 #include "squad/lineup/lineup_parts.h"
 #include "squad/player_info/player_info_ui.h"
@@ -172,8 +173,9 @@ TEST_F(Lineup, ALogoChosenHereIsKeptAcrossARestart) {
 
   game.Tap("LineupMenu/ChooseLogo");
   game.Await("ChooseLogoPopupUI");
-  game.Tap(*menu.TeamInformation->ChooseLogoPopup
-                ->LogoCollection[static_cast<std::size_t>(other - logos.begin())]);
+  game.Tap(
+      menu.TeamInformation->ChooseLogoPopup->LogoCollection[static_cast<std::size_t>(other - logos.begin())]
+          ->node());
   game.RunUntil([&] { return model::UserProfile().team.logo == chosen; }, "the logo chosen");
   test::ExpectSavedOnServer(game);
   EXPECT_EQ(model::UserProfile().team.logo, chosen);

@@ -130,33 +130,44 @@ Element Layout(TooltipUI& tip) {
       .Background(kGlass);
 }
 
-// Dark, because the help texts colour their words for the dark panels they also appear on.
+// Dark, because the help texts colour their words for the dark panels they also appear on; darker than
+// those panels and ringed in turquoise, so that the bubble stands apart from what it explains, with a gold
+// heading over white words.
 Element Layout(InfoTooltipUI& bubble) {
   BoxStyle face = kPaper;
-  face.fill = kNavy;
-  face.border = 2;
+  face.fill = kInk;
+  face.border = 3;
   face.border_color = kTurquoise;
-  return Column(4,
+  face.shadow = 20;
+  TextStyle heading = kSubheading;
+  heading.color = kGold;
+  return Column(6,
                 Panel(kFlat)
                     .Named("Arrow")
                     .Tint(kTurquoise)
-                    .Size(22)
+                    .Size(24)
                     .Rotated(45)
                     .CenterAt(kBottom)
                     .Bind(bubble.Arrow),
-                Label(kSubheading).Bind(bubble.Title), Paragraph(kBody).Bind(bubble.Text))
+                Label(heading).Bind(bubble.Title), Paragraph(kLead).Bind(bubble.Text))
       .Named("InfoTooltipUI")
-      .Padding({kWideGap, 18})
-      .Width(440)
+      .Padding({kWideGap, 20})
+      .Width(460)
       .Background(face)
       .Hidden();
 }
 
+// Light paper in a turquoise ring with navy words: it reads over the greyed court of a refused drop and over
+// bright cards alike.
 Element Layout(UiTooltipUI& hint) {
+  BoxStyle face = kPaper;
+  face.border = 3;
+  face.border_color = kTurquoise;
+  face.shadow = 20;
   return Row(0, Label(kPaperTitle).Bind(hint.Text))
       .Named("UiTooltipUI")
       .Padding({36, 18})
-      .Background(kPaper)
+      .Background(face)
       .Bind(hint.Background)
       .Hidden();
 }

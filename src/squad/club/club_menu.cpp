@@ -215,10 +215,12 @@ void ClubMenu::Request() {
 
 void ClubMenu::SelectPackRequest() {
   const model::TeamClass& team = model::UserProfile().team;
-  model::Backend().Send(model::api::kSelectGameItems, {.items = {.kit1 = Id(team.homeKit),
-                                                                 .kit2 = Id(team.awayKit),
-                                                                 .logo = std::to_string(team.logo),
-                                                                 .ball = Id(team.ball)}});
+  model::GameItemSelectItemsRequest items{.logo = std::to_string(team.logo)};
+  // A kit or ball the team lacks is left out rather than sent empty.
+  if (team.homeKit) items.kit1 = Id(team.homeKit);
+  if (team.awayKit) items.kit2 = Id(team.awayKit);
+  if (team.ball) items.ball = Id(team.ball);
+  model::Backend().Send(model::api::kSelectGameItems, {.items = items});
 }
 
 void ClubMenu::GoHome() {

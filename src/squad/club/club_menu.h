@@ -31,7 +31,7 @@ class ClubMenu : public engine::Component {
   /// After a bundle was bought: once the club has been opened in this run, fills every card again.
   void Refresh();
   /// After a bundle was bought: sends the four items the user's team wears.
-  void SelectPackRequest();
+  static void SelectPackRequest();
   /// Saves what the working copy changed and the user owns.
   void Request();
   void Close();

@@ -56,7 +56,7 @@ void GameItemUI::Init(const model::GameItemPtr& _gameItem) {
     return SetActive(false);
   }
   Option = &Catalogue();
-  Team = &ClubMenu->Team;
+  if (ClubMenu) Team = &ClubMenu->Team;
   GameItemDataControl = &model::Meta().GameItemDataControl;
   IsInInventory = model::UserProfile().gameItem.GetGameItem(GameItem->type, GameItem->itemId).has_value();
   PurchaseButton->SetActive(false);
@@ -179,7 +179,11 @@ void GameItemUI::Select() {
     return ShowMessage({"ThisKitChosenForHomeKit"});
   }
   Dress();
-  ClubMenu->SelectGameItem(GameItem.get());
+  if (ClubMenu) {
+    ClubMenu->SelectGameItem(GameItem.get());
+  } else {
+    engine::Call(Tried, *this);
+  }
   if (GameItem->type == GameItemType::Pack) {
     const bool bought = model::UserProfile().purchase.IsBuyShopSku(GameItem->title);
     PurchaseButton->SetActive(!bought);
@@ -191,6 +195,11 @@ void GameItemUI::Select() {
 }
 
 void GameItemUI::Dress() {
+  if (!ClubMenu) {
+    // Outside the club only the logo is chosen, and no figure wears it.
+    if (Type == GameItemType::Logo) Team->logo = LogoNumber(GameItem->itemId, Team->logo);
+    return;
+  }
   ClubCapitanUI& captain = *ClubMenu->ClubCapitan;
   ClubTeamUI& plate = *ClubMenu->ClubTeam;
   switch (Type) {
@@ -230,7 +239,7 @@ void GameItemUI::Buy() {
     }
     return;
   }
-  if (IsInPack) return ClubMenu->ChangeTab(ClubMenu::kPacksTab);
+  if (IsInPack) return ClubMenu ? ClubMenu->ChangeTab(ClubMenu::kPacksTab) : engine::Call(ShowBundles);
   ShowMessage(
       {.description = "AreYouSure", .type = core::MsgBoxType::Question, .callback = Guard([this](bool yes) {
                                                                           if (yes) SendPurchase();

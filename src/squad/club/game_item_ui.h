@@ -1,6 +1,8 @@
 /// One card of the club's item lists: a kit, logo, ball or bundle with its picture, price and marks.
 #pragma once
 
+#include <functional>
+
 #include "engine/ui/element.h"
 #include "engine/ui/graphics/box.h"
 #include "model/items/game_item.h"
@@ -47,8 +49,14 @@ class GameItemUI : public engine::Component {
   ui::Image* LockIcon = nullptr;
   engine::Node* PurchaseButton = nullptr;
 
+  /// The club the card belongs to, or null for a list outside it, whose owner sets `Team` and the two
+  /// callbacks below.
   screens::ClubMenu* ClubMenu = nullptr;
   model::TeamClass* Team = nullptr;
+  /// Outside the club: told after the card's item was tried on.
+  std::function<void(GameItemUI&)> Tried;
+  /// Outside the club: shows the bundles that sell an item sold only inside one.
+  engine::Action ShowBundles;
   const model::GameItemDataControl* GameItemDataControl = nullptr;
   bool IsInInventory = false;
   bool IsInPack = false;

@@ -22,6 +22,8 @@
 #include "shell/widgets/pointer_relays.h"
 #include "shell/widgets/tabs.h"
 #include "squad/cards/player_card_ui.h"
+#include "squad/club/club_menu.h"
+#include "squad/club/game_item_ui.h"
 #include "squad/lineup/lineup_menu.h"
 #include "squad/player_info/player_info_ui.h"
 
@@ -164,47 +166,57 @@ void TeamInformationUI::ShowSwitchPlayerInfo() {
 // The logo chooser.
 
 void ChooseLogoPopupUI::Init() {
+  Team.Clone(model::UserProfile().team);
   const std::vector<model::GameItemPtr>& logos = model::Meta().GameItemDataControl.Logo;
-  const model::ProfileClass& profile = model::UserProfile();
-  while (LogoCollection.size() < logos.size())
-    LogoCollection.push_back(&Tile.Build(*LogoCollection.front()->Parent()));
+  for (GameItemUI* card : LogoCollection) card->SetActive(false);
+  while (LogoCollection.size() < logos.size()) LogoCollection.push_back(&ui::Clone(*LogoCollection.front()));
   for (std::size_t i = 0; i < LogoCollection.size(); ++i) {
-    engine::Node& tile = *LogoCollection[i];
-    tile.SetActive(i < logos.size());
-    if (i >= logos.size()) continue;
-    const model::GameItemMetaClass& logo = *logos[i];
-    const bool owned = profile.gameItem.GetGameItem(model::GameItemType::Logo, logo.itemId).has_value();
-    tile.FindDescendant("Logo")->Get<ui::Image>()->SetSprite(
-        UiHandler::Instance->Option.GetTeamLogo(logo.itemId));
-    tile.FindDescendant("Lock")->SetActive(!owned);
-    // By number: logos without art of their own share one picture.
-    tile.FindDescendant("Chosen")->SetActive(logo.itemId == std::to_string(profile.team.logo));
-    tile.Get<ui::Button>()->on_click = Guard([this, i] { Choose(static_cast<int>(i)); });
+    GameItemUI& card = *LogoCollection[i];
+    card.Type = model::GameItemType::Logo;
+    card.Team = &Team;
+    card.Tried = Guard([this](GameItemUI& tried) { Chosen(tried); });
+    card.ShowBundles = Guard([this] { ShowBundles(); });
+    card.Init(i < logos.size() ? logos[i] : nullptr);
   }
   UiHandler::Instance->ShowPopup(node());
 }
 
-void ChooseLogoPopupUI::Choose(int index) {
-  const model::GameItemPtr& logo = model::Meta().GameItemDataControl.Logo.at(static_cast<std::size_t>(index));
-  if (!model::UserProfile().gameItem.GetGameItem(model::GameItemType::Logo, logo->itemId)) {
-    // The club sells logos; here a locked one only says where to find it.
-    ShowMessage({.description = "LogoInClub"});
-    return;
+void ChooseLogoPopupUI::Chosen(GameItemUI& card) {
+  for (GameItemUI* shown : LogoCollection) {
+    if (shown->IsActive) shown->SetSelectedIcon(shown->IsWorn());
   }
-  const std::string id = logo->itemId;
+  // A logo not owned is only tried on: its card offers to buy it, and the bought logo is chosen again.
+  if (!card.IsInInventory) return;
+  if (Team.logo == model::UserProfile().team.logo) return Close();
+  Keep(Team.logo);
+}
+
+void ChooseLogoPopupUI::Keep(int logo) {
+  const std::string id = std::to_string(logo);
   model::Backend().Send(model::api::kSelectGameItems, {.items = {.logo = id}},
-                        Guard([this, id](const auto& answer) {
-                          if (!answer.Succeeded()) return ShowMessage({.description = "ConnectionFailed"});
+                        Guard([this, logo](const auto& answer) {
+                          if (!answer.Succeeded()) {
+                            // Back to the team's own, so that the marks say what is kept.
+                            Team.logo = model::UserProfile().team.logo;
+                            for (GameItemUI* card : LogoCollection) {
+                              if (card->IsActive) card->SetSelectedIcon(card->IsWorn());
+                            }
+                            return ShowMessage({.description = "ConnectionFailed"});
+                          }
                           // Kept in the profile, as the club keeps it, so that every screen shows it.
-                          int number = 0;
-                          std::from_chars(id.data(), id.data() + id.size(), number);
-                          model::UserProfile().team.logo = number;
+                          model::UserProfile().team.logo = logo;
                           if (LineupMenu* lineup = UiHandler::Instance->LineupMenu)
                             lineup->RefreshTeamInformation();
                           if (HomeMenu* home = UiHandler::Instance->HomeMenu) home->ChangeLogo();
-                          core::PlaySound(core::SoundEffects::Select);
                           Close();
                         }));
+}
+
+void ChooseLogoPopupUI::ShowBundles() {
+  // The bundles are sold in the club.
+  Close();
+  UiHandler::Instance->ChangeMenu(MenuNameEnum::Club);
+  if (ClubMenu* club = UiHandler::Instance->ClubMenu) club->ChangeTab(ClubMenu::kPacksTab);
 }
 
 void ChooseLogoPopupUI::Close() { UiHandler::Instance->HidePopup(node()); }

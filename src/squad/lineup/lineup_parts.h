@@ -16,6 +16,7 @@ class Text;
 
 namespace screens {
 
+class GameItemUI;
 class LineupMenu;
 class PlayerCardUI;
 class PlayerInfoUI;
@@ -29,16 +30,23 @@ int TabOf(model::Post post);
 /// The slots that take a dragged card of a post, the first one first.
 std::vector<int> SlotsFor(model::Post post);
 
-/// The catalogue's logos, of which the user picks one for the team.
+/// The catalogue's logos as the club's item cards: the user tries one on, buys it there when it is not owned,
+/// and an owned one becomes the team's logo.
 class ChooseLogoPopupUI : public engine::Component {
  public:
   void Init();
-  void Choose(int index);
   void Close();
+  /// After a card was tried on: redraws the marks, and keeps an owned logo for the team.
+  void Chosen(GameItemUI& card);
 
-  /// One tile a logo; more are built from `Tile` beside the first.
-  std::vector<engine::Node*> LogoCollection;
-  ui::Element Tile;
+  /// One card a logo; more are copied from the first.
+  std::vector<GameItemUI*> LogoCollection;
+  /// The user's team with the logo tried on.
+  model::TeamClass Team;
+
+ private:
+  void Keep(int logo);
+  void ShowBundles();
 };
 
 class TeamInformationUI : public engine::Component {

@@ -2,6 +2,7 @@
 #include "shell/theme/parts.h"
 #include "shell/widgets/tabs.h"
 #include "squad/cards/player_card_ui.h"
+#include "squad/club/game_item_ui.h"
 #include "squad/lineup/lineup_parts.h"
 #include "squad/player_info/player_info_ui.h"
 
@@ -17,6 +18,14 @@ constexpr engine::Vec2 kCourtArt{500, 560};
 /// Slot centres from the middle of the court's area, in the order of the lineup: the net is at the top.
 constexpr engine::Vec2 kSlots[] = {{110, -150},  {-250, 110}, {-70, 110}, {110, 110},
                                    {-250, -150}, {-70, -150}, {250, -150}};
+/// The club's item card, four a row and two rows in view.
+constexpr engine::Vec2 kLogoCard{196, 236};
+constexpr int kChooserColumns = 4;
+/// The dialog's own side padding.
+constexpr float kDialogSides = 2 * 32;
+constexpr float kChooserWidth =
+    kChooserColumns * kLogoCard.x + (kChooserColumns - 1) * kGap + kDialogSides + kSmallGap;
+constexpr float kChooserHeight = 2 * kLogoCard.y + kGap;
 constexpr const char* kTitles[] = {"PostOH", "PostOP", "PostMB", "PostS", "PostL"};
 
 Element Title(const std::string& name, const std::string& key, BenchLineupUI& bench, int tab,
@@ -40,22 +49,16 @@ Element Cards(const std::string& name, engine::Node*& field) {
 }  // namespace
 
 Element Layout(ChooseLogoPopupUI& popup) {
-  const Element tile =
-      ButtonFace("Logo", kQuiet)
-          .Size(120, 120)
-          .Padding({kSmallGap, kSmallGap})
-          .Children(Picture().Named("Logo").Size(96),
-                    Icon("menu/Lock", 36).Named("Lock").CenterAt(kBottomRight, -16, 16),
-                    Icon("menu/Tick", 36).Named("Chosen").CenterAt(kBottomLeft, 16, 16).Hidden())
-          // Init tells each tile which logo it chooses.
-          .OnClick([] {});
-  popup.Tile = tile;
-  return Dialog("ChooseLogoPopupUI", 760, "ChooseLogo", [&popup] { popup.Close(); })
-      .Children(
-          ScrollColumn(
-              Grid({120, 120}, {kGap, kGap}, 5).Named("Logos").Children(tile.Bind(popup.LogoCollection)))
-              .FillWidth()
-              .Height(400));
+  return Dialog("ChooseLogoPopupUI", kChooserWidth, "ChooseLogo", [&popup] { popup.Close(); })
+      .Children(ScrollColumn(Grid(kLogoCard, {kGap, kGap}, kChooserColumns)
+                                 .Named("Logos")
+                                 .Children(Widget<GameItemUI>(model::GameItemType::Logo)
+                                               .Named("LogoCard")
+                                               .Bind(popup.LogoCollection)))
+                    .Named("List")
+                    .FillWidth()
+                    .Height(kChooserHeight)
+                    .Clip());
 }
 
 Element Layout(TeamInformationUI& info) {

@@ -207,6 +207,7 @@ void ShopHandler::Credit(ShopItemClass entry, const Offer& offer, const std::str
       Use<PackViews>().ShowPackPopup(ShopSku::None, answer.earn, [] {});
     core::GameAnalyticsHandler::SourceChange(answer.earn, "Bundle", "Shop");
     DressTeam(listed ? *listed : entry);
+    ClubMenu::SelectPackRequest();
     if (UiHandler::Instance->ClubMenu) UiHandler::Instance->ClubMenu->Refresh();
     engine::Call(end);
   } else if (Contains(sku, "Booster")) {
@@ -250,7 +251,6 @@ void ShopHandler::Refuse(const ShopItemClass& entry, const Offer& offer, const s
 void ShopHandler::DressTeam(const ShopItemClass& entry) const {
   model::TeamClass& team = Profile().team;
   model::GameItemDataControl& items = model::Meta().GameItemDataControl;
-  model::GameItemSelectItemsRequest chosen;
   for (const model::GameItemUserClass& item : entry.earn.gameItem) {
     if (item.type == model::GameItemType::Kit && Contains(item.itemId, "_H"))
       team.homeKit = items.GetKit(item.itemId);
@@ -260,11 +260,6 @@ void ShopHandler::DressTeam(const ShopItemClass& entry) const {
     if (item.type == model::GameItemType::Logo)
       team.logo = static_cast<int>(engine::json::ParseInteger(item.itemId).value_or(team.logo));
   }
-  if (team.homeKit) chosen.kit1 = team.homeKit->itemId;
-  if (team.awayKit) chosen.kit2 = team.awayKit->itemId;
-  if (team.ball) chosen.ball = team.ball->itemId;
-  chosen.logo = std::to_string(team.logo);
-  model::Backend().Send(model::api::kSelectGameItems, model::GameItemSelectRequest{chosen});
 }
 
 std::optional<model::FailedPurchase> ShopHandler::UncreditedPurchase() const {

@@ -1,5 +1,6 @@
 #include "shell/controller/ui_handler.h"
 #include "squad/cards/player_card_ui.h"
+#include "squad/club/game_item_ui.h"
 #include "squad/lineup/lineup_menu.h"
 #include "squad/lineup/lineup_parts.h"
 #include "tools/drive/tour/tour.h"
@@ -29,8 +30,27 @@ void TourLineup(Tour& tour) {
     tour.Run(0.5f);
   }
 
+  // The setter dropped on a middle blocker: the hint rises over the greyed court.
+  {
+    const engine::Vec2 from = menu.CourtLineup->CardCollection[0]->node().CanvasBounds().Center();
+    const engine::Vec2 to = menu.CourtLineup->CardCollection[2]->node().CanvasBounds().Center();
+    tour.PressAt(from);
+    for (int move = 1; move <= 8; ++move) tour.MoveTo(glm::mix(from, to, move / 8.0f));
+    tour.Release();
+    tour.Snap("UiTooltipUI_lineup", 0.6f);
+    tour.Run(2);
+  }
+  tour.Tap("LineupMenu/BenchLineupUI/TitleOH/PostInfo");
+  tour.Snap("InfoTooltipUI_lineup", 0.5f);
+  tour.TapAt({0, 300});
+  tour.Run(0.5f);
+
   tour.Tap(menu.CourtLineup->CardCollection[0]->node());
   tour.Snap("PlayerInfoUI", 1.5f);
+  tour.Tap("LineupMenu/CourtInfo/PlayerPost");
+  tour.Snap("InfoTooltipUI_player", 0.5f);
+  tour.TapAt({0, 300});
+  tour.Run(0.5f);
   menu.HideInfo(*menu.CourtLineup->PlayerInfo);
   tour.Run(0.5f);
   tour.Tap(*menu.CourtLineup->CardCollection[0]->PlayerInfoMenuButton);
@@ -39,6 +59,14 @@ void TourLineup(Tour& tour) {
   tour.Run(0.5f);
   tour.Tap("LineupMenu/ChooseLogo");
   tour.Snap("ChooseLogoPopupUI", 1);
+  // A logo not owned, tried on: its card offers to buy it.
+  for (screens::GameItemUI* card : menu.TeamInformation->ChooseLogoPopup->LogoCollection) {
+    if (card->IsActive && !card->IsInInventory) {
+      tour.Tap(card->node());
+      tour.Snap("ChooseLogoPopupUI_buy", 0.5f);
+      break;
+    }
+  }
 }
 
 }  // namespace drive

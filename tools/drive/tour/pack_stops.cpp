@@ -70,6 +70,10 @@ void TourPackInfo(Tour& tour) {
   }
   boxes.ShowPack("CommonPack", true, {});
   tour.Snap("PackInfoPopupUIBasket", 1.5f);
+  tour.Tap("PackInfoPopupUI/NormalBoxV2/RkiCard");
+  tour.Snap("InfoTooltipUI_pack", 0.5f);
+  tour.TapAt({0, 330});
+  tour.Run(0.5f);
   tour.Tap("PackInfoPopupUI/NormalBoxV2/Close");
   if (const model::ShopItemClass* bundle =
           screens::ShopHandler::Instance->GetShopItem(model::ShopSku::IRIBundle)) {
