@@ -2,6 +2,7 @@
 
 #include "core/core_services.h"
 #include "core/services/scenes_manager.h"
+#include "devtools/tuning/match_test_tools.h"
 #include "engine/scene/world.h"
 #include "match/manager/match_handler.h"
 #include "match/match_scene.h"
@@ -27,6 +28,7 @@ void BuildGameplayScene(engine::Node& scene) {
   match::BuildMatchScene(scene);
   screens::BuildArena(scene);
   screens::BuildHud(scene);
+  devtools::AddMatchTestTools(scene);
 }
 
 }  // namespace
