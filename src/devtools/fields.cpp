@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "core/services/sound_effect_handler.h"
+#include "engine/text/string_tables.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/elements.h"
 #include "shell/theme/parts.h"
@@ -79,7 +80,7 @@ Element Layout(ChoiceUI& choice, std::vector<std::string> options, float width) 
   // Rows run from the right; these are identifiers, read from the left.
   for (std::size_t i = 0; i < options.size(); ++i) {
     row = row.Children(Group(options[i], Panel(kField).Stretch(),
-                             Label(kCaptionStrong).Says(options[i]).Anchor(kCenter),
+                             Label(kCaptionStrong).Says(engine::Literal(options[i])).Anchor(kCenter),
                              Panel(kSelection).Named("Mark").Stretch().Hidden().Bind(choice.Marks))
                            .Size(width, kChoiceHeight)
                            .OnClick([&choice, i] { choice.Click(i); }));
@@ -95,9 +96,11 @@ Element NumberField(std::string name, float width) {
 }
 
 Element ToolButton(std::string name, const BoxStyle& style, const std::string& caption, float width) {
-  return ButtonFace(std::move(name), style).Width(width).Children(Label(kTag).Says(caption));
+  return ButtonFace(std::move(name), style).Width(width).Children(Label(kTag).Says(engine::Literal(caption)));
 }
 
-Element Words(const TextStyle& style, const std::string& text) { return Label(style).Says(text); }
+Element Words(const TextStyle& style, const std::string& text) {
+  return Label(style).Says(engine::Literal(text));
+}
 
 }  // namespace devtools

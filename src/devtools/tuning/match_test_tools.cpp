@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kWinningScore = 9;
 constexpr float kToolWidth = 150;
-constexpr float kToolHeight = 52;
+constexpr float kToolHeight = 46;
 /// Under the difficulty label.
 constexpr float kToolsTop = -176;
 
