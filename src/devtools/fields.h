@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/element.h"
+#include "engine/ui/elements.h"
 
 namespace ui {
 class InputField;
@@ -45,6 +45,12 @@ ui::Element Layout(ChoiceUI& choice, std::vector<std::string> options, float wid
 ui::Element NumberField(std::string name, float width);
 /// A button of the test panels with an English caption.
 ui::Element ToolButton(std::string name, const ui::BoxStyle& style, const std::string& caption, float width);
+/// An English row, read from the left.
+template <class... Children>
+ui::Element Line(float spacing, const Children&... children) {
+  return ui::Row(spacing, children...).LeftToRight();
+}
+
 /// An English caption, as it stands.
 ui::Element Words(const ui::TextStyle& style, const std::string& text);
 

@@ -39,12 +39,6 @@ constexpr std::array kBlockResults = {Algorithm::Result::BLK_Front_Inside, Algor
                                       Algorithm::Result::BLK_Front_Out};
 constexpr std::array kComparisonNames = {"muchMore", "more", "equal", "less", "muchLess"};
 
-/// An English row, read from the left.
-template <class... Children>
-Element Line(float spacing, const Children&... children) {
-  return Row(spacing, children...).LeftToRight();
-}
-
 Element Heading(const std::string& text) { return Words(kSubheading, text).Align(TextAlign::Left); }
 
 Element Section(std::string name, const std::string& title, const Element& body) {
