@@ -36,7 +36,9 @@ constexpr float kHundredths = 100;
 constexpr float kTestButtonHeight = 52;
 
 void RedrawLineup() {
-  if (UiHandler::Instance && UiHandler::Instance->LineupMenu) UiHandler::Instance->LineupMenu->Refresh();
+  // A lineup that is not open draws itself when it opens; one never opened has no team to draw yet.
+  LineupMenu* lineup = UiHandler::Instance ? UiHandler::Instance->LineupMenu : nullptr;
+  if (lineup && lineup->node().ActiveSelf()) lineup->Refresh();
 }
 
 Element SmallTool(std::string name, const BoxStyle& style, const std::string& caption, float width) {
