@@ -75,7 +75,11 @@ Element Layout(HomeTestActions& actions) {
                   .OnClick(actions, &HomeTestActions::TimeScaleDown),
               SmallTool("TimeScaleUp", kSecondary, "+0.01", 90)
                   .OnClick(actions, &HomeTestActions::TimeScaleUp))
-      .Named("HomeTestActions");
+      .Named("HomeTestActions")
+      .Tagged(kTechnicalTag)
+      .Padding(kSmallGap)
+      .Background(kGlass)
+      .Anchor(kBottomLeft, kMargin, kMargin);
 }
 
 void CardTestTools::Awake() { world().Provide<screens::CardTestButtons>(*this, this); }
@@ -136,7 +140,8 @@ void AddMenuTestTools(engine::Node& scene) {
   scene.AddChild("TestTools").Add<CardTestTools>();
   HomeMenu* home = scene.GetInChildren<HomeMenu>();
   if (!home || !home->TestPanel) return;
-  HomeTestActions& actions = Spawn<HomeTestActions>(*home->TestPanel);
+  // Beside the home's own test panel, which shows the active test and the time scale.
+  HomeTestActions& actions = Spawn<HomeTestActions>(home->node());
   // The caption that shows the active test is the switch's button.
   home->TestButton->node().Add<ui::Button>().on_click = [&actions] { actions.SetActiveTest(); };
 }
