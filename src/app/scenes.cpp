@@ -2,6 +2,8 @@
 
 #include "core/core_services.h"
 #include "core/services/scenes_manager.h"
+#include "devtools/menu/menu_test_tools.h"
+#include "devtools/tuning/match_test_tools.h"
 #include "engine/scene/world.h"
 #include "match/manager/match_handler.h"
 #include "match/match_scene.h"
@@ -21,12 +23,14 @@ void BuildMenuScene(engine::Node& scene) {
   model::AddModelServices(services);
   match::AddMatchManager(services);
   screens::BuildMenus(scene);
+  devtools::AddMenuTestTools(scene);
 }
 
 void BuildGameplayScene(engine::Node& scene) {
   match::BuildMatchScene(scene);
   screens::BuildArena(scene);
   screens::BuildHud(scene);
+  devtools::AddMatchTestTools(scene);
 }
 
 }  // namespace

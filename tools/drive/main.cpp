@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "tools/drive/frames.h"
+#include "tools/drive/probe.h"
 #include "tools/drive/rally_player.h"
 #include "tools/drive/soak.h"
 #include "tools/drive/tour/tour.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
   drive::AddSoakCommand(program, exit_code);
   drive::AddRalliesCommand(program);
   AddTour(program, exit_code);
+  drive::AddProbeCommand(program, exit_code);
 
   try {
     program.parse(argc, argv);

@@ -57,7 +57,7 @@ void HomeMenu::Init() {
   const bool test = core::NewFolder::Instance->TEST;
   TestPanel->SetActive(test);
   if (test) {
-    TestButton->SetText(engine::Literal(fmt::format("Active Test:\n\"{}\"", Profile().activeTest)));
+    TestButton->SetText("Active Test:\n" + engine::Literal(fmt::format("\"{}\"", Profile().activeTest)));
     TimeScaleLabel->SetText(fmt::format("Time Scale: {}", world().TimeScale()));
   }
 

@@ -52,6 +52,7 @@ void PlayerCardUI::Init(model::PlayerPtr _player, bool _isInCourt, bool _isUnLoc
   Player = std::move(_player);
   IsInCourt = _isInCourt;
   IsUnLocked = _isUnLocked;
+  if (TestMode() && !BuyTest) core::Use<CardTestButtons>().Attach(*this);
   Show(BuyTest, TestMode() && !IsUnLocked);
   Show(AddCardTest, TestMode() && IsUnLocked);
   Show(PlayerInfoTest, TestMode());

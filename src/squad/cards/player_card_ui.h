@@ -38,6 +38,13 @@ class CardHost {
   virtual void OpenPlayerInfo(PlayerCardUI& /*card*/) {}
 };
 
+/// Puts a test build's buttons on a card that has none; the test tools provide it to the world.
+class CardTestButtons {
+ public:
+  virtual ~CardTestButtons() = default;
+  virtual void Attach(PlayerCardUI& /*card*/) {}
+};
+
 /// A rarity picture and the name it is chosen by.
 struct NamedSprite {
   std::string name;
