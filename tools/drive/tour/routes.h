@@ -22,5 +22,6 @@
   ROUTE(Stories) \
   ROUTE(Career) \
   ROUTE(League) \
+  ROUTE(LiveOps) \
   /* One route a line. */
 // clang-format on
