@@ -166,7 +166,8 @@ Element Layout(ChallengeResultUI& result) {
           .Named("ChampionPanel")
           .FillWidth()
           .Padding({kGap, kSmallGap})
-          .Background(kCard);
+          .Background(kCard)
+          .Bind(result.ChampionPanel);
   std::vector<Element> pictures;
   for (int k = 1; k <= 4; ++k)
     pictures.push_back(Picture().Named("Prize" + std::to_string(k)).Size(130).Bind(result.PrizeImages));
@@ -178,7 +179,7 @@ Element Layout(ChallengeResultUI& result) {
           .Height(170);
   const Element panel =
       Column(kGap, TitleRibbon(Label(kTitle).Named("Title").Bind(result.Title)), rank, champion, prizes,
-             TextButton("Continue", kPrimary, "ChallengeResultContinue", "icon/gift-fill")
+             TextButton("Take", kPrimary, "ChallengeResultContinue", "icon/gift-fill")
                  .Width(kButtonWidth + 40)
                  .OnClick(result, &ChallengeResultUI::Click))
           .Named("Panel")
