@@ -205,6 +205,7 @@ void ChallengeMenu::Init(ChallengePtr event, model::LeaderBoardClass* leaderBoar
     const engine::Node* title = bar ? bar->FindDescendant("Title") : nullptr;
     Title = title ? title->Get<ui::Text>() : nullptr;
   }
+  CPointIconPosition->SetActive(Challenge->type == ChallengeType::Carnival);
   if (Title)
     Title->SetText(core::Extention::GetLocalizedStringWithArguments(
         "UiTable", "ChallengeTitle", {GetLocalizedStringOrText("UiTable", Challenge->title)}));

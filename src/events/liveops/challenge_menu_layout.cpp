@@ -74,6 +74,7 @@ Element Layout(ChallengeRankPrizeBoxUI& box) {
   return Column(kSmallGap, Caption(kHeading, "ChallengePrizes"),
                 Column(kSmallGap).Children(slots).Named("Prizes").FillWidth().Bind(box.Prizes))
       .Named("ChallengeRankPrizeBoxUI")
+      .Justify(Alignment::Start)
       .Padding(kGap)
       .Width(kRankBoxWidth)
       .FillHeight()

@@ -140,8 +140,7 @@ Element Layout(MatchEndUI& screen) {
   return Layer("MatchEndUI", Panel(kShade).Named("Shade").Stretch().BlocksPointer(), Header(screen.Header),
                board,
                Widget<ChallengeUI>(ChallengeUIForm::EndMatchBox)
-                   .Width(720)
-                   .Anchor(kBottom, 0, kSmallGap)
+                   .Anchor(kTopRight, -kGap, -kSmallGap)
                    .Bind(screen.Challenge))
       .Hidden();
 }
