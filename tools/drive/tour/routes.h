@@ -20,8 +20,8 @@
   ROUTE(Packs) \
   ROUTE(PackInfo) \
   ROUTE(Stories) \
+  ROUTE(LiveOps) \
   ROUTE(Career) \
   ROUTE(League) \
-  ROUTE(LiveOps) \
   /* One route a line. */
 // clang-format on
