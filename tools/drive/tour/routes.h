@@ -20,6 +20,7 @@
   ROUTE(Packs) \
   ROUTE(PackInfo) \
   ROUTE(Stories) \
+  ROUTE(LiveOps) \
   ROUTE(Career) \
   ROUTE(League) \
   ROUTE(DevTools) \
