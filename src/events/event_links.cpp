@@ -6,6 +6,7 @@
 #include "events/leaderboard/leader_board_popup_ui.h"
 #include "events/league/league_result_popup_ui.h"
 #include "events/league/league_table.h"
+#include "events/quests/quest_handler.h"
 #include "events/social/social_media_popup_ui.h"
 #include "events/stories/story_button_ui.h"
 #include "events/stories/story_handler.h"
@@ -18,6 +19,10 @@ void EventsLinks::Awake() {
   world().Provide<EventLinks>(*this, this);
   world().Provide<HomeEvents>(*this, this);
   world().Provide<HomeDestinations>(*this, this);
+}
+
+void EventsLinks::InitQuests() {
+  if (QuestHandler::instance) QuestHandler::instance->Init();
 }
 
 void EventsLinks::InitStories() {

@@ -8,6 +8,7 @@
 #include "events/league/league_result_popup_ui.h"
 #include "events/league/league_table.h"
 #include "events/league/league_views.h"
+#include "events/quests/quest_handler.h"
 #include "events/social/social_media_popup_ui.h"
 #include "events/stories/story_handler.h"
 #include "events/stories/story_popup_ui.h"
@@ -146,6 +147,7 @@ struct Layers {
     return {
         Element().Named("OnboardingHandler").With<OnboardingHandler>(),
         Element().Named("StoryHandler").With<StoryHandler>(),
+        Element().Named("QuestHandler").With<QuestHandler>(),
         Element().Named("EventsLinks").With<EventsLinks>(),
         Widget<CollectionController>().Bind(menus.CollectionController),
     };
