@@ -13,6 +13,7 @@
 #include "match/manager/match_handler.h"
 #include "match/team/team_handler.h"
 #include "match_view/hud/hud_control.h"
+#include "match_view/match_end/challenges_popups_ui.h"
 #include "match_view/tutorial/onboarding_handler.h"
 #include "model/api/endpoints.h"
 #include "model/meta_handler.h"
@@ -172,7 +173,8 @@ void MatchEndUI::CollectReward() {
 
 void MatchEndUI::InitAfterFailedEndMatchResponse() { ShowOnly(RetryBtn); }
 
-void MatchEndUI::InitAfterEndMatchResponse(const model::EndMatchResponse& /*endMatchResponse*/) {
+void MatchEndUI::InitAfterEndMatchResponse(const model::EndMatchResponse& endMatchResponse) {
+  if (Popups) Popups->InitQuests(endMatchResponse);
   ShowOnly(BackBtn);
   const model::ProfileClass& profile = model::UserProfile();
   struct Counter {

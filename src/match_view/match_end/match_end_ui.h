@@ -20,6 +20,7 @@ class MatchHandler;
 
 namespace screens {
 
+class ChallengesPopupsUI;
 class PlayerCardUI;
 class ProgressBarUI;
 
@@ -76,6 +77,8 @@ class MatchEndUI : public engine::Component, public match::MatchEndView {
   engine::Node* RetryBtn = nullptr;
   engine::Node* DoubleCoinBtn = nullptr;
   engine::Node* DoublePointBtn = nullptr;
+  /// The quest notices.
+  ChallengesPopupsUI* Popups = nullptr;
 
   match::MatchHandler* matchHandler = nullptr;
   engine::Action callback;

@@ -1,4 +1,5 @@
 #include "engine/ui/elements.h"
+#include "match_view/match_end/challenges_popups_ui.h"
 #include "match_view/match_end/match_end_ui.h"
 #include "shell/theme/parts.h"
 #include "shell/widgets/progress_bar_ui.h"
@@ -137,7 +138,7 @@ Element Layout(MatchEndUI& screen) {
           .Background(kPanel)
           .Anchor(kCenter, 0, -34);
   return Layer("MatchEndUI", Panel(kShade).Named("Shade").Stretch().BlocksPointer(), Header(screen.Header),
-               board)
+               board, Widget<ChallengesPopupsUI>().Bind(screen.Popups))
       .Hidden();
 }
 
