@@ -8,21 +8,23 @@ using namespace theme;
 
 namespace {
 
-constexpr float kWidth = 380;
-constexpr float kIcon = 56;
-constexpr float kBarHeight = 24;
+constexpr float kWidth = 360;
+constexpr float kIcon = 44;
+constexpr float kBarHeight = 20;
 
 }  // namespace
 
 Element Layout(QuestPopupUI& popup) {
-  const Element texts = Column(2, Label(kBodyStrong).Named("Title").Bind(popup.Title),
-                               Label(kCaption).Named("Info").Bind(popup.Info),
+  const Element names = Row(kSmallGap, Label(kCaptionStrong).Named("Title").Bind(popup.Title),
+                            Label(kCaption).Named("Info").Bind(popup.Info))
+                            .Named("Names");
+  const Element texts = Column(4, names,
                                Widget<ProgressBarUI>(ProgressBarUI::Look{.fill = kGreenBar})
                                    .Height(kBarHeight)
                                    .Bind(popup.ProgressBar))
                             .Align(Alignment::Start)
                             .FillWidth();
-  return Row(kGap, Icon("currency/QPoint", kIcon), texts)
+  return Row(kSmallGap, Icon("currency/QPoint", kIcon), texts)
       .Named("QuestPopupUI")
       .Padding({kGap, kSmallGap})
       .Width(kWidth)

@@ -87,7 +87,8 @@ Element Layout(ChallengeQuestBoxUI& box) {
                     Pill("icon/timer-fill").Named("Timer").Bind(box.Timer))
                     .Named("Time"),
                 Group("List", ScrollColumn(days).Named("Scroll").Stretch().Clip()).Fill())
-      .Named("ChallengeQuestBoxUI");
+      .Named("ChallengeQuestBoxUI")
+      .Fill();
 }
 
 }  // namespace screens

@@ -9,6 +9,8 @@ using namespace theme;
 namespace {
 
 constexpr int kQuestPopups = 3;
+/// Between the header's counters and the board.
+constexpr float kBelowHeader = 72;
 
 }  // namespace
 
@@ -16,10 +18,10 @@ Element Layout(ChallengesPopupsUI& popups) {
   std::vector<Element> notices;
   for (int i = 0; i < kQuestPopups; ++i) notices.push_back(Widget<QuestPopupUI>().Bind(popups.QuestPopups));
   // Above the screen until the answer has come.
-  return Column(kSmallGap)
+  return Row(kGap)
       .Children(notices)
       .Named("ChallengesPopupsUI")
-      .Anchor(kTopLeft, kMargin, -kMargin + ChallengesPopupsUI::kSlide);
+      .Anchor(kTop, 0, ChallengesPopupsUI::kSlide - kBelowHeader);
 }
 
 }  // namespace screens

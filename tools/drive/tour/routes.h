@@ -22,5 +22,7 @@
   ROUTE(Stories) \
   ROUTE(Career) \
   ROUTE(League) \
+  ROUTE(Quests) \
+  ROUTE(MatchEndQuests) \
   /* One route a line. */
 // clang-format on
