@@ -6,6 +6,8 @@
 #include "events/leaderboard/leader_board_popup_ui.h"
 #include "events/league/league_result_popup_ui.h"
 #include "events/league/league_table.h"
+#include "events/liveops/challenge_ui.h"
+#include "events/liveops/live_ops_handler.h"
 #include "events/quests/quest_handler.h"
 #include "events/social/social_media_popup_ui.h"
 #include "events/stories/story_button_ui.h"
@@ -27,6 +29,18 @@ void EventsLinks::InitQuests() {
 
 void EventsLinks::InitStories() {
   if (StoryHandler::instance) StoryHandler::instance->Init();
+}
+
+void EventsLinks::InitLiveOps() {
+  if (LiveOpsHandler::Instance) LiveOpsHandler::Instance->Init();
+}
+
+std::vector<ComingChallenge> EventsLinks::ChallengeData() {
+  std::vector<ComingChallenge> challenges;
+  if (!LiveOpsHandler::Instance) return challenges;
+  for (const ChallengePtr& event : LiveOpsHandler::Instance->ChallengeData)
+    challenges.push_back({engine::EnumName(event->type), event->startUnix, event->timeToShowUnix});
+  return challenges;
 }
 
 void EventsLinks::ShowLeagueResult(engine::Action done) {
@@ -55,6 +69,10 @@ void EventsLinks::InitStoryButton(engine::Node& button) {
     press->on_click = [ring] { ring->Click(); };
   }
   ring->Init();
+}
+
+void EventsLinks::SetChallengeAlarm(engine::Node& button) {
+  if (auto* challenge = button.GetInChildren<ChallengeUI>()) challenge->SetAlarm();
 }
 
 bool EventsLinks::ShowLeagueMenu() {

@@ -13,12 +13,15 @@ class EventsLinks : public engine::Component, public EventLinks, public HomeEven
   // The start-up.
   void InitQuests() override;
   void InitStories() override;
+  void InitLiveOps() override;
+  std::vector<ComingChallenge> ChallengeData() override;
   void ShowLeagueResult(engine::Action done) override;
   void TakePrizes(engine::Action done) override;
   bool AutoShowSocialMedia() override;
 
   // The home hub.
   void InitStoryButton(engine::Node& button) override;
+  void SetChallengeAlarm(engine::Node& button) override;
   bool ShowLeagueMenu() override;
   void ShowSocialMedia() override;
   void ShowLeaderBoard() override;

@@ -7,6 +7,8 @@
 #include "engine/text/string_tables.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "events/liveops/challenge_menu.h"
+#include "events/prizes/prizes_ui.h"
 #include "model/profile/profile_handler.h"
 #include "shell/catalogue/ui_option.h"
 #include "shell/controller/ui_handler.h"
@@ -34,33 +36,7 @@ const char* HeadingOf(PrizeType type) {
   }
 }
 
-std::string Score(float score) { return Grouped(static_cast<long long>(score)); }
-
 }  // namespace
-
-void PrizeBundleUI::Init(const model::EarnShopClass& earn) {
-  ui::Resize(Packs, earn.pack.size());
-  for (std::size_t i = 0; i < earn.pack.size(); ++i) {
-    Packs[i]->SetSprite(Catalogue().GetShopItemPicture(earn.pack[i]));
-  }
-  CoinHolder->SetActive(earn.coin > 0);
-  Coin->SetText("×" + Grouped(earn.coin));
-  GemHolder->SetActive(earn.gem > 0);
-  Gem->SetText("×" + Grouped(earn.gem));
-}
-
-void PrizeChallengeResultUI::Init(const model::PrizeDataResponse& data) {
-  Title->SetText(engine::Literal(data.title));
-  const bool podium = data.rank >= 1 && data.rank <= 3;
-  Medal->SetActive(podium);
-  if (podium) Medal->SetSprite("ranks/" + std::to_string(data.rank));
-  Rank->SetEntry("UiTable", "PrizeQueueRank", {std::to_string(data.rank)});
-  Score->SetText(screens::Score(data.score));
-  // A challenge that nobody won has no champion to show.
-  Champion->SetActive(!data.champion.empty());
-  ChampionTeam->SetText(engine::Literal(data.championTeam));
-  ChampionScore->SetText(screens::Score(data.championScore));
-}
 
 TakePrizePopupUI::TakePrizePopupUI() = default;
 TakePrizePopupUI::~TakePrizePopupUI() = default;
@@ -72,13 +48,16 @@ void TakePrizePopupUI::ShowPopup(engine::Action end) {
   offered_ = prize.id;
   const bool challenge = prize.type == PrizeType::Challenge;
   Heading->SetEntry("UiTable", HeadingOf(prize.type));
-  ChallengeResult->SetActive(challenge);
-  if (challenge) ChallengeResultView->Init(prize.data);
-  // The result of a challenge is only seen, and its prize taken, as it ends.
-  DeclineButton->SetActive(!challenge);
-  Bundle->Init(prize.earn);
-  PackInfoPopup->SetActive(true);
+  PackInfoPopup->SetActive(!challenge);
   UiHandler::Instance->ShowMenu(node());
+  if (challenge) {
+    // The result of a challenge is only seen, and its prize taken, as it ends.
+    ChallengeResultView->ShowPopup(prize, Guard([this] { Accept(); }));
+    return;
+  }
+  ChallengeResult->SetActive(false);
+  DeclineButton->SetActive(true);
+  Bundle->Init(prize.earn);
 }
 
 void TakePrizePopupUI::Click() { UiHandler::Instance->HidePopup(node()); }

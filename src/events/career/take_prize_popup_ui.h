@@ -17,32 +17,8 @@ class Text;
 
 namespace screens {
 
-/// A queued prize's bundle: its packs and what it holds loose.
-class PrizeBundleUI : public engine::Component {
- public:
-  void Init(const model::EarnShopClass& earn);
-
-  std::vector<ui::Image*> Packs;
-  engine::Node* CoinHolder = nullptr;
-  ui::Text* Coin = nullptr;
-  engine::Node* GemHolder = nullptr;
-  ui::Text* Gem = nullptr;
-};
-
-/// How a challenge ended for the user, before its prize is taken.
-class PrizeChallengeResultUI : public engine::Component {
- public:
-  void Init(const model::PrizeDataResponse& data);
-
-  ui::Text* Title = nullptr;
-  /// A medal for the first three ranks.
-  ui::Image* Medal = nullptr;
-  ui::Text* Rank = nullptr;
-  ui::Text* Score = nullptr;
-  engine::Node* Champion = nullptr;
-  ui::Text* ChampionTeam = nullptr;
-  ui::Text* ChampionScore = nullptr;
-};
+class ChallengeResultUI;
+class PrizesUI;
 
 class TakePrizePopupUI : public engine::Component, public model::PrizeQueue {
  public:
@@ -59,8 +35,8 @@ class TakePrizePopupUI : public engine::Component, public model::PrizeQueue {
 
   engine::Node* PackInfoPopup = nullptr;
   engine::Node* ChallengeResult = nullptr;
-  PrizeChallengeResultUI* ChallengeResultView = nullptr;
-  PrizeBundleUI* Bundle = nullptr;
+  ChallengeResultUI* ChallengeResultView = nullptr;
+  PrizesUI* Bundle = nullptr;
   ui::Text* Heading = nullptr;
   engine::Node* DeclineButton = nullptr;
   ui::Text* CongratulationsText = nullptr;
@@ -79,8 +55,6 @@ class TakePrizePopupUI : public engine::Component, public model::PrizeQueue {
   std::optional<int> offered_;
 };
 
-ui::Element Layout(PrizeBundleUI& bundle);
-ui::Element Layout(PrizeChallengeResultUI& result);
 ui::Element Layout(TakePrizePopupUI& popup);
 
 }  // namespace screens

@@ -2,17 +2,11 @@
 
 #include "core/util/extention.h"
 #include "engine/ui/graphics/text.h"
+#include "events/liveops/live_ops_handler.h"
 #include "events/quests/quest_handler.h"
 #include "shell/widgets/progress_bar_ui.h"
 
 namespace screens {
-
-namespace {
-
-/// The title of the carnival that holds the day, or "".
-std::string CarnivalName(const std::string& /*questId*/) { return {}; }
-
-}  // namespace
 
 void QuestPopupUI::Init(const model::UserQuestPtr& record, std::pair<model::QuestType, int> condition) {
   const auto [type, value] = condition;
@@ -26,7 +20,8 @@ void QuestPopupUI::Init(const model::UserQuestPtr& record, std::pair<model::Ques
   CurrentStep = QuestConditon->GetCurrentStep(record.get());
   const int previous = QuestConditon->GetSumOfLastStepsTarget(CurrentStep->id);
   core::Extention::SetLocalizedStringOrText(Title, "QuestTable", engine::EnumName(type) + "Title");
-  const std::string carnival = CarnivalName(record->quest_id);
+  const std::string carnival =
+      LiveOpsHandler::Instance ? LiveOpsHandler::Instance->GetChallengeName(record->quest_id) : std::string();
   Info->SetActive(!carnival.empty());
   core::Extention::SetLocalizedStringOrText(Info, "UiTable", carnival);
   ProgressBar->SetAmount(0, static_cast<float>(CurrentStep->target - previous),

@@ -11,6 +11,7 @@
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/text.h"
+#include "events/liveops/challenge_menu.h"
 #include "events/prizes/prizes_ui.h"
 #include "events/quests/quest_handler.h"
 #include "model/menu_links.h"
@@ -42,10 +43,8 @@ void SetUiText(ui::Text* text, const std::string& entry, const std::vector<std::
 
 bool Shows(const engine::Node* node) { return node && node->ActiveSelf(); }
 
-// The challenge popup that holds the quest box.
-void HideChallengeMenu() {}
-void RefreshPointPrizeBox() {}
-engine::Node* CPointIconPosition() { return nullptr; }
+/// The challenge popup that holds the quest box.
+ChallengeMenu* Menu() { return UiHandler::Instance ? UiHandler::Instance->ChallengeMenu : nullptr; }
 
 /// Which menu a quest's go button leads to.
 enum class Destination { None, Play, Lineup, Home };
@@ -137,16 +136,18 @@ void QuestConditionUI::Collected(const model::QuestPrizeResponse& answer) {
   model::ProfileHandler::Instance->ApplyItem(answer.earn, false);
   model::UserProfile().quest.Update({answer.quest});
   Init(Challenge, QuestId, QuestConditon ? &*QuestConditon : nullptr, UserQuest);
-  RefreshPointPrizeBox();
+  ChallengeMenu* menu = Menu();
+  if (menu) menu->RefreshPointPrizeBox();
   const auto point = std::ranges::find(answer.earn | std::views::reverse, model::CurrencyType::CPoint,
                                        &model::ItemResponse::type);
   const int icons = point == (answer.earn | std::views::reverse).end() ? 0 : point->amount;
   if (CollectionController* effect = UiHandler::Instance->CollectionController)
-    effect->AddTask({TypeParticle::CPoint, icons, Prizes->node().Position(), CPointIconPosition()});
+    effect->AddTask(
+        {TypeParticle::CPoint, icons, Prizes->node().Position(), menu ? menu->CPointIconPosition : nullptr});
 }
 
 void QuestConditionUI::Go() {
-  HideChallengeMenu();
+  if (ChallengeMenu* menu = Menu()) UiHandler::Instance->HideMenu(menu->node(), AnimationMode::Simple);
   if (!QuestConditon) return;
   UiHandler& menus = *UiHandler::Instance;
   switch (DestinationOf(QuestConditon->condition)) {

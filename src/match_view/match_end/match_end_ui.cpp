@@ -9,6 +9,7 @@
 #include "engine/ui/elements.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "events/liveops/challenge_ui.h"
 #include "match/game/game_handler.h"
 #include "match/manager/match_handler.h"
 #include "match/team/team_handler.h"
@@ -85,6 +86,7 @@ void MatchEndUI::Init(engine::Action _callback) {
   DoubleCoinBtn->SetActive(may_double && ads.doubleCoin);
   DoublePointBtn->SetActive(may_double && ads.doublePoint);
   ShowBestPlayers();
+  if (Challenge) Challenge->InitChallengeOnEndMatch();
 
   prizes_ = screens::Forecast(rules, iswin_);
   SetReward(Coin, prizes_.coin);
@@ -176,6 +178,7 @@ void MatchEndUI::InitAfterFailedEndMatchResponse() { ShowOnly(RetryBtn); }
 void MatchEndUI::InitAfterEndMatchResponse(const model::EndMatchResponse& endMatchResponse) {
   if (Popups) Popups->InitQuests(endMatchResponse);
   ShowOnly(BackBtn);
+  if (Challenge) Challenge->InitChallengeAfterEndMatch(endMatchResponse.leaderboars);
   const model::ProfileClass& profile = model::UserProfile();
   struct Counter {
     int amount;

@@ -21,6 +21,7 @@ class MatchHandler;
 namespace screens {
 
 class ChallengesPopupsUI;
+class ChallengeUI;
 class PlayerCardUI;
 class ProgressBarUI;
 
@@ -79,6 +80,8 @@ class MatchEndUI : public engine::Component, public match::MatchEndView {
   engine::Node* DoublePointBtn = nullptr;
   /// The quest notices.
   ChallengesPopupsUI* Popups = nullptr;
+  /// The running challenge's box.
+  ChallengeUI* Challenge = nullptr;
 
   match::MatchHandler* matchHandler = nullptr;
   engine::Action callback;

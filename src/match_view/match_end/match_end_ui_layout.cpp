@@ -1,4 +1,5 @@
 #include "engine/ui/elements.h"
+#include "events/liveops/challenge_ui.h"
 #include "match_view/match_end/challenges_popups_ui.h"
 #include "match_view/match_end/match_end_ui.h"
 #include "shell/theme/parts.h"
@@ -138,7 +139,12 @@ Element Layout(MatchEndUI& screen) {
           .Background(kPanel)
           .Anchor(kCenter, 0, -34);
   return Layer("MatchEndUI", Panel(kShade).Named("Shade").Stretch().BlocksPointer(), Header(screen.Header),
-               board, Widget<ChallengesPopupsUI>().Bind(screen.Popups))
+               board,
+               Widget<ChallengeUI>(ChallengeUIForm::EndMatchBox)
+                   .Width(720)
+                   .Anchor(kBottom, 0, kSmallGap)
+                   .Bind(screen.Challenge),
+               Widget<ChallengesPopupsUI>().Bind(screen.Popups))
       .Hidden();
 }
 

@@ -8,6 +8,9 @@
 #include "events/league/league_result_popup_ui.h"
 #include "events/league/league_table.h"
 #include "events/league/league_views.h"
+#include "events/liveops/challenge_menu.h"
+#include "events/liveops/challenge_ui.h"
+#include "events/liveops/live_ops_handler.h"
 #include "events/quests/quest_handler.h"
 #include "events/social/social_media_popup_ui.h"
 #include "events/stories/story_handler.h"
@@ -88,6 +91,7 @@ struct Layers {
         Widget<PromoteBannerUI>().Bind(popups.PromoteBanner),
         Widget<StoryPopupUI>().Bind(menus.StoryPopup),
         Widget<CareerMenu>().Bind(menus.CareerMenu),
+        Widget<ChallengeMenu>().Bind(menus.ChallengeMenu),
         Widget<TakePrizePopupUI>().Bind(menus.TakePrizePopup),
     };
   }
@@ -129,6 +133,7 @@ struct Layers {
         Widget<JoinLeaguePopupUI>().Bind(popups.JoinLeaguePopup),
         Widget<LeagueInfoPopupUI>().Bind(popups.LeagueInfoPopup),
         Widget<LastLeaguePopupUI>().Bind(popups.LastLeaguePopup),
+        Widget<ChallengeCalendarPopupUI>().Bind(popups.ChallengeCalendarPopup),
     };
   }
 
@@ -148,6 +153,7 @@ struct Layers {
         Element().Named("OnboardingHandler").With<OnboardingHandler>(),
         Element().Named("StoryHandler").With<StoryHandler>(),
         Element().Named("QuestHandler").With<QuestHandler>(),
+        Element().Named("LiveOpsHandler").With<LiveOpsHandler>(),
         Element().Named("EventsLinks").With<EventsLinks>(),
         Widget<CollectionController>().Bind(menus.CollectionController),
     };

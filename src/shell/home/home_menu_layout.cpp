@@ -20,6 +20,8 @@ constexpr float kTileIcon = 66;
 constexpr float kPodiumTop = 100;
 constexpr engine::Vec2 kAvatar{320, 470};
 constexpr float kColumnsApart = 290;
+/// Room for the texts under each challenge button.
+constexpr float kChallengesApart = 130;
 
 Element Tile(std::string name, const BoxStyle& style, const std::string& sprite, const std::string& key,
              HomeMenu& home, void (HomeMenu::*action)()) {
@@ -54,7 +56,7 @@ Element Profile(HomeMenu& home) {
 /// Switched on by the live-operations calendar.
 Element Challenges() {
   const Element slot = IconButton("Challenge", kSpecial, "menu/Challenge").Size(84).Hidden();
-  return Row(kGap, slot, slot).Named("Challenges").CenterAt(kTop, 0, -150);
+  return Row(kChallengesApart, slot, slot).Named("Challenges").CenterAt(kTop, 0, -150);
 }
 
 /// The icons on both sides of the avatar.

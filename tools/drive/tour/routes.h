@@ -24,5 +24,6 @@
   ROUTE(League) \
   ROUTE(Quests) \
   ROUTE(MatchEndQuests) \
+  ROUTE(LiveOps) \
   /* One route a line. */
 // clang-format on

@@ -1,0 +1,198 @@
+#include "events/leaderboard/leader_board_popup_ui.h"
+#include "events/liveops/challenge_menu.h"
+#include "events/prizes/prizes_ui.h"
+#include "events/quests/quest_ui.h"
+#include "shell/theme/parts.h"
+#include "shell/widgets/progress_bar_ui.h"
+
+namespace screens {
+using namespace ui;
+using namespace theme;
+
+namespace {
+
+constexpr float kRankBoxWidth = 430;
+constexpr float kRankSlotHeight = 62;
+constexpr float kPointBoxHeight = 250;
+constexpr float kPrizeItem = 108;
+/// White, for the code to colour by the prize's state.
+constexpr BoxStyle kPrizeFace{.fill = kWhite, .radius = 16, .bevel = 4, .bevel_color = kInk};
+constexpr float kBarInset = 70;
+
+Element Countdown(ChallengeLeaderBoardBoxUI& box) {
+  return Row(kSmallGap, Icon("icon/timer-fill", 28), Label(kCaption).Named("TimerText").Bind(box.TimerText),
+             Label(kTag).Named("Timer").Bind(box.Timer))
+      .Named("Countdown")
+      .Padding({kGap, 6})
+      .Background(kPill);
+}
+
+}  // namespace
+
+Element Layout(ChallengeLeaderBoardBoxUI& box) {
+  const Element list = ScrollColumn(Column(kSmallGap, Widget<LeaderBoardMemberUI>().Bind(box.Rows))
+                                        .Named("Members")
+                                        .Padding(kSmallGap)
+                                        .Bind(box.Members))
+                           .Named("List")
+                           .FillWidth()
+                           .FillHeight();
+  const Element board = Group("Board",
+                              Column(0, list,
+                                     Element()
+                                         .Named("EmptyMember")
+                                         .FillWidth()
+                                         .Height(76 + kSmallGap)
+                                         .Hidden()
+                                         .Bind(box.EmptyMember))
+                                  .Stretch(),
+                              Widget<LeaderBoardMemberUI>()
+                                  .Named("User")
+                                  .Anchor(kBottom, 0, kSmallGap / 2)
+                                  .StretchWidth(kSmallGap, kSmallGap)
+                                  .Bind(box.User))
+                            .Fill()
+                            .Background(kWell);
+  return Column(kSmallGap, Row(0, Spacer(), Countdown(box)).FillWidth(), board)
+      .Named("ChallengeLeaderBoardBoxUI")
+      .Fill();
+}
+
+Element Layout(ChallengePrizeItemUI& item) {
+  const Element rank = Label(kNumber).Named("Rank").Size(44).Background(kPill).Bind(item.RankText);
+  return Row(kGap, rank, Widget<PrizesUI>(false, 40.0f).Bind(item.Prizes))
+      .Named("ChallengePrizeItemUI")
+      .Padding({kGap, 0})
+      .FillWidth()
+      .Height(kRankSlotHeight)
+      .Background(kCard)
+      .Hidden();
+}
+
+Element Layout(ChallengeRankPrizeBoxUI& box) {
+  std::vector<Element> slots;
+  for (int i = 0; i < 5; ++i) slots.push_back(Widget<ChallengePrizeItemUI>().Bind(box.Slots));
+  return Column(kSmallGap, Caption(kHeading, "ChallengePrizes"),
+                Column(kSmallGap).Children(slots).Named("Prizes").FillWidth().Bind(box.Prizes))
+      .Named("ChallengeRankPrizeBoxUI")
+      .Padding(kGap)
+      .Width(kRankBoxWidth)
+      .FillHeight()
+      .Background(kWell);
+}
+
+Element Layout(CarnivalPrizeItemUI& item) {
+  const Element face =
+      Column(2, Widget<PrizesUI>(false, 34.0f).Bind(item.Prizes),
+             Row(2, Icon("points/StarsPoint", 22), Label(kTag).Named("TargetAmount").Bind(item.TargetAmount)))
+          .Padding(6)
+          .Size(kPrizeItem, 100)
+          .Background(kPrizeFace)
+          .Bind(item.Image);
+  return Column(4, face,
+                TextButton("ClaimButton", kPrimary, "ChallengeClaim")
+                    .Width(kPrizeItem)
+                    .Height(44)
+                    .OnClick(item, &CarnivalPrizeItemUI::TakePrize)
+                    .Bind(item.ClaimButton))
+      .Named("CarnivalPrizeItemUI")
+      .Anchor(kTop, 0, 0);
+}
+
+Element Layout(ChallengeSlicerUI& /*slicer*/) {
+  return Panel(kFlat).Named("Slicer").Size(4, 34).Anchor(kCenter).Opacity(0.7f);
+}
+
+Element Layout(ChallengePointPrizeBoxUI& box) {
+  const Element track =
+      Group("Track",
+            Widget<ProgressBarUI>()
+                .Named("ProgressBar")
+                .Height(34)
+                .Anchor(kLeft)
+                .StretchWidth()
+                .Bind(box.ProgressBar),
+            Group("Slicers", Widget<ChallengeSlicerUI>().Bind(box.SlicerMarks)).Stretch().Bind(box.Slicers))
+          .Height(34)
+          .Anchor(kBottom, 0, 24)
+          .StretchWidth(kBarInset, kBarInset);
+  const Element prizes = Group("Prizes", Widget<CarnivalPrizeItemUI>().Bind(box.Items))
+                             .Anchor(kTop)
+                             .StretchWidth(kBarInset, kBarInset)
+                             .Height(kPointBoxHeight - 76)
+                             .Bind(box.Prizes);
+  return Group("ChallengePointPrizeBoxUI", prizes, track)
+      .FillWidth()
+      .Height(kPointBoxHeight)
+      .Background(kWell);
+}
+
+Element Layout(ChallengeMenu& menu) {
+  const Element bar =
+      Row(kSmallGap,
+          IconButton("Calendar", kSecondary, "menu/Calendar")
+              .Size(72)
+              .OnClick(menu, &ChallengeMenu::ShowCalendar),
+          IconButton("Info", kSecondary, "icon/info-fill").Size(72).OnClick(menu, &ChallengeMenu::ShowInfo));
+  const Element texts =
+      Column(2, Label(kLead).Named("ShortDescription").Bind(menu.ShortDescription),
+             Paragraph(kBody).Named("LongDescription").FillWidth().Hidden().Bind(menu.LongDescription))
+          .FillWidth();
+  const Element quest_box = Group("ChallengeQuestBox", Widget<ChallengeQuestBoxUI>())
+                                .Fill()
+                                .Background(kWell)
+                                .Hidden()
+                                .Bind(menu.ChallengeQuestBox);
+  const Element boxes =
+      Row(kGap, Widget<ChallengeLeaderBoardBoxUI>().Hidden().Bind(menu.ChallengeLeaderBoardBox), quest_box,
+          Widget<ChallengeRankPrizeBoxUI>().Hidden().Bind(menu.ChallengeRankPrizeBox))
+          .Fill();
+  const Element points =
+      Row(kSmallGap, Icon("points/StarsPoint", 40).Named("CPointIconPosition").Bind(menu.CPointIconPosition));
+  const Element content =
+      Column(kSmallGap, Row(kGap, texts, points).FillWidth(), boxes,
+             Widget<ChallengePointPrizeBoxUI>().Hidden().Bind(menu.ChallengePointPrizeBox));
+  return Page(
+      "ChallengeMenu", "", [&menu] { menu.Close(); }, bar, content);
+}
+
+Element Layout(ChallengeResultUI& result) {
+  const Element rank =
+      Row(kGap, Icon("icon/trophy-fill", 44), Label(kHeading).Named("UserRankText").Bind(result.UserRankText),
+          Spacer(), Label(kNumber).Named("UserPoint").Bind(result.UserPoint))
+          .Named("RankPanel")
+          .FillWidth()
+          .Padding({kGap, kSmallGap})
+          .Background(kGoldCard);
+  const Element champion =
+      Row(kGap, Icon("menu/Crown", 40), Label(kBodyStrong).Named("ChampionText").Bind(result.ChampionText),
+          Spacer(), Label(kNumber).Named("ChampionPoint").Bind(result.ChampionPoint))
+          .Named("ChampionPanel")
+          .FillWidth()
+          .Padding({kGap, kSmallGap})
+          .Background(kCard);
+  std::vector<Element> pictures;
+  for (int k = 1; k <= 4; ++k)
+    pictures.push_back(Picture().Named("Prize" + std::to_string(k)).Size(130).Bind(result.PrizeImages));
+  const Element prizes =
+      Group("PrizeArea", Rays(300).Opacity(0.5f),
+            Row(kGap).Children(pictures).Named("PrizePanel").CenterAt(kCenter).Bind(result.PrizePanel),
+            Widget<PrizesUI>(false, 64.0f).Named("Prizes").CenterAt(kCenter).Bind(result.Prizes))
+          .FillWidth()
+          .Height(170);
+  const Element panel =
+      Column(kGap, TitleRibbon(Label(kTitle).Named("Title").Bind(result.Title)), rank, champion, prizes,
+             TextButton("Continue", kPrimary, "ChallengeResultContinue", "icon/gift-fill")
+                 .Width(kButtonWidth + 40)
+                 .OnClick(result, &ChallengeResultUI::Click))
+          .Named("Panel")
+          .Padding({32, 56, 32, 34})
+          .Width(720)
+          .Background(kPanel)
+          .CenterAt(kCenter);
+  return Layer("ChallengeResultUI", Panel(kShade).Stretch().BlocksPointer(),
+               Sparkles().Named("WinParticle").Stretch(), panel)
+      .Hidden();
+}
+
+}  // namespace screens
