@@ -13,7 +13,7 @@ constexpr float kRowHeight = 92;
 constexpr float kButtonsWidth = 168;
 constexpr float kPrizeSide = 40;
 constexpr float kBarHeight = 26;
-constexpr float kLockIcon = 64;
+constexpr float kLockIcon = 48;
 constexpr float kDoneIcon = 40;
 constexpr float kDimOpacity = 0.8f;
 
@@ -63,9 +63,11 @@ Element Layout(QuestUI& day) {
                             .FillWidth()
                             .Bind(day.TimerHolder);
   const Element lock = Group("Lock", Panel(kShade).Named("Cover").Stretch().Bind(day.LockImage),
-                             Column(kSmallGap, Icon("icon/lock-key-fill", kLockIcon),
-                                    Label(kHeading).Named("LockTitle").Bind(day.LockTitle))
-                                 .Anchor(kCenter))
+                             // At the top, which comes into view first.
+                             Row(kSmallGap, Icon("icon/lock-key-fill", kLockIcon),
+                                 Label(kHeading).Named("LockTitle").Bind(day.LockTitle))
+                                 .Named("LockSign")
+                                 .Anchor(kTop, 0, -kGap))
                            .Stretch()
                            .Hidden()
                            .Bind(day.Lock);

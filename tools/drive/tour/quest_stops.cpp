@@ -1,11 +1,11 @@
-#include "core/http/new_folder.h"
-#include "core/services/unix_time_ctrl.h"
-#include "events/liveops/challenge_response.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "events/liveops/challenge_menu.h"
+#include "events/liveops/challenge_ui.h"
+#include "events/liveops/live_ops_handler.h"
 #include "events/quests/quest_ui.h"
 #include "match/game/game_handler.h"
 #include "match/manager/match_handler.h"
 #include "shell/controller/ui_handler.h"
-#include "shell/theme/parts.h"
 #include "tools/drive/match_start.h"
 #include "tools/drive/tour/tour.h"
 
@@ -13,35 +13,54 @@ namespace drive {
 
 namespace {
 
-/// The carnival that runs now, as the server dates it.
-screens::ChallengePtr RunningCarnival() {
-  const int now = core::UnixTimeCtrl::ins->Now_unix;
-  for (const screens::ChallengePtr& event :
-       screens::ReadChallenges(core::NewFolder::Instance->RemoteConfig.GetKeyString("liveOps"))) {
-    if (event->type == screens::ChallengeType::Carnival && event->startUnix <= now && now <= event->endUnix)
-      return event;
+/// The home button of the carnival that runs now.
+screens::ChallengeUI* CarnivalButton() {
+  for (screens::ChallengeUI* button : screens::LiveOpsHandler::Instance->ChallengeUICollection) {
+    if (button->Challenge && button->Challenge->type == screens::ChallengeType::Carnival &&
+        button->State == screens::ChallengeUI::ChallengeState::InProgress)
+      return button;
   }
   return nullptr;
 }
 
 }  // namespace
 
-// A carnival's days, each quest two steps on: collectable rows first, the days to come under their locks.
+// A carnival's days from its home button, each quest two steps on: collectable rows first; then one prize
+// collected, with its points flying to the counter; then the next day, under its lock.
 void TourQuests(Tour& tour) {
   tour.LaunchAtHome();
-  const screens::ChallengePtr carnival = RunningCarnival();
-  if (!carnival) return tour.errors.push_back("no carnival runs");
-  engine::Node& frame = ui::Column(0)
-                            .Named("QuestBoxFrame")
-                            .Size(760, 600)
-                            .Anchor(ui::kCenter)
-                            .Padding({theme::kGap, theme::kGap})
-                            .Background(theme::kPanel)
-                            .Build(*screens::UiHandler::Instance->PopupLayer);
-  auto& box = ui::Spawn<screens::ChallengeQuestBoxUI>(frame);
-  box.Init(carnival);
-  box.StartTask(box.ScrollToDay());
+  screens::ChallengeUI* button = CarnivalButton();
+  if (!button) return tour.errors.push_back("no carnival runs");
+  tour.Tap(button->node());
+  tour.Await("ChallengeMenu/ChallengeQuestBox/ChallengeQuestBoxUI");
   tour.Snap("ChallengeQuestBoxUI", 2);
+
+  screens::ChallengeQuestBoxUI& box = *screens::UiHandler::Instance->ChallengeMenu->ChallengeQuestBox
+                                           ->GetInChildren<screens::ChallengeQuestBoxUI>();
+  tour.Tap(*box.Days.at(0)->Rows.at(0)->CollectButton);
+  tour.Await("PackPopupUI");
+  for (int opened = 0; opened < 4 && tour.Shows("PackPopupUI"); ++opened) {
+    if (tour.Shows("PackPopupUI/Skip")) tour.Tap("PackPopupUI/Skip");
+    tour.Tap("PackPopupUI/Tap");
+    tour.Run(1);
+  }
+  tour.AwaitGone("PackPopupUI");
+  tour.Snap("QuestConditionUI_Collected", 0.6f);
+
+  // The day after the running one, brought into view.
+  for (std::size_t i = 0; i + 1 < box.Days.size(); ++i) {
+    const screens::QuestCollection& day = *box.Days[i]->QuestCollection;
+    const int now = screens::ChallengeServerNow();
+    if (day.startUnix < now && now < day.endUnix) {
+      auto& view = *box.QuestCollection->Parent()->Get<ui::ScrollView>();
+      const engine::Node& next = box.Days[i + 1]->node();
+      const engine::Vec3 centre = next.TransformPoint(engine::Vec3(next.LocalBounds().Center(), 0));
+      const float below = view.node().LocalBounds().Center().y - view.node().InverseTransformPoint(centre).y;
+      view.SetOffset(view.Offset() + below + (view.node().Size().y - next.Size().y) / 2);
+      break;
+    }
+  }
+  tour.Snap("QuestUI_Locked", 2);
 }
 
 // The end of a won set, with a notice for each quest counter that the match moved.
