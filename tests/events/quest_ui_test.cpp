@@ -7,6 +7,8 @@
 #include "engine/ui/graphics/box.h"
 #include "engine/ui/graphics/text.h"
 #include "events/quests/quest_handler.h"
+#include "events/quests/quest_popup_ui.h"
+#include "match_view/match_end/challenges_popups_ui.h"
 #include "shell/theme/theme.h"
 #include "shell/widgets/progress_bar_ui.h"
 #include "tests/shell/home/home_fixture.h"
@@ -203,6 +205,58 @@ TEST_F(QuestViews, TheBoxSkipsUnknownDaysAndScrollsTheRunningOneToTheTop) {
   box.Init(event);
   EXPECT_FALSE(box.Days[1]->ActiveSelf());
   EXPECT_FALSE(box.IsNotTakenPrizeExist());
+}
+
+TEST_F(QuestViews, AMatchEndShowsTheMovedCountersOfRunningDaysWhileNoticesLastAndSlidesThemIn) {
+  handler().QuestCollections = {Day("Day-1", -100, 1000,
+                                    {Ladder(QuestType::Win, {3}), Ladder(QuestType::Play, {1, 4}),
+                                     Ladder(QuestType::Ace, {1}), Ladder(QuestType::Point, {10})}),
+                                Day("Old", -2000, -1000, {Ladder(QuestType::Win, {3})})};
+  Progress("Day-1", {{QuestType::Win, 1}, {QuestType::Play, 1}}, {});
+  const auto answer = [](std::vector<model::UserQuestClass> quests) {
+    model::EndMatchResponse response;
+    response.quests = std::move(quests);
+    return response;
+  };
+  const auto titles = [](const ChallengesPopupsUI& popups) {
+    std::vector<std::string> shown;
+    for (const QuestPopupUI* popup : popups.QuestPopups)
+      shown.push_back(popup->ActiveSelf() ? popup->Title->GetText() : "hidden");
+    return shown;
+  };
+  const auto title = [](const char* condition) {
+    return Entry("QuestTable", std::string(condition) + "Title");
+  };
+
+  auto& popups = ui::Spawn<ChallengesPopupsUI>(parent());
+  ASSERT_EQ(popups.QuestPopups.size(), 3U);
+  const float start = popups.node().LocalPosition().y;
+  // The match end stops the game's clock; the notices slide all the same.
+  game.world().SetTimeScale(0);
+  popups.InitQuests(answer(
+      {{.quest_id = "Old", .progress = {{QuestType::Win, 5}}, .take = {}},
+       {.quest_id = "Missing", .progress = {{QuestType::Win, 1}}, .take = {}},
+       {.quest_id = "Day-1",
+        .progress = {{QuestType::Win, 2}, {QuestType::Play, 1}, {QuestType::Point, 4}, {QuestType::Ace, 1}},
+        .take = {}}}));
+  EXPECT_EQ(titles(popups), (std::vector<std::string>{title("Win"), title("Point"), title("Ace")}));
+  game.Run(0.6f);
+  game.world().SetTimeScale(1);
+  EXPECT_FLOAT_EQ(popups.node().LocalPosition().y, start - ChallengesPopupsUI::kSlide);
+  // The notice counts from the start of the step it counts towards.
+  EXPECT_EQ(popups.QuestPopups[1]->ProgressBar->AmountText->GetText(), "4/10");
+
+  auto& more = ui::Spawn<ChallengesPopupsUI>(parent());
+  more.InitQuests(answer(
+      {{.quest_id = "Day-1",
+        .progress = {{QuestType::Play, 3}, {QuestType::Win, 2}, {QuestType::Point, 4}, {QuestType::Ace, 1}},
+        .take = {"Play-1"}}}));
+  EXPECT_EQ(titles(more), (std::vector<std::string>{title("Play"), title("Win"), title("Point")}));
+  EXPECT_EQ(more.QuestPopups[0]->ProgressBar->AmountText->GetText(), "2/3");
+
+  auto& one = ui::Spawn<ChallengesPopupsUI>(parent());
+  one.InitQuests(answer({{.quest_id = "Day-1", .progress = {{QuestType::Win, 2}}, .take = {}}}));
+  EXPECT_EQ(titles(one), (std::vector<std::string>{title("Win"), "hidden", "hidden"}));
 }
 
 }  // namespace
