@@ -41,6 +41,8 @@ TEST_F(Home, TheSecondLayoutShowsItsOwnIconsAndChallengeButtons) {
   EXPECT_FALSE(home().Menus1->ActiveSelf());
   ASSERT_TRUE(home().Menus2->ActiveSelf());
   EXPECT_TRUE(home().MyTeam->IsInside(*home().Menus2));
+  // The live events have taken the slots; hand them back.
+  home().DeactiveChallengeUI();
   engine::Node* first = home().GetChallengeUI();
   ASSERT_EQ(home().Challenge.size(), 2);
   EXPECT_TRUE(first->IsInside(*home().Menus2));

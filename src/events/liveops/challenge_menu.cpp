@@ -206,6 +206,7 @@ void ChallengeMenu::Init(ChallengePtr event, model::LeaderBoardClass* leaderBoar
     const engine::Node* title = bar ? bar->FindDescendant("Title") : nullptr;
     Title = title ? title->Get<ui::Text>() : nullptr;
   }
+  CPointIconPosition->SetActive(Challenge->type == ChallengeType::Carnival);
   if (Title)
     Title->SetText(core::Extention::GetLocalizedStringWithArguments(
         "UiTable", "ChallengeTitle", {GetLocalizedStringOrText("UiTable", Challenge->title)}));
@@ -293,7 +294,8 @@ void ChallengeResultUI::ShowPopup(const model::PrizeResponse& prize, engine::Act
   }
   UserRankText->SetEntry("UiTable", "ChallengeResultRank", {std::to_string(prize.data.rank)});
   UserPoint->SetText(Whole(prize.data.score) + " <sprite name=point>");
-  // Another team's name, as its owner wrote it.
+  // A challenge that nobody won has no champion to show. Another team's name is drawn as its owner wrote it.
+  ChampionPanel->SetActive(!prize.data.champion.empty());
   ChampionText->SetEntry("UiTable", "ChallengeResultChampion", {engine::Literal(prize.data.championTeam)});
   ChampionPoint->SetText(Whole(prize.data.championScore) + " <sprite name=point>");
   const int count = prize.GetPackCount();

@@ -141,6 +141,8 @@ class ChallengeResultUI : public engine::Component {
   ui::Text* ChampionText = nullptr;
   ui::Text* UserPoint = nullptr;
   ui::Text* ChampionPoint = nullptr;
+  /// Hidden when nobody won.
+  engine::Node* ChampionPanel = nullptr;
   engine::Node* PrizePanel = nullptr;
   std::vector<ui::Image*> PrizeImages;
   PrizesUI* Prizes = nullptr;

@@ -75,6 +75,7 @@ Element Layout(ChallengeRankPrizeBoxUI& box) {
   return Column(kSmallGap, Caption(kHeading, "ChallengePrizes"),
                 Column(kSmallGap).Children(slots).Named("Prizes").FillWidth().Bind(box.Prizes))
       .Named("ChallengeRankPrizeBoxUI")
+      .Justify(Alignment::Start)
       .Padding(kGap)
       .Width(kRankBoxWidth)
       .FillHeight()
@@ -170,7 +171,8 @@ Element Layout(ChallengeResultUI& result) {
           .Named("ChampionPanel")
           .FillWidth()
           .Padding({kGap, kSmallGap})
-          .Background(kCard);
+          .Background(kCard)
+          .Bind(result.ChampionPanel);
   std::vector<Element> pictures;
   for (int k = 1; k <= 4; ++k)
     pictures.push_back(Picture().Named("Prize" + std::to_string(k)).Size(130).Bind(result.PrizeImages));
@@ -182,7 +184,7 @@ Element Layout(ChallengeResultUI& result) {
           .Height(170);
   const Element panel =
       Column(kGap, TitleRibbon(Label(kTitle).Named("Title").Bind(result.Title)), rank, champion, prizes,
-             TextButton("Continue", kPrimary, "ChallengeResultContinue", "icon/gift-fill")
+             TextButton("Take", kPrimary, "ChallengeResultContinue", "icon/gift-fill")
                  .Width(kButtonWidth + 40)
                  .OnClick(result, &ChallengeResultUI::Click))
           .Named("Panel")

@@ -45,14 +45,17 @@ Element EndMatchBox(ChallengeUI& button) {
                                   .Background(kRedCard)
                                   .Hidden()
                                   .Bind(button.DecreaseRank);
-  const Element rank = Row(kSmallGap, Icon("icon/trophy-fill", 30),
-                           Label(kNumber).Named("Rank").Bind(button.Rank), marker_up, marker_down);
-  return Row(kGap, Icon("challenges/Challenge1", 72),
-             Column(2, Label(kSubheading).Named("Title").Bind(button.Title),
-                    Label(kCaption).Named("Info").Bind(button.Info)),
-             Spacer(), rank, Label(kNumber).Named("Score").Bind(button.Score))
+  const Element rank = Row(kSmallGap, Icon("icon/trophy-fill", 26),
+                           Label(kTag).Named("Rank").Bind(button.Rank), marker_up, marker_down);
+  const Element top =
+      Row(kSmallGap, Icon("challenges/Challenge1", 34), Label(kTag).Named("Title").Bind(button.Title),
+          Spacer(), rank, Label(kTag).Named("Score").Bind(button.Score))
+          .FillWidth();
+  const Element bottom = Label(kCaption).Named("Info").FillWidth().Bind(button.Info);
+  return Column(0, top, bottom)
       .Named("ChallengeUI")
-      .Padding({kGap, kSmallGap})
+      .Width(306)
+      .Padding({kSmallGap, 6})
       .Background(kCard)
       .Hidden();
 }

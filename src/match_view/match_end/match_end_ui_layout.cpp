@@ -141,8 +141,7 @@ Element Layout(MatchEndUI& screen) {
   return Layer("MatchEndUI", Panel(kShade).Named("Shade").Stretch().BlocksPointer(), Header(screen.Header),
                board,
                Widget<ChallengeUI>(ChallengeUIForm::EndMatchBox)
-                   .Width(720)
-                   .Anchor(kBottom, 0, kSmallGap)
+                   .Anchor(kTopRight, -kGap, -kSmallGap)
                    .Bind(screen.Challenge),
                Widget<ChallengesPopupsUI>().Bind(screen.Popups))
       .Hidden();

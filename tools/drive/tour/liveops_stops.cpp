@@ -24,11 +24,16 @@ screens::ChallengePtr Running(screens::ChallengeType type) {
 void TourLiveOps(Tour& tour) {
   tour.LaunchAtHome();
   tour.Await("HomeMenu");
-  screens::UiHandler& menus = *screens::UiHandler::Instance;
   tour.Snap("HomeMenu_Challenges", 2);
-  core::LiveOptions::Instance->UIData.homeMenuIconsOrder = 2;
-  menus.ChangeMenu(screens::MenuNameEnum::Home);
+  // The second layout, chosen before the calendar binds its buttons.
+  tour.PatchConfig("UIData", R"({"homeMenuIconsOrder": 2})");
+  tour.LaunchAtHome();
+  tour.Await("HomeMenu");
   tour.Snap("HomeMenu_Challenges_Menus2", 2);
+  tour.PatchConfig("UIData", R"({"homeMenuIconsOrder": 0})");
+  tour.LaunchAtHome();
+  tour.Await("HomeMenu");
+  screens::UiHandler& menus = *screens::UiHandler::Instance;
 
   for (screens::ChallengeUI* button : screens::LiveOpsHandler::Instance->ChallengeUICollection) {
     if (button->Challenge && button->Challenge->type == screens::ChallengeType::Challenge &&
