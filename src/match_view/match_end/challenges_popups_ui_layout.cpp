@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kQuestPopups = 3;
 /// Between the header's counters and the board.
-constexpr float kBelowHeader = 72;
+constexpr float kBelowHeader = 78;
 
 }  // namespace
 
