@@ -1,3 +1,6 @@
+#include <set>
+
+#include "core/http/new_folder.h"
 #include "core/util/extention.h"
 #include "events/liveops/challenge_menu.h"
 #include "events/liveops/challenge_ui.h"
@@ -12,6 +15,7 @@
 #include "match_view/match_end/match_end_ui.h"
 #include "model/profile/profile_handler.h"
 #include "shell/controller/ui_handler.h"
+#include "shell/home/collect/collection_controller.h"
 #include "tests/support/journey.h"
 #include "tools/drive/match_start.h"
 
@@ -69,15 +73,45 @@ struct QuestJourney : test::Journey {
     game.Await("MatchEndUI/Board/BackBtn");
   }
 
+  /// Notes each effect of challenge points that has started, with its number of icons.
+  void NoteFlyingPoints() {
+    for (const Collecting* effect : UiHandler::Instance->CollectionController->Running())
+      if (effect->typeParticle == TypeParticle::CPoint && seen_.insert(effect).second)
+        flown.push_back(effect->AddCount);
+  }
+
+  /// The first row of today's quests that has a prize to collect, in the carnival opened from its home
+  /// button.
+  QuestConditionUI* OpenCollectableRow() {
+    game.Tap(CarnivalButton()->node());
+    game.Run(1.5f);
+    auto& box = *UiHandler::Instance->ChallengeMenu->ChallengeQuestBox->GetInChildren<ChallengeQuestBoxUI>();
+    for (QuestUI* day : box.Days)
+      for (QuestConditionUI* row : day->Rows)
+        if (day->QuestCollection->IsActive() && row->ActiveSelf() && row->IsPrizeAvailable()) return row;
+    return nullptr;
+  }
+
+  /// Taps through the pack popup a frame at a time, noting the points that fly meanwhile.
   void CloseThePacks() {
     game.Await("PackPopupUI");
     for (int opened = 0; opened < 4 && game.Shows("PackPopupUI"); ++opened) {
       if (game.Shows("PackPopupUI/Skip")) game.Tap("PackPopupUI/Skip");
       game.Tap("PackPopupUI/Tap");
-      game.Run(1);
+      NoteFlyingPoints();
+      for (int frame = 0; frame < kFramesASecond; ++frame) {
+        game.Step();
+        NoteFlyingPoints();
+      }
     }
     game.AwaitGone("PackPopupUI");
   }
+
+  static constexpr int kFramesASecond = 60;
+  std::vector<int> flown;
+
+ private:
+  std::set<const Collecting*> seen_;
 };
 
 // A won match moves today's quest on; its notice shows at the match end, and its step's prize is collected
@@ -121,6 +155,7 @@ TEST_F(QuestJourney, AQuestMovedByAMatchIsCollectedOnceInTheCarnival) {
   ASSERT_TRUE((*row)->IsPrizeAvailable());
   game.Tap(*(*row)->CollectButton);
   CloseThePacks();
+  EXPECT_EQ(flown, std::vector<int>{step.earn.cPoint});
   EXPECT_EQ(model::UserProfile().coin, coins + step.earn.coin);
   EXPECT_FALSE((*row)->IsPrizeAvailable());
   EXPECT_EQ((*row)->CurrentStep->id, quest.steps.at(1).id);
@@ -136,6 +171,24 @@ TEST_F(QuestJourney, AQuestMovedByAMatchIsCollectedOnceInTheCarnival) {
   EXPECT_FALSE(again);
   game.Run(1);
   EXPECT_EQ(model::UserProfile().coin, coins + step.earn.coin);
+}
+
+// A step whose prize holds no challenge points still starts the effect, with no icon in it.
+TEST_F(QuestJourney, APrizeWithoutChallengePointsFliesNoPoints) {
+  game.LaunchAtHome();
+  std::string quests = core::NewFolder::Instance->RemoteConfig.GetKeyString("quest");
+  for (std::size_t at = quests.find("\"cPoint\""); at != std::string::npos;
+       at = quests.find("\"cPoint\"", at))
+    quests.replace(at, 8, "\"qPoint\"");
+  game.backend().OverrideConfig("quest", quests);
+  game.LaunchAtHome();
+  ASSERT_EQ(core::NewFolder::Instance->RemoteConfig.GetKeyString("quest").find("cPoint"), std::string::npos);
+  QuestConditionUI* row = OpenCollectableRow();
+  ASSERT_NE(row, nullptr);
+  game.Tap(*row->CollectButton);
+  CloseThePacks();
+  EXPECT_EQ(flown, std::vector<int>{0});
+  EXPECT_FALSE(row->IsPrizeAvailable());
 }
 
 }  // namespace
