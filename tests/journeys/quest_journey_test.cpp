@@ -173,8 +173,9 @@ TEST_F(QuestJourney, AQuestMovedByAMatchIsCollectedOnceInTheCarnival) {
   EXPECT_EQ(model::UserProfile().coin, coins + step.earn.coin);
 }
 
-// A step whose prize holds no challenge points still starts the effect, with no icon in it.
-TEST_F(QuestJourney, APrizeWithoutChallengePointsFliesNoPoints) {
+// A claim the server fails changes nothing and keeps the button; a step whose prize holds no challenge
+// points still starts the effect, with no icon in it.
+TEST_F(QuestJourney, AFailedClaimKeepsItsButtonAndAPrizeWithoutChallengePointsFliesNone) {
   game.LaunchAtHome();
   std::string quests = core::NewFolder::Instance->RemoteConfig.GetKeyString("quest");
   for (std::size_t at = quests.find("\"cPoint\""); at != std::string::npos;
@@ -185,6 +186,14 @@ TEST_F(QuestJourney, APrizeWithoutChallengePointsFliesNoPoints) {
   ASSERT_EQ(core::NewFolder::Instance->RemoteConfig.GetKeyString("quest").find("cPoint"), std::string::npos);
   QuestConditionUI* row = OpenCollectableRow();
   ASSERT_NE(row, nullptr);
+  const int coins = model::UserProfile().coin;
+  game.backend().Inject({.path = "/api/quest/take/", .status = 500, .delay = std::chrono::milliseconds(0)});
+  game.Tap(*row->CollectButton);
+  game.Run(1);
+  EXPECT_FALSE(game.Shows("PackPopupUI"));
+  EXPECT_TRUE(row->IsPrizeAvailable());
+  EXPECT_EQ(model::UserProfile().coin, coins);
+
   game.Tap(*row->CollectButton);
   CloseThePacks();
   EXPECT_EQ(flown, std::vector<int>{0});
