@@ -5,6 +5,7 @@
 #include "events/quests/quest_ui.h"
 #include "match/game/game_handler.h"
 #include "match/manager/match_handler.h"
+#include "model/profile/profile_handler.h"
 #include "shell/controller/ui_handler.h"
 #include "tools/drive/match_start.h"
 #include "tools/drive/tour/tour.h"
@@ -46,6 +47,19 @@ void TourQuests(Tour& tour) {
   }
   tour.AwaitGone("PackPopupUI");
   tour.Snap("QuestConditionUI_Collected", 0.6f);
+
+  // The first quest of the day done to its last step, as the profile would hold it: under its cover, last.
+  screens::QuestUI& today = *box.Days.at(0);
+  const screens::QuestClass& first = today.QuestCollection->quests.at(0);
+  model::UserQuestClass done{.quest_id = today.QuestCollection->id, .progress = {}, .take = {}};
+  done.progress[first.condition] = first.steps.back().target;
+  for (const screens::QuestStep& step : first.steps) done.take.push_back(step.id);
+  model::UserProfile().quest.Update({done});
+  box.Init(box.Challenge);
+  tour.Step();
+  auto& list = *box.QuestCollection->Parent()->Get<ui::ScrollView>();
+  list.SetOffset(list.OffsetOf(today.Rows.at(0)->node()));
+  tour.Snap("QuestConditionUI_Done", 1);
 
   // The day after the running one, brought into view.
   for (std::size_t i = 0; i + 1 < box.Days.size(); ++i) {
