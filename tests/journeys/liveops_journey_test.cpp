@@ -141,11 +141,10 @@ TEST_F(Journey, ACarnivalPointPrizeIsClaimedOnce) {
   first.TakePrize();  // as a second tap would, before the answer
   CloseThePacks(game);
   game.Run(1);
-  game.errors.clear();  // the second claim is refused
   const int earned = model::UserProfile().coin - coins;
   EXPECT_GT(earned, 0);
   EXPECT_FALSE(first.IsPrizeAvailable());
-  EXPECT_GE(RequestsTo(game, kCarnivalPrizePath), 1);
+  EXPECT_EQ(RequestsTo(game, kCarnivalPrizePath), 1);
 
   game.LaunchPastSplash();
   game.Await("HomeMenu");

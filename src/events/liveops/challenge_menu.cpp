@@ -151,9 +151,11 @@ void CarnivalPrizeItemUI::Init(ChallengePtr event, std::shared_ptr<model::League
 bool CarnivalPrizeItemUI::IsPrizeAvailable() const { return ClaimButton->ActiveSelf(); }
 
 void CarnivalPrizeItemUI::TakePrize() {
-  if (!Challenge || !Prize) return;
+  if (!Challenge || !Prize || claiming_) return;
+  claiming_ = true;
   LiveOpsHandler::TakePrize(
       Challenge->id, Prize->id, Guard([this](const std::optional<model::CarnivalPrizeResponse>& answer) {
+        claiming_ = false;
         if (!answer) return;
         const model::TemporaryDataClass progress = answer->temporary_data;
         core::Use<model::PackOpener>().ShowMultiPackPopup(answer->earn, Guard([this, progress] {

@@ -80,6 +80,10 @@ class CarnivalPrizeItemUI : public engine::Component {
   ui::Text* TargetAmount = nullptr;
   std::shared_ptr<model::LeaguePrizeDataResponse> Prize;
   ChallengePtr Challenge;
+
+ private:
+  /// A claim waits for its answer; a second tap meanwhile sends nothing.
+  bool claiming_ = false;
 };
 
 /// A mark on the point bar where a prize stands.

@@ -1,3 +1,4 @@
+#include "events/prizes/prizes_ui.h"
 #include "events/social/social_media_popup_ui.h"
 #include "shell/theme/parts.h"
 #include "shell/widgets/switches.h"
@@ -16,7 +17,7 @@ struct ChannelParts {
   const char* name;
   const char* icon;
   void (SocialMediaPopupUI::*visit)();
-  SocialPrizeUI*& prizes;
+  PrizesUI*& prizes;
   engine::Node*& ico;
   AlarmUI*& alarm;
 };
@@ -28,7 +29,12 @@ Element ChannelButton(SocialMediaPopupUI& popup, const ChannelParts& parts) {
                           .Size(120, kChannel.y - kGap)
                           .CenterAt(kCenter)
                           .Bind(parts.ico);
-  return Group(parts.name, ico, Widget<SocialPrizeUI>().CenterAt(kRight, -62, 0).Bind(parts.prizes),
+  return Group(parts.name, ico,
+               Widget<PrizesUI>(false, 34.0f)
+                   .Named("SocialPrizeUI")
+                   .CenterAt(kRight, -62, 0)
+                   .Hidden()
+                   .Bind(parts.prizes),
                Widget<AlarmUI>().Bind(parts.alarm))
       .Size(kChannel.x, kChannel.y)
       .Background(kCard)
@@ -36,15 +42,6 @@ Element ChannelButton(SocialMediaPopupUI& popup, const ChannelParts& parts) {
 }
 
 }  // namespace
-
-Element Layout(SocialPrizeUI& prize) {
-  return Column(2, Picture().Named("Icon").Size(44).Bind(prize.Icon),
-                Label(kNumber).Named("Amount").Bind(prize.Amount))
-      .Named("SocialPrizeUI")
-      .Padding({10, 6, 10, 6})
-      .Background(kWell)
-      .Hidden();
-}
 
 Element Layout(SocialMediaPopupUI& popup) {
   using Popup = SocialMediaPopupUI;

@@ -11,6 +11,7 @@
 #include "core/util/local_time.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "events/prizes/prizes_ui.h"
 #include "model/meta_handler.h"
 #include "model/profile/profile_handler.h"
 #include "platform/device.h"
@@ -28,19 +29,6 @@ namespace {
 constexpr float kIconBesidePrize = -20;
 
 }  // namespace
-
-void SocialPrizeUI::Init(const model::EarnShopClass& prize) {
-  if (prize.coin > 0) {
-    Icon->SetSprite("currency/Coin");
-    Amount->SetText(std::to_string(prize.coin));
-  } else if (prize.gem > 0) {
-    Icon->SetSprite("currency/Gem");
-    Amount->SetText(std::to_string(prize.gem));
-  } else if (!prize.pack.empty()) {
-    Icon->SetSprite("shop/ShopItem" + prize.FirstPack());
-    Amount->SetText(std::to_string(prize.PackCount()));
-  }
-}
 
 std::string ShareFileName(std::chrono::local_seconds now) {
   const auto day = std::chrono::floor<std::chrono::days>(now);

@@ -17,14 +17,7 @@ namespace screens {
 
 class AlarmUI;
 
-/// A channel's prize inside its button: one picture and one number.
-class SocialPrizeUI : public engine::Component {
- public:
-  void Init(const model::EarnShopClass& prize);
-
-  ui::Image* Icon = nullptr;
-  ui::Text* Amount = nullptr;
-};
+class PrizesUI;
 
 class SocialMediaPopupUI : public engine::Component {
  public:
@@ -46,10 +39,10 @@ class SocialMediaPopupUI : public engine::Component {
   void UpdateButtons(const std::string& name);
 
   ui::Image* BannerBazzar = nullptr;
-  SocialPrizeUI* InstagramPrizes = nullptr;
-  SocialPrizeUI* TelegramPrizes = nullptr;
-  SocialPrizeUI* DiscordPrizes = nullptr;
-  SocialPrizeUI* RubikaPrizes = nullptr;
+  PrizesUI* InstagramPrizes = nullptr;
+  PrizesUI* TelegramPrizes = nullptr;
+  PrizesUI* DiscordPrizes = nullptr;
+  PrizesUI* RubikaPrizes = nullptr;
   engine::Node* InstagramIco = nullptr;
   engine::Node* TelegramIco = nullptr;
   engine::Node* DiscordIco = nullptr;
@@ -66,7 +59,7 @@ class SocialMediaPopupUI : public engine::Component {
 
  private:
   struct Channel {
-    SocialPrizeUI* prizes;
+    PrizesUI* prizes;
     engine::Node* icon;
     AlarmUI* alarm;
   };
@@ -79,7 +72,6 @@ class SocialMediaPopupUI : public engine::Component {
   std::set<std::string, std::less<>> claiming_;
 };
 
-ui::Element Layout(SocialPrizeUI& prize);
 ui::Element Layout(SocialMediaPopupUI& popup);
 
 /// The name of a shared banner: "yyyy-MM-dd-HHmmss.png", though it holds a JPEG.

@@ -20,10 +20,10 @@
   ROUTE(Packs) \
   ROUTE(PackInfo) \
   ROUTE(Stories) \
+  ROUTE(LiveOps) \
   ROUTE(Career) \
   ROUTE(League) \
   ROUTE(Quests) \
   ROUTE(MatchEndQuests) \
-  ROUTE(LiveOps) \
   /* One route a line. */
 // clang-format on
