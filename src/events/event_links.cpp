@@ -8,6 +8,7 @@
 #include "events/league/league_table.h"
 #include "events/liveops/challenge_ui.h"
 #include "events/liveops/live_ops_handler.h"
+#include "events/quests/quest_handler.h"
 #include "events/social/social_media_popup_ui.h"
 #include "events/stories/story_button_ui.h"
 #include "events/stories/story_handler.h"
@@ -20,6 +21,10 @@ void EventsLinks::Awake() {
   world().Provide<EventLinks>(*this, this);
   world().Provide<HomeEvents>(*this, this);
   world().Provide<HomeDestinations>(*this, this);
+}
+
+void EventsLinks::InitQuests() {
+  if (QuestHandler::instance) QuestHandler::instance->Init();
 }
 
 void EventsLinks::InitStories() {

@@ -11,6 +11,7 @@ namespace screens {
 class EventsLinks : public engine::Component, public EventLinks, public HomeEvents, public HomeDestinations {
  public:
   // The start-up.
+  void InitQuests() override;
   void InitStories() override;
   void InitLiveOps() override;
   std::vector<ComingChallenge> ChallengeData() override;

@@ -1,4 +1,5 @@
 #include "events/liveops/challenge_menu.h"
+#include "events/quests/quest_ui.h"
 
 #include <algorithm>
 
@@ -216,7 +217,7 @@ void ChallengeMenu::Init(ChallengePtr event, model::LeaderBoardClass* leaderBoar
   LongDescription->SetActive(false);
   switch (Challenge->type) {
     case ChallengeType::Carnival:
-      // The quest days are the quests' to draw.
+      if (auto* days = ChallengeQuestBox->GetInChildren<ChallengeQuestBoxUI>()) days->Init(Challenge);
       ChallengeLeaderBoardBox->SetActive(false);
       ChallengeQuestBox->SetActive(true);
       break;
@@ -243,6 +244,8 @@ void ChallengeMenu::ShowPopup(ChallengePtr event, model::LeaderBoardClass* leade
   Init(std::move(event), leaderBoard);
   if (!Challenge) return;
   UiHandler::Instance->ShowMenu(node(), AnimationMode::Simple);
+  auto* days = ChallengeQuestBox->GetInChildren<ChallengeQuestBoxUI>();
+  if (days && Challenge->type == ChallengeType::Carnival) days->StartTask(days->ScrollToDay());
   core::GameAnalyticsHandler::SendEvent("ChallengeMenu:Show:" + engine::EnumName(Challenge->type));
 }
 
@@ -274,7 +277,8 @@ void ChallengeMenu::RefreshPointPrizeBox() {
 
 bool ChallengeMenu::IsNotTakenPrizeExist(ChallengePtr event) {
   Init(std::move(event), nullptr);
-  // The quest box's collectable quest prizes will answer first here.
+  auto* days = ChallengeQuestBox->GetInChildren<ChallengeQuestBoxUI>();
+  if (days && days->IsNotTakenPrizeExist()) return true;
   return ChallengePointPrizeBox->IsNotTakenPrizeExist();
 }
 

@@ -1,6 +1,7 @@
 #include "events/leaderboard/leader_board_popup_ui.h"
 #include "events/liveops/challenge_menu.h"
 #include "events/prizes/prizes_ui.h"
+#include "events/quests/quest_ui.h"
 #include "shell/theme/parts.h"
 #include "shell/widgets/progress_bar_ui.h"
 
@@ -138,8 +139,11 @@ Element Layout(ChallengeMenu& menu) {
       Column(2, Label(kLead).Named("ShortDescription").Bind(menu.ShortDescription),
              Paragraph(kBody).Named("LongDescription").FillWidth().Hidden().Bind(menu.LongDescription))
           .FillWidth();
-  const Element quest_box =
-      Group("ChallengeQuestBox").Fill().Background(kWell).Hidden().Bind(menu.ChallengeQuestBox);
+  const Element quest_box = Group("ChallengeQuestBox", Widget<ChallengeQuestBoxUI>())
+                                .Fill()
+                                .Background(kWell)
+                                .Hidden()
+                                .Bind(menu.ChallengeQuestBox);
   const Element boxes =
       Row(kGap, Widget<ChallengeLeaderBoardBoxUI>().Hidden().Bind(menu.ChallengeLeaderBoardBox), quest_box,
           Widget<ChallengeRankPrizeBoxUI>().Hidden().Bind(menu.ChallengeRankPrizeBox))

@@ -14,6 +14,7 @@
 #include "match/manager/match_handler.h"
 #include "match/team/team_handler.h"
 #include "match_view/hud/hud_control.h"
+#include "match_view/match_end/challenges_popups_ui.h"
 #include "match_view/tutorial/onboarding_handler.h"
 #include "model/api/endpoints.h"
 #include "model/meta_handler.h"
@@ -175,6 +176,7 @@ void MatchEndUI::CollectReward() {
 void MatchEndUI::InitAfterFailedEndMatchResponse() { ShowOnly(RetryBtn); }
 
 void MatchEndUI::InitAfterEndMatchResponse(const model::EndMatchResponse& endMatchResponse) {
+  if (Popups) Popups->InitQuests(endMatchResponse);
   ShowOnly(BackBtn);
   if (Challenge) Challenge->InitChallengeAfterEndMatch(endMatchResponse.leaderboars);
   const model::ProfileClass& profile = model::UserProfile();

@@ -20,6 +20,7 @@ class MatchHandler;
 
 namespace screens {
 
+class ChallengesPopupsUI;
 class ChallengeUI;
 class PlayerCardUI;
 class ProgressBarUI;
@@ -77,6 +78,8 @@ class MatchEndUI : public engine::Component, public match::MatchEndView {
   engine::Node* RetryBtn = nullptr;
   engine::Node* DoubleCoinBtn = nullptr;
   engine::Node* DoublePointBtn = nullptr;
+  /// The quest notices.
+  ChallengesPopupsUI* Popups = nullptr;
   /// The running challenge's box.
   ChallengeUI* Challenge = nullptr;
 

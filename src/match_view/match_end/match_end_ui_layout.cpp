@@ -1,5 +1,6 @@
 #include "engine/ui/elements.h"
 #include "events/liveops/challenge_ui.h"
+#include "match_view/match_end/challenges_popups_ui.h"
 #include "match_view/match_end/match_end_ui.h"
 #include "shell/theme/parts.h"
 #include "shell/widgets/progress_bar_ui.h"
@@ -141,7 +142,8 @@ Element Layout(MatchEndUI& screen) {
                board,
                Widget<ChallengeUI>(ChallengeUIForm::EndMatchBox)
                    .Anchor(kTopRight, -kGap, -kSmallGap)
-                   .Bind(screen.Challenge))
+                   .Bind(screen.Challenge),
+               Widget<ChallengesPopupsUI>().Bind(screen.Popups))
       .Hidden();
 }
 

@@ -11,6 +11,7 @@
 #include "events/liveops/challenge_menu.h"
 #include "events/liveops/challenge_ui.h"
 #include "events/liveops/live_ops_handler.h"
+#include "events/quests/quest_handler.h"
 #include "events/social/social_media_popup_ui.h"
 #include "events/stories/story_handler.h"
 #include "events/stories/story_popup_ui.h"
@@ -151,6 +152,7 @@ struct Layers {
     return {
         Element().Named("OnboardingHandler").With<OnboardingHandler>(),
         Element().Named("StoryHandler").With<StoryHandler>(),
+        Element().Named("QuestHandler").With<QuestHandler>(),
         Element().Named("LiveOpsHandler").With<LiveOpsHandler>(),
         Element().Named("EventsLinks").With<EventsLinks>(),
         Widget<CollectionController>().Bind(menus.CollectionController),

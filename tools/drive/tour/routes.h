@@ -24,5 +24,7 @@
   ROUTE(Career) \
   ROUTE(League) \
   ROUTE(DevTools) \
+  ROUTE(Quests) \
+  ROUTE(MatchEndQuests) \
   /* One route a line. */
 // clang-format on

@@ -1,0 +1,204 @@
+#include <set>
+
+#include "core/http/new_folder.h"
+#include "core/util/extention.h"
+#include "events/liveops/challenge_menu.h"
+#include "events/liveops/challenge_ui.h"
+#include "events/liveops/live_ops_handler.h"
+#include "events/quests/quest_handler.h"
+#include "events/quests/quest_popup_ui.h"
+#include "events/quests/quest_ui.h"
+#include "match/game/game_handler.h"
+#include "match/manager/match_handler.h"
+#include "match_view/hud/hud_control.h"
+#include "match_view/match_end/challenges_popups_ui.h"
+#include "match_view/match_end/match_end_ui.h"
+#include "model/profile/profile_handler.h"
+#include "shell/controller/ui_handler.h"
+#include "shell/home/collect/collection_controller.h"
+#include "tests/support/journey.h"
+#include "tools/drive/match_start.h"
+
+namespace screens {
+namespace {
+
+using model::QuestType;
+
+ChallengeUI* CarnivalButton() {
+  for (ChallengeUI* button : LiveOpsHandler::Instance->ChallengeUICollection) {
+    if (button->Challenge && button->Challenge->type == ChallengeType::Carnival &&
+        button->State == ChallengeUI::ChallengeState::InProgress)
+      return button;
+  }
+  return nullptr;
+}
+
+/// Today's day of the carnival.
+const QuestCollection* Today(const ChallengeResponse& carnival) {
+  for (const std::string& id : carnival.quest) {
+    const QuestCollection* day = QuestHandler::instance->GetQuestCollection(id);
+    if (day && day->IsActive()) return day;
+  }
+  return nullptr;
+}
+
+int Counter(const std::string& day, QuestType condition) {
+  const model::UserQuestPtr quest = model::UserProfile().quest.Get(day);
+  return quest ? quest->GetProgress(condition) : 0;
+}
+
+struct QuestJourney : test::Journey {
+  /// A day on, with a new carnival day whose counters stand at 0.
+  void LaunchADayLater() {
+    server::AccountState state = server::AccountState::Veteran();
+    state.quest_progress = 0;
+    game.SignIn(state);
+    game.PatchConfig("UIData",
+                     R"({"promotionBanner": false, "offerOnStart": false, "socialMediaAutoShow": []})");
+    game.SkipTime(std::chrono::hours(26));
+    game.PatchConfig("leagueConfig", R"({"active": false})");
+    game.LaunchPastSplash();
+    game.Await("HomeMenu");
+  }
+
+  void WinAMatch() {
+    drive::StartMatchFromHome(game);
+    game.RunUntil([this] { return game.Shows("HudCanvas/Action") && !game.Shows("Skip"); }, "the first rally",
+                  60);
+    match::MatchClass& record = match::MatchHandler::Instance->Match;
+    while (!record.IsSetEnd()) record.AddPoint(match::TeamNames::TeamA, match::PointDetail::Attack);
+    record.AddSet();
+    match::GameHandler::ins->EndGame();
+    game.Tap("MatchEndUI/Board/RewardBtn");
+    game.Await("MatchEndUI/Board/BackBtn");
+  }
+
+  /// Notes each effect of challenge points that has started, with its number of icons.
+  void NoteFlyingPoints() {
+    for (const Collecting* effect : UiHandler::Instance->CollectionController->Running())
+      if (effect->typeParticle == TypeParticle::CPoint && seen_.insert(effect).second)
+        flown.push_back(effect->AddCount);
+  }
+
+  /// The first row of today's quests that has a prize to collect, in the carnival opened from its home
+  /// button.
+  QuestConditionUI* OpenCollectableRow() {
+    game.Tap(CarnivalButton()->node());
+    game.Run(1.5f);
+    auto& box = *UiHandler::Instance->ChallengeMenu->ChallengeQuestBox->GetInChildren<ChallengeQuestBoxUI>();
+    for (QuestUI* day : box.Days)
+      for (QuestConditionUI* row : day->Rows)
+        if (day->QuestCollection->IsActive() && row->ActiveSelf() && row->IsPrizeAvailable()) return row;
+    return nullptr;
+  }
+
+  /// Taps through the pack popup a frame at a time, noting the points that fly meanwhile.
+  void CloseThePacks() {
+    game.Await("PackPopupUI");
+    for (int opened = 0; opened < 4 && game.Shows("PackPopupUI"); ++opened) {
+      if (game.Shows("PackPopupUI/Skip")) game.Tap("PackPopupUI/Skip");
+      game.Tap("PackPopupUI/Tap");
+      NoteFlyingPoints();
+      for (int frame = 0; frame < kFramesASecond; ++frame) {
+        game.Step();
+        NoteFlyingPoints();
+      }
+    }
+    game.AwaitGone("PackPopupUI");
+  }
+
+  static constexpr int kFramesASecond = 60;
+  std::vector<int> flown;
+
+ private:
+  std::set<const Collecting*> seen_;
+};
+
+// A won match moves today's quest on; its notice shows at the match end, and its step's prize is collected
+// in the carnival once: the coins arrive once, the step stays taken, and the server refuses it again.
+TEST_F(QuestJourney, AQuestMovedByAMatchIsCollectedOnceInTheCarnival) {
+  LaunchADayLater();
+  ChallengeUI* button = CarnivalButton();
+  ASSERT_NE(button, nullptr);
+  const ChallengePtr carnival = button->Challenge;
+  const QuestCollection* day = Today(*carnival);
+  ASSERT_NE(day, nullptr);
+  const QuestType condition = day->GetCondition(QuestType::Win) ? QuestType::Win : QuestType::Play;
+  const QuestClass& quest = *day->GetCondition(condition);
+  const QuestStep& step = quest.steps.front();
+  ASSERT_EQ(step.target, 1);
+  EXPECT_EQ(Counter(day->id, condition), 0);
+
+  WinAMatch();
+  const ChallengesPopupsUI& notices = *HUDControl::Instance->MatchEnd->Popups;
+  const std::string title = core::Extention::GetLocalizedStringWithArguments(
+      "QuestTable", engine::EnumName(condition) + "Title", {});
+  EXPECT_TRUE(std::ranges::any_of(notices.QuestPopups, [&](const QuestPopupUI* popup) {
+    return popup->ActiveSelf() && popup->Title->GetText() == title;
+  }));
+  game.Tap("MatchEndUI/Board/BackBtn");
+  game.RunUntil([] { return match::GameHandler::ins == nullptr; }, "the menu");
+  game.Run(1);
+  EXPECT_EQ(Counter(day->id, condition), 1);
+
+  const int coins = model::UserProfile().coin;
+  game.Tap(CarnivalButton()->node());
+  ChallengeQuestBoxUI& box =
+      *UiHandler::Instance->ChallengeMenu->ChallengeQuestBox->GetInChildren<ChallengeQuestBoxUI>();
+  const auto shown =
+      std::ranges::find(box.Days, day->id, [](const QuestUI* view) { return view->QuestCollection->id; });
+  ASSERT_NE(shown, box.Days.end());
+  const auto row = std::ranges::find_if((*shown)->Rows, [&](const QuestConditionUI* view) {
+    return view->ActiveSelf() && view->QuestConditon->condition == condition;
+  });
+  ASSERT_NE(row, (*shown)->Rows.end());
+  ASSERT_TRUE((*row)->IsPrizeAvailable());
+  game.Tap(*(*row)->CollectButton);
+  CloseThePacks();
+  EXPECT_EQ(flown, std::vector<int>{step.earn.cPoint});
+  EXPECT_EQ(model::UserProfile().coin, coins + step.earn.coin);
+  EXPECT_FALSE((*row)->IsPrizeAvailable());
+  EXPECT_EQ((*row)->CurrentStep->id, quest.steps.at(1).id);
+  EXPECT_TRUE(model::UserProfile().quest.Get(day->id)->IsPrizeTaken(step.id));
+
+  bool answered = false;
+  std::optional<model::QuestPrizeResponse> again;
+  QuestHandler::instance->TakePrize(day->id, step.id, carnival->id, [&](const auto& answer) {
+    answered = true;
+    again = answer;
+  });
+  game.RunUntil([&] { return answered; }, "the second claim");
+  EXPECT_FALSE(again);
+  game.Run(1);
+  EXPECT_EQ(model::UserProfile().coin, coins + step.earn.coin);
+}
+
+// A claim the server fails changes nothing and keeps the button; a step whose prize holds no challenge
+// points still starts the effect, with no icon in it.
+TEST_F(QuestJourney, AFailedClaimKeepsItsButtonAndAPrizeWithoutChallengePointsFliesNone) {
+  game.LaunchAtHome();
+  std::string quests = core::NewFolder::Instance->RemoteConfig.GetKeyString("quest");
+  for (std::size_t at = quests.find("\"cPoint\""); at != std::string::npos;
+       at = quests.find("\"cPoint\"", at))
+    quests.replace(at, 8, "\"qPoint\"");
+  game.backend().OverrideConfig("quest", quests);
+  game.LaunchAtHome();
+  ASSERT_EQ(core::NewFolder::Instance->RemoteConfig.GetKeyString("quest").find("cPoint"), std::string::npos);
+  QuestConditionUI* row = OpenCollectableRow();
+  ASSERT_NE(row, nullptr);
+  const int coins = model::UserProfile().coin;
+  game.backend().Inject({.path = "/api/quest/take/", .status = 500, .delay = std::chrono::milliseconds(0)});
+  game.Tap(*row->CollectButton);
+  game.Run(1);
+  EXPECT_FALSE(game.Shows("PackPopupUI"));
+  EXPECT_TRUE(row->IsPrizeAvailable());
+  EXPECT_EQ(model::UserProfile().coin, coins);
+
+  game.Tap(*row->CollectButton);
+  CloseThePacks();
+  EXPECT_EQ(flown, std::vector<int>{0});
+  EXPECT_FALSE(row->IsPrizeAvailable());
+}
+
+}  // namespace
+}  // namespace screens

@@ -1,0 +1,95 @@
+#include "engine/ui/controls/scroll_view.h"
+#include "events/liveops/challenge_menu.h"
+#include "events/liveops/challenge_ui.h"
+#include "events/liveops/live_ops_handler.h"
+#include "events/quests/quest_ui.h"
+#include "match/game/game_handler.h"
+#include "match/manager/match_handler.h"
+#include "model/profile/profile_handler.h"
+#include "shell/controller/ui_handler.h"
+#include "tools/drive/match_start.h"
+#include "tools/drive/tour/tour.h"
+
+namespace drive {
+
+namespace {
+
+/// The home button of the carnival that runs now.
+screens::ChallengeUI* CarnivalButton() {
+  for (screens::ChallengeUI* button : screens::LiveOpsHandler::Instance->ChallengeUICollection) {
+    if (button->Challenge && button->Challenge->type == screens::ChallengeType::Carnival &&
+        button->State == screens::ChallengeUI::ChallengeState::InProgress)
+      return button;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+// A carnival's days from its home button, each quest two steps on: collectable rows first; then one prize
+// collected, with its points flying to the counter; then the next day, under its lock.
+void TourQuests(Tour& tour) {
+  tour.LaunchAtHome();
+  screens::ChallengeUI* button = CarnivalButton();
+  if (!button) return tour.errors.push_back("no carnival runs");
+  tour.Tap(button->node());
+  tour.Await("ChallengeMenu/ChallengeQuestBox/ChallengeQuestBoxUI");
+  tour.Snap("ChallengeQuestBoxUI", 2);
+
+  screens::ChallengeQuestBoxUI& box = *screens::UiHandler::Instance->ChallengeMenu->ChallengeQuestBox
+                                           ->GetInChildren<screens::ChallengeQuestBoxUI>();
+  tour.Tap(*box.Days.at(0)->Rows.at(0)->CollectButton);
+  tour.Await("PackPopupUI");
+  for (int opened = 0; opened < 4 && tour.Shows("PackPopupUI"); ++opened) {
+    if (tour.Shows("PackPopupUI/Skip")) tour.Tap("PackPopupUI/Skip");
+    tour.Tap("PackPopupUI/Tap");
+    tour.Run(1);
+  }
+  tour.AwaitGone("PackPopupUI");
+  tour.Snap("QuestConditionUI_Collected", 0.6f);
+
+  // The first quest of the day done to its last step, as the profile would hold it: under its cover, last.
+  screens::QuestUI& today = *box.Days.at(0);
+  const screens::QuestClass& first = today.QuestCollection->quests.at(0);
+  model::UserQuestClass done{.quest_id = today.QuestCollection->id, .progress = {}, .take = {}};
+  done.progress[first.condition] = first.steps.back().target;
+  for (const screens::QuestStep& step : first.steps) done.take.push_back(step.id);
+  model::UserProfile().quest.Update({done});
+  box.Init(box.Challenge);
+  tour.Step();
+  auto& list = *box.QuestCollection->Parent()->Get<ui::ScrollView>();
+  list.SetOffset(list.OffsetOf(today.Rows.at(0)->node()));
+  tour.Snap("QuestConditionUI_Done", 1);
+
+  // The day after the running one, brought into view.
+  for (std::size_t i = 0; i + 1 < box.Days.size(); ++i) {
+    const screens::QuestCollection& day = *box.Days[i]->QuestCollection;
+    const int now = screens::ChallengeServerNow();
+    if (day.startUnix < now && now < day.endUnix) {
+      auto& view = *box.QuestCollection->Parent()->Get<ui::ScrollView>();
+      const engine::Node& next = box.Days[i + 1]->node();
+      const engine::Vec3 centre = next.TransformPoint(engine::Vec3(next.LocalBounds().Center(), 0));
+      const float below = view.node().LocalBounds().Center().y - view.node().InverseTransformPoint(centre).y;
+      view.SetOffset(view.Offset() + below + (view.node().Size().y - next.Size().y) / 2);
+      break;
+    }
+  }
+  tour.Snap("QuestUI_Locked", 2);
+}
+
+// The end of a won set, with a notice for each quest counter that the match moved.
+void TourMatchEndQuests(Tour& tour) {
+  tour.LaunchAtHome();
+  StartMatchFromHome(tour);
+  tour.RunUntil([&tour] { return tour.Shows("HudCanvas/Action") && !tour.Shows("Skip"); }, "the first rally",
+                60);
+  match::MatchClass& record = match::MatchHandler::Instance->Match;
+  while (!record.IsSetEnd()) record.AddPoint(match::TeamNames::TeamA, match::PointDetail::Attack);
+  record.AddSet();
+  match::GameHandler::ins->EndGame();
+  tour.Tap("MatchEndUI/Board/RewardBtn");
+  tour.Await("MatchEndUI/Board/BackBtn");
+  tour.Snap("QuestPopupUI", 2);
+}
+
+}  // namespace drive
