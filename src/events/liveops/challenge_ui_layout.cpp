@@ -54,7 +54,7 @@ Element EndMatchBox(ChallengeUI& button) {
   const Element bottom = Label(kCaption).Named("Info").FillWidth().Bind(button.Info);
   return Column(0, top, bottom)
       .Named("ChallengeUI")
-      .Width(306)
+      .Width(440)
       .Padding({kSmallGap, 6})
       .Background(kCard)
       .Hidden();

@@ -141,7 +141,7 @@ Element Layout(MatchEndUI& screen) {
   return Layer("MatchEndUI", Panel(kShade).Named("Shade").Stretch().BlocksPointer(), Header(screen.Header),
                board,
                Widget<ChallengeUI>(ChallengeUIForm::EndMatchBox)
-                   .Anchor(kTopRight, -kGap, -kSmallGap)
+                   .Anchor(kBottomRight, -kGap, kSmallGap)
                    .Bind(screen.Challenge),
                Widget<ChallengesPopupsUI>().Bind(screen.Popups))
       .Hidden();
