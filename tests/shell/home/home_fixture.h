@@ -55,11 +55,15 @@ struct FakeShop : screens::ShopLinks {
 
 struct HomeJourney : Journey {
   void OpenHome(const server::AccountState& state = server::AccountState::Veteran()) {
-    game.LaunchAtHome(state);
+    // Unless a test says otherwise, the user is past the onboarding guide, whose coach would be in the way.
+    server::AccountState past = state;
+    if (!past.won) past.won = past.played = kPastTheGuide;
+    game.LaunchAtHome(past);
     game.Await("HomeMenu");
     game.world().Provide<screens::PackViews>(packs);
     game.world().Provide<screens::ShopLinks>(shop);
   }
+  static constexpr int kPastTheGuide = 5;
   void Reopen() { menus().ChangeMenu(screens::MenuNameEnum::Home); }
 
   static screens::UiHandler& menus() { return *screens::UiHandler::Instance; }

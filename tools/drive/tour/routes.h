@@ -22,5 +22,6 @@
   ROUTE(Stories) \
   ROUTE(Career) \
   ROUTE(League) \
+  ROUTE(Coach) \
   /* One route a line. */
 // clang-format on
