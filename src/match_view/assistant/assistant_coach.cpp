@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "core/util/extention.h"
 #include "engine/ui/graphics/image.h"
 #include "match_view/assistant/assistant_handler.h"
@@ -28,9 +30,11 @@ void AssistantCoach::setEmotion(Emotion emotion) {
 }
 
 void AssistantCoach::Answer(bool ok) {
+  // Answered once: a second tap while the popup fades out must not run the step twice.
+  std::function<void(bool)> callback = std::exchange(CallBack, {});
+  if (!node().ActiveSelf()) return;
   // Hidden first: the callback may open the next step, which can be this popup again.
   UiHandler::Instance->HidePopup(node(), AnimationMode::Simple);
-  const std::function<void(bool)> callback = CallBack;
   if (callback) callback(ok);
 }
 

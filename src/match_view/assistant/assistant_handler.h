@@ -58,6 +58,8 @@ class AssistantMask : public engine::Component {
  public:
   /// Taps sooner than this after the mask came up are taken for the tap that raised it.
   static constexpr double kTapGuard = 0.2;
+  /// How long a button that does not show is waited for.
+  static constexpr double kPatience = 2;
 
   /// `Parent` is the button to highlight; `refrence` is what it does when tapped.
   void Init(engine::Node* Parent, std::function<void()> refrence, std::function<void(bool)> callBack = {});
@@ -82,7 +84,7 @@ class AssistantMask : public engine::Component {
 
  private:
   void Place();
-  void PlaceShades(engine::Vec2 centre, engine::Vec2 size) const;
+  void PlaceShades(const engine::Bounds& hole) const;
 
   engine::Ref<engine::Node> target_;
   engine::Bounds placed_;

@@ -5,21 +5,12 @@
 #include "match_view/tutorial/tutorial_widgets.h"
 
 namespace screens {
-using engine::Vec2;
 using engine::Vec3;
-
-namespace {
-
-/// Past any screen's edge from any point on it (the canvas is at most 1600 by 720), so that the four shades
-/// cover whatever lies around the highlight.
-constexpr float kFar = 1700;
-
-}  // namespace
 
 void AssistantMask::Init(engine::Node* Parent, std::function<void()> refrence,
                          std::function<void(bool)> callBack) {
   // A mask with nothing to tap would hold the player forever; without its button the step is skipped.
-  if (!Parent || !Parent->ActiveInHierarchy()) {
+  if (!Parent) {
     engine::LogWarning("The coach's mask has no button to highlight");
     return;
   }
@@ -37,7 +28,16 @@ void AssistantMask::Init(engine::Node* Parent, std::function<void()> refrence,
 }
 
 void AssistantMask::LateUpdate() {
-  if (target_) Place();
+  // The button may belong to a screen that is only now coming up; one that is gone, or does not come, ends
+  // the step rather than leave nothing to tap.
+  const bool waited = world().RealTime() - lastClick > kPatience;
+  if (!target_ || (!target_->ActiveInHierarchy() && waited)) {
+    engine::LogWarning("The coach's button has gone");
+    if (Hand) Hand->Hide();
+    SetActive(false);
+    return;
+  }
+  Place();
 }
 
 void AssistantMask::Place() {
@@ -47,21 +47,24 @@ void AssistantMask::Place() {
   btn->SetLocalScale(1);
   btn->SetSize(bounds.Size());
   btn->SetPosition(Vec3(bounds.Center(), 0));
-  PlaceShades(bounds.Center(), bounds.Size());
+  PlaceShades(bounds);
   if (Hand) Hand->ShowClick(Vec3(bounds.Center(), 0), false);
 }
 
-void AssistantMask::PlaceShades(Vec2 centre, Vec2 size) const {
+void AssistantMask::PlaceShades(const engine::Bounds& hole) const {
   if (Shades.size() < 4) return;
-  const Vec2 half = size * 0.5f;
+  // The whole screen, and the highlight kept inside it.
+  const engine::Bounds all = node().CanvasBounds();
+  const engine::Bounds cut{glm::clamp(hole.min, all.min, all.max), glm::clamp(hole.max, all.min, all.max)};
   // Above and below run the whole width; left and right only fill the band between them.
-  const std::pair<Vec2, Vec2> parts[] = {{{centre.x, centre.y + half.y + kFar * 0.5f}, {kFar * 2, kFar}},
-                                         {{centre.x, centre.y - half.y - kFar * 0.5f}, {kFar * 2, kFar}},
-                                         {{centre.x - half.x - kFar * 0.5f, centre.y}, {kFar, size.y}},
-                                         {{centre.x + half.x + kFar * 0.5f, centre.y}, {kFar, size.y}}};
+  const engine::Bounds parts[] = {{{all.min.x, cut.max.y}, all.max},
+                                  {all.min, {all.max.x, cut.min.y}},
+                                  {{all.min.x, cut.min.y}, {cut.min.x, cut.max.y}},
+                                  {{cut.max.x, cut.min.y}, {all.max.x, cut.max.y}}};
   for (std::size_t i = 0; i < 4; ++i) {
-    Shades[i]->SetSize(parts[i].second);
-    Shades[i]->SetPosition(Vec3(parts[i].first, 0));
+    Shades[i]->SetActive(!parts[i].Empty());
+    Shades[i]->SetSize(parts[i].Size());
+    Shades[i]->SetPosition(Vec3(parts[i].Center(), 0));
   }
 }
 
