@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "core/util/extention.h"
 #include "match/game/game_handler.h"
+#include "match/manager/match_handler.h"
 #include "match_view/assistant/assistant_handler.h"
 #include "match_view/tutorial/onboarding_handler.h"
 #include "match_view/tutorial/tutorial_handler.h"
@@ -174,6 +176,16 @@ struct Newcomer : test::Journey {
     PlayFromHome();
     Follow([&] { return game.Shows("LeagueMenu/Play"); }, "the league screen");
     game.Tap("LeagueMenu/Play");
+    game.Await("PreMatchPopupUI/Start");
+    // The coach's first note on the opponent's lineup, or none.
+    const std::vector<std::string> notes =
+        OnboardingHandler::Instance->Analys(match::MatchHandler::Instance->TeamB.Team);
+    if (notes.empty()) {
+      EXPECT_FALSE(game.Shows("PreMatchPopupUI/CoachNote"));
+    } else {
+      EXPECT_EQ(game.TextOf("PreMatchPopupUI/CoachNote"),
+                core::Extention::GetLocalizedStringOrText("AssistantCoach", "Opp" + notes.front()));
+    }
     game.Tap("PreMatchPopupUI/Start");
     PlayMatch(0);
   }

@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "core/util/extention.h"
+#include "engine/ui/graphics/text.h"
 #include "match/game/game_handler.h"
 #include "match_view/assistant/assistant_analysor.h"
 #include "match_view/assistant/assistant_handler.h"
 #include "match_view/tutorial/onboarding_handler.h"
 #include "model/profile/profile_handler.h"
+#include "shell/controller/ui_handler.h"
+#include "tests/support/fake_device.h"
 #include "tests/support/journey.h"
 
 namespace {
@@ -106,6 +110,14 @@ TEST_F(Guide, TheStepAfterTheSplashFollowsTheWonGames) {
   }
 }
 
+TEST_F(Guide, WithTheRemoteFlagANewUserGoesStraightIntoTheFirstLesson) {
+  game.PatchConfig("UIData", R"({"tutorialAfterCreateAcount": true})");
+  game.LaunchAtHome({.played = 0, .won = 0});
+  game.RunUntil([] { return match::GameHandler::ins != nullptr; }, "the first lesson");
+  EXPECT_FALSE(game.Shows("AssistantCoach"));
+  EXPECT_EQ(game.fakes.analytics.Count("Onboarding:1-ShowMsg"), 0);
+}
+
 TEST_F(Guide, TheEndComesAtThreeWinsBeforeTheRewardsAndAtFourForTheMenus) {
   for (const int won : {2, 3, 4}) {
     game.LaunchAtHome({.played = won, .won = won, .league_points = 10});
@@ -155,6 +167,74 @@ TEST_F(Guide, ARestartResumesWhereTheRoadWasLeft) {
 
   game.LaunchPastSplash();
   EXPECT_EQ(FirstWords(), "OpenBallBasket2");
+}
+
+// The popup pages through the notes without wrapping, says the team is fine when there is nothing to say,
+// and speaks of the opponent with the "Opp" entries.
+TEST_F(Guide, TheAnalysisPopupPagesThroughItsNotesWithoutWrapping) {
+  game.LaunchAtHome();
+  AssistantAnalysor& popup = *guide().assistant.Analysor;
+  const auto says = [&](const std::string& key) {
+    return popup.txt->GetText() == core::Extention::GetLocalizedStringOrText("AssistantCoach", key);
+  };
+  popup.Init(Squad({S, S, S, S, S, S, S}), false);
+  game.Await("AssistantAnalysor");
+  EXPECT_TRUE(says("TeamOk"));
+  EXPECT_EQ(game.fakes.analytics.Count("AssistantAnalysor:TeamOk"), 1);
+  popup.Close();
+  game.AwaitGone("AssistantAnalysor");
+
+  popup.Init(Squad({P, R, S, R, R, R, R}), false);
+  game.Await("AssistantAnalysor");
+  EXPECT_EQ(game.fakes.analytics.Count("AssistantAnalysor:" +
+                                       AssistantAnalysor::NoteName(popup.allCorn[popup.index])),
+            1);
+  for (int i = 0; i < 5; ++i) game.Tap("AssistantAnalysor/Back");
+  EXPECT_EQ(popup.index, 0);
+  EXPECT_TRUE(says("LowChansePassForMB"));
+  for (int i = 0; i < 5; ++i) game.Tap("AssistantAnalysor/Next");
+  EXPECT_EQ(popup.index, 3);
+  EXPECT_TRUE(says("NoWayResiveCritical"));
+  popup.Close();
+  game.AwaitGone("AssistantAnalysor");
+
+  popup.Init(Squad({R, R, R, R, R, R, R}), true);
+  popup.index = 0;
+  popup.Show();
+  EXPECT_TRUE(says("OppSetterNotStar"));
+  EXPECT_THAT(guide().Analys(Squad({R, R, R, R, R, R, R})),
+              testing::ElementsAre("SetterNotStar", "NoWayResiveCritical"));
+}
+
+// From the league screen with a full basket after the first one, the coach sends the user back to open it,
+// once in a run of the game.
+TEST_F(Guide, AFullBasketOnTheLeagueScreenLeadsBackToItOnce) {
+  game.PatchConfig("ballBasket", R"({"capacity": 10, "dayLimit": 3, "firstDayLimit": 3})");
+  game.LaunchAtHome({.played = 6, .won = 6, .balls = 10, .baskets_opened = 1, .league_points = 10});
+  game.Run(1);
+  game.Tap("HomeMenu/League");
+  game.Await("AssistantCoach");
+  EXPECT_EQ(coach().Key(), "BallBasketIsFull");
+  EXPECT_TRUE(guide().IsShowBallBasketIsFull);
+  game.Tap("AssistantCoach/Ok");
+  game.Await("AssistantMask");
+  EXPECT_EQ(mask().Target()->Name(), "Back");
+  game.Run(0.5f);
+  game.Tap("AssistantMask/Target");
+  game.AwaitGone("LeagueMenu");
+  game.Await("AssistantMask");
+  EXPECT_EQ(mask().Target()->Name(), "BallBasketUI");
+  game.Run(0.5f);
+  game.Tap("AssistantMask/Target");
+  game.Await("PackInfoPopupUI");
+  EXPECT_EQ(game.fakes.analytics.Count("Onboarding:11-Action"), 1);
+  game.Tap("PackInfoPopupUI/NormalBoxV2/Close");
+  game.AwaitGone("PackInfoPopupUI");
+
+  game.Tap("HomeMenu/League");
+  game.Await("LeagueMenu");
+  game.Run(1);
+  EXPECT_FALSE(game.Shows("AssistantCoach"));
 }
 
 }  // namespace
