@@ -98,7 +98,7 @@ TEST_F(Guide, TheStepAfterTheSplashFollowsTheWonGames) {
       {{.played = 3, .won = 3, .balls = 10, .baskets_opened = 0}, "OpenBallBasket"},
       // With the basket empty and too few cards for slot OP, nothing is left to show.
       {{.played = 3, .won = 3, .balls = 0, .baskets_opened = 1}, ""},
-      // The stand-in places a user in the leagues at four wins, so the league step has nothing to do.
+      // An account staged with four wins is already in the leagues, so the league step has nothing to do.
       {{.played = 4, .won = 4, .league_points = 10}, ""},
       {{.played = 9, .won = 9}, ""},
   };
