@@ -2,6 +2,8 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/graphics/text.h"
+#include "match_view/assistant/assistant_handler.h"
+#include "match_view/tutorial/onboarding_handler.h"
 #include "shell/account/account_popup.h"
 #include "shell/account/email_popups.h"
 #include "shell/account/login_popup.h"
@@ -161,6 +163,11 @@ TEST_F(Accounts, ANameOrAnAddressThatIsTakenIsRefusedByTheServer) {
   SignOut();
   game.Tap("SplashMenu/LoginPanel/Guest");
   game.AwaitGone("SplashMenu");
+  // The new guest is greeted by the coach, whose mask would leave only the Play button; that road is
+  // another test's.
+  game.Tap("AssistantCoach/Close");
+  game.Await("AssistantMask");
+  screens::OnboardingHandler::Instance->assistant.Mask->SetActive(false);
   Register(kName, kPassword, "UsernameAlreadyTaken");
   EXPECT_TRUE(game.Shows("RegisterPopupUI")) << "open, to choose another name";
   game.Tap("RegisterPopupUI/Close");

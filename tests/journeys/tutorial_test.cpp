@@ -24,7 +24,26 @@ struct Lessons : test::Journey {
   /// Starts the tutorial match that follows `won` won matches, as the home screen's Play button does.
   void StartLesson(int won) {
     game.LaunchAtHome({.played = won, .won = won});
-    match::MatchHandler::Instance->FindMatch();
+    Play();
+  }
+  /// The coach of the menus greets a user in the lessons: he is answered, and the lesson started where his
+  /// mask points, or else as the Play button does.
+  void Play() {
+    game.Run(1);
+    if (game.Shows("AssistantCoach")) {
+      game.Tap("AssistantCoach/Close");
+      game.AwaitGone("AssistantCoach");
+      game.Run(0.5f);
+    }
+    if (game.Shows("TeamNamePopupUI")) {
+      game.Tap("TeamNamePopupUI/Close");
+      game.AwaitGone("TeamNamePopupUI");
+    }
+    if (game.Shows("AssistantMask")) {
+      game.Tap("AssistantMask/Target");
+    } else {
+      match::MatchHandler::Instance->FindMatch();
+    }
     player.Join();
   }
 
@@ -193,8 +212,7 @@ TEST_F(Lessons, TheSkipButtonComesWithTheTenthFailure) {
 TEST_F(Lessons, AnUnreadableTryRecordStartsAfresh) {
   game.LaunchAtHome({.played = 0, .won = 0});
   platform::Prefs().SetString("TutorialTry", R"({"srv": "many)");
-  match::MatchHandler::Instance->FindMatch();
-  player.Join();
+  Play();
   player.PlayUntil([] { return lesson().trueActionCount == 1; }, "the first good serve");
   EXPECT_EQ(Saved().srv, 1 + lesson().falseActionCount);
 }

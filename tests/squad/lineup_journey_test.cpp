@@ -286,10 +286,16 @@ TEST_F(Lineup, ClosingShowsTheSocialChannelsOnlyWhenTheRemoteFlagSaysSo) {
   }
 }
 
-TEST_F(Lineup, TheCoachButtonStaysHiddenWhileNothingAnalysesTheSquad) {
+TEST_F(Lineup, TheCoachButtonOpensTheAnalysisOfTheSquadWhenTheRemoteFlagAllowsIt) {
   game.LaunchAtHome();
-  core::LiveOptions::Instance->UIData.assistantCoach = true;
+  core::LiveOptions::Instance->UIData.assistantCoach = false;
   EXPECT_FALSE(Open().AssistantCoach->ActiveSelf());
+  game.Tap("LineupMenu/TopBar/Back");
+  core::LiveOptions::Instance->UIData.assistantCoach = true;
+  Open();
+  game.Tap("LineupMenu/AssistantCoach");
+  game.Await("AssistantAnalysor");
+  EXPECT_FALSE(game.TextOf("AssistantAnalysor/Text").empty());
 }
 
 TEST_F(Lineup, ACardsTreeButtonOpensTheFullScreenInfoWithItsSkillTree) {

@@ -83,7 +83,7 @@ struct PackInfoJourney : test::Journey {
 
 TEST_F(PackInfoJourney, TheFullBasketShowsItsPackOpensItAndCreditsItOnce) {
   game.PatchConfig("ballBasket", R"({"capacity": 10, "dayLimit": 3, "firstDayLimit": 3})");
-  game.LaunchAtHome({.balls = 10, .baskets_opened = 3});
+  game.LaunchAtHome({.played = 5, .won = 5, .balls = 10, .baskets_opened = 3, .league_points = 0});
   game.Run(1.2f);
   const Holdings before = Held();
   game.Tap("BallBasketUI");

@@ -14,6 +14,7 @@
 #include "events/league/league_rows.h"
 #include "events/league/league_views.h"
 #include "match/manager/match_handler.h"
+#include "match_view/tutorial/onboarding_handler.h"
 #include "model/meta_handler.h"
 #include "model/profile/profile_handler.h"
 #include "shell/catalogue/ui_option.h"
@@ -253,6 +254,9 @@ void LeagueMenu::Init(const std::string& name) {
   Dim->SetActive(false);
   core::Use<HomeLinks>().InitHeader(false);
   Alarm->SetActive(CheckAlarm());
+  OnboardingHandler* guide = OnboardingHandler::Instance;
+  if (CheckAlarm() && model::UserProfile().basket.basket == 1 && guide && !guide->IsShowBallBasketIsFull)
+    guide->BallBasketIsFull();
 
   const std::string& start = core::LiveOptions::Instance->UIData.leagueStartButton;
   if (world().assets().Strings().Find("UiTable", start))

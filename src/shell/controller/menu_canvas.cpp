@@ -15,6 +15,8 @@
 #include "events/social/social_media_popup_ui.h"
 #include "events/stories/story_handler.h"
 #include "events/stories/story_popup_ui.h"
+#include "match_view/assistant/assistant_analysor.h"
+#include "match_view/assistant/assistant_handler.h"
 #include "match_view/tutorial/onboarding_handler.h"
 #include "shell/account/account_popup.h"
 #include "shell/account/email_popups.h"
@@ -151,6 +153,9 @@ struct Layers {
   Elements Guides() const {
     return {
         Element().Named("OnboardingHandler").With<OnboardingHandler>(),
+        Widget<AssistantAnalysor>().Bind(popups.AssistantAnalysor),
+        Widget<AssistantCoach>().Bind(popups.AssistantCoach),
+        Widget<AssistantMask>().Bind(popups.AssistantMask),
         Element().Named("StoryHandler").With<StoryHandler>(),
         Element().Named("QuestHandler").With<QuestHandler>(),
         Element().Named("LiveOpsHandler").With<LiveOpsHandler>(),

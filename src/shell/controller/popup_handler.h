@@ -7,6 +7,9 @@ namespace screens {
 
 class AboutUsPopupUI;
 class AccountPopupUI;
+class AssistantAnalysor;
+class AssistantCoach;
+class AssistantMask;
 class ChallengeCalendarPopupUI;
 class ChooseLogoPopupUI;
 class ChangePasswordPopupUI;
@@ -78,6 +81,9 @@ class PopupHandler : public engine::Component {
   screens::DialogBox* DialogBox = nullptr;
   screens::StandInPrompt* StandInPrompt = nullptr;
   screens::ChooseLogoPopupUI* ChooseLogoPopup = nullptr;
+  screens::AssistantCoach* AssistantCoach = nullptr;
+  screens::AssistantMask* AssistantMask = nullptr;
+  screens::AssistantAnalysor* AssistantAnalysor = nullptr;
 
  private:
   void Awake() override { Publish(Instance); }

@@ -6,6 +6,8 @@
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/graphics/image.h"
+#include "match_view/assistant/assistant_analysor.h"
+#include "match_view/tutorial/onboarding_handler.h"
 #include "model/profile/profile_handler.h"
 #include "shell/controller/popup_handler.h"
 #include "shell/controller/ui_handler.h"
@@ -25,10 +27,6 @@ constexpr float kSwapSeconds = 0.5f;
 constexpr float kTargetScale = 1.1f;
 constexpr float kScaleSeconds = 0.2f;
 
-// The coach's analysis of the squad comes with the onboarding guide; until then its button would do
-// nothing, so it stays hidden whatever the remote options say.
-constexpr bool kCoachAnalyses = false;
-
 engine::Vec2 CentreOf(const engine::Node& node) { return node.CanvasBounds().Center(); }
 
 }  // namespace
@@ -41,13 +39,14 @@ void LineupMenu::OpenWindow() {
 }
 
 void LineupMenu::Init() {
-  AssistantCoach->SetActive(kCoachAnalyses && core::LiveOptions::Instance->UIData.assistantCoach);
+  AssistantCoach->SetActive(core::LiveOptions::Instance->UIData.assistantCoach);
   CheckActiveAutoArrangeButton();
   TeamInformation->Init(*Team);
   CourtLineup->Init(*Team);
   BenchLineup->Init(*Team);
   DragCard->SetActive(false);
   SubstitutionButton->SetActive(false);
+  if (OnboardingHandler* guide = OnboardingHandler::Instance) guide->GoLineUp();
 }
 
 void LineupMenu::Refresh() {
@@ -100,9 +99,7 @@ void LineupMenu::AutoArrange() {
   core::PlaySound(SoundEffects::AutoArrange);
 }
 
-void LineupMenu::Analysis() {
-  // Empty until the coach analyses (see kCoachAnalyses), and its button is hidden till then.
-}
+void LineupMenu::Analysis() { OnboardingHandler::Instance->assistant.Analysor->Init(*Team, false); }
 
 void LineupMenu::CheckActiveAutoArrangeButton() {
   model::TeamClass arranged;

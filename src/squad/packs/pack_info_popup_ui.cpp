@@ -11,6 +11,7 @@
 #include "core/util/extention.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "match_view/tutorial/onboarding_handler.h"
 #include "model/api/endpoints.h"
 #include "model/meta_handler.h"
 #include "model/profile/profile_handler.h"
@@ -170,6 +171,9 @@ void PackInfoBoxUI::Fill(std::optional<PackEarnResponse> contents) {
     }
   } else {
     UiHandler::Instance->ShowPopup(*node().Parent());
+    if (Profile().basket.basket == 0 && ShopItem.sku == model::ShopSku::CommonPack &&
+        OnboardingHandler::Instance)
+      OnboardingHandler::Instance->OpenPack(*PriceButton, [this] { Click(); });
   }
   DressAvatar();
   if (canOpenPack_) ChangePriceButton(*canOpenPack_);

@@ -6,6 +6,7 @@
 #include "core/services/sound_effect_handler.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/particles.h"
+#include "match_view/tutorial/onboarding_handler.h"
 #include "model/profile/profile_handler.h"
 #include "shell/controller/ui_handler.h"
 #include "squad/packs/reward_item_ui.h"
@@ -239,6 +240,7 @@ void PackPopupUI::Close() {
   if (auto* music = core::MusicMenuHandler::Instance) music->ResumeMusic();
   FlyToHeader();
   engine::Call(End);
+  if (OnboardingHandler* guide = OnboardingHandler::Instance) guide->EndPack();
 }
 
 }  // namespace screens

@@ -12,6 +12,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "match_view/tutorial/onboarding_handler.h"
 #include "model/api/endpoints.h"
 #include "model/menu_links.h"
 #include "model/meta_handler.h"
@@ -122,7 +123,11 @@ void PlayerInfoUI::Init(PlayerCardUI& _player) {
   core::PlaySound(SoundEffects::OpenPopup);
 }
 
-void PlayerInfoUI::SlideIn() { engine::tween::LocalMoveY(node(), 0, kSlideSeconds).Unscaled(); }
+void PlayerInfoUI::SlideIn() {
+  engine::tween::LocalMoveY(node(), 0, kSlideSeconds).Unscaled().OnComplete(Guard([this] {
+    if (OnboardingHandler::Instance && Card) OnboardingHandler::Instance->GoPlayerInfoUI(*Card);
+  }));
+}
 
 void PlayerInfoUI::Refresh() {
   if (!Player) return;

@@ -55,11 +55,19 @@ struct FakeShop : screens::ShopLinks {
 
 struct HomeJourney : Journey {
   void OpenHome(const server::AccountState& state = server::AccountState::Veteran()) {
-    game.LaunchAtHome(state);
+    // Unless a test says otherwise, the user is past the onboarding guide and in the leagues, so that neither
+    // the coach nor the league's welcome is in the way.
+    server::AccountState past = state;
+    if (!past.won) {
+      past.won = past.played = kPastTheGuide;
+      past.league_points = past.league_points.value_or(0);
+    }
+    game.LaunchAtHome(past);
     game.Await("HomeMenu");
     game.world().Provide<screens::PackViews>(packs);
     game.world().Provide<screens::ShopLinks>(shop);
   }
+  static constexpr int kPastTheGuide = 5;
   void Reopen() { menus().ChangeMenu(screens::MenuNameEnum::Home); }
 
   static screens::UiHandler& menus() { return *screens::UiHandler::Instance; }

@@ -26,5 +26,6 @@
   ROUTE(DevTools) \
   ROUTE(Quests) \
   ROUTE(MatchEndQuests) \
+  ROUTE(Coach) \
   /* One route a line. */
 // clang-format on

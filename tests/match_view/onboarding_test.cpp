@@ -1,0 +1,240 @@
+#include <gmock/gmock.h>
+
+#include "core/util/extention.h"
+#include "engine/ui/graphics/text.h"
+#include "match/game/game_handler.h"
+#include "match_view/assistant/assistant_analysor.h"
+#include "match_view/assistant/assistant_handler.h"
+#include "match_view/tutorial/onboarding_handler.h"
+#include "model/profile/profile_handler.h"
+#include "shell/controller/ui_handler.h"
+#include "tests/support/fake_device.h"
+#include "tests/support/journey.h"
+
+namespace {
+
+using screens::AssistantAnalysor;
+using Note = AssistantAnalysor::AnalysNote;
+using model::PlayerRarity;
+
+constexpr PlayerRarity R = PlayerRarity::Rki;
+constexpr PlayerRarity P = PlayerRarity::Pro;
+constexpr PlayerRarity S = PlayerRarity::Str;
+
+/// A squad whose slots S, OH1, MB, OP, OH2, L and Out hold players of these rarities.
+model::TeamClass Squad(const std::array<PlayerRarity, 7>& rarities) {
+  model::TeamClass team;
+  std::string model::TeamArrangeClass::*const slots[] = {
+      &model::TeamArrangeClass::S,  &model::TeamArrangeClass::OH1, &model::TeamArrangeClass::MB,
+      &model::TeamArrangeClass::OP, &model::TeamArrangeClass::OH2, &model::TeamArrangeClass::L,
+      &model::TeamArrangeClass::Out};
+  for (std::size_t i = 0; i < rarities.size(); ++i) {
+    auto player = std::make_shared<model::PlayerClass>();
+    player->pk = "pk" + std::to_string(i);
+    player->id = "P" + std::to_string(i);
+    player->rarity = rarities[i];
+    team.playerCollection.push_back(player);
+    team.arrange.*slots[i] = player->pk;
+  }
+  return team;
+}
+
+TEST(LineupAnalysis, NotesFollowTheRaritiesOfTheSlotsInTheirDisplayOrder) {
+  struct Case {
+    std::array<PlayerRarity, 7> lineup;  // S, OH1, MB, OP, OH2, L, Out
+    std::vector<Note> notes;
+  };
+  const Case cases[] = {
+      {{S, R, R, R, R, S, R}, {Note::NoPassTargetCritical}},
+      {{P, R, S, R, R, R, R},
+       {Note::LowChansePassForMB, Note::SetterNotStar, Note::LBSubVeryWeak, Note::NoWayResiveCritical}},
+      {{R, S, R, S, S, R, R}, {Note::NotAblePassForMB, Note::SetterNotStar, Note::NoWayResiveCritical}},
+      {{S, S, S, S, S, S, S}, {}},
+      {{R, R, R, R, R, R, R}, {Note::SetterNotStar, Note::NoWayResiveCritical}},
+      // A star setter with a single star outside hitter: unbalanced, yet someone to set for.
+      {{S, S, R, R, R, S, R}, {Note::BadBalance}},
+      // Both middle blockers stars behind a star setter: no note on passing to them.
+      {{S, R, S, R, R, S, S}, {}},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(testing::PrintToString(row.lineup));
+    AssistantAnalysor::Analysor rules;
+    EXPECT_EQ(rules.Analys(Squad(row.lineup), true), row.notes);
+  }
+}
+
+TEST(LineupAnalysis, UnsortedNotesKeepTheOrderOfTheRulesAndAnEmptySlotIsNoStar) {
+  AssistantAnalysor::Analysor rules;
+  EXPECT_THAT(rules.Analys(Squad({P, R, S, R, R, R, R}), false),
+              testing::ElementsAre(Note::LBSubVeryWeak, Note::LowChansePassForMB, Note::SetterNotStar,
+                                   Note::NoWayResiveCritical));
+  model::TeamClass team = Squad({S, S, S, S, S, S, S});
+  team.arrange.L = "nobody";
+  team.arrange.Out.clear();
+  EXPECT_THAT(rules.Analys(team, true), testing::ElementsAre(Note::LBSubVeryWeak, Note::NoWayResiveCritical));
+}
+
+struct Guide : test::Journey {
+  static screens::OnboardingHandler& guide() { return *screens::OnboardingHandler::Instance; }
+  static screens::AssistantCoach& coach() { return *guide().assistant.Coach; }
+  static screens::AssistantMask& mask() { return *guide().assistant.Mask; }
+  /// What the coach says first after the splash, or "" when he says nothing.
+  std::string FirstWords() {
+    game.Run(2);
+    return game.Shows("AssistantCoach") ? coach().Key() : "";
+  }
+};
+
+TEST_F(Guide, TheStepAfterTheSplashFollowsTheWonGames) {
+  struct Case {
+    server::AccountState state;
+    std::string words;
+  };
+  game.PatchConfig("ballBasket", R"({"capacity": 10, "dayLimit": 3, "firstDayLimit": 3})");
+  const Case cases[] = {
+      {{.played = 0, .won = 0}, "Welcome"},
+      {{.played = 1, .won = 1}, "BallBasket"},
+      {{.played = 2, .won = 2}, "Continue"},
+      {{.played = 3, .won = 3, .balls = 10, .baskets_opened = 0}, "OpenBallBasket"},
+      // With the basket empty and too few cards for slot OP, nothing is left to show.
+      {{.played = 3, .won = 3, .balls = 0, .baskets_opened = 1}, ""},
+      // An account staged with four wins is already in the leagues, so the league step has nothing to do.
+      {{.played = 4, .won = 4, .league_points = 10}, ""},
+      {{.played = 9, .won = 9}, ""},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(testing::Message() << *row.state.won << " " << row.words);
+    game.LaunchAtHome(row.state);
+    EXPECT_EQ(FirstWords(), row.words);
+    EXPECT_EQ(guide().StartOnboarding(), *row.state.won >= 4);
+  }
+}
+
+TEST_F(Guide, WithTheRemoteFlagANewUserGoesStraightIntoTheFirstLesson) {
+  game.PatchConfig("UIData", R"({"tutorialAfterCreateAcount": true})");
+  game.LaunchAtHome({.played = 0, .won = 0});
+  game.RunUntil([] { return match::GameHandler::ins != nullptr; }, "the first lesson");
+  EXPECT_FALSE(game.Shows("AssistantCoach"));
+  EXPECT_EQ(game.fakes.analytics.Count("Onboarding:1-ShowMsg"), 0);
+}
+
+TEST_F(Guide, TheEndComesAtThreeWinsBeforeTheRewardsAndAtFourForTheMenus) {
+  for (const int won : {2, 3, 4}) {
+    game.LaunchAtHome({.played = won, .won = won, .league_points = 10});
+    EXPECT_EQ(screens::OnboardingHandler::IsEnd(true), won >= 3);
+    EXPECT_EQ(screens::OnboardingHandler::IsEnd(false), won >= 4);
+  }
+}
+
+// Both of the coach's buttons lead to the mask; the mask ignores a tap in its first moments and taps outside
+// its button, and its own tap plays as the Play button would.
+TEST_F(Guide, TheMaskForcesOnlyItsButtonAndIgnoresTheTapThatRaisedIt) {
+  game.LaunchAtHome({.played = 0, .won = 0});
+  game.Await("AssistantCoach");
+  game.Tap("AssistantCoach/Close");
+  game.Await("AssistantMask");
+  EXPECT_EQ(mask().Target()->Name(), "Play");
+  mask().Click();
+  EXPECT_TRUE(mask().IsShown()) << "a tap within the guard";
+
+  game.Run(0.5f);
+  game.TapAt(game.Find("BallBasketUI")->CanvasBounds().Center());
+  game.Run(0.5f);
+  EXPECT_TRUE(mask().IsShown());
+  EXPECT_FALSE(game.Shows("PackInfoPopupUI"));
+
+  game.Tap("AssistantMask/Target");
+  EXPECT_FALSE(mask().IsShown());
+  game.RunUntil([] { return match::GameHandler::ins != nullptr; }, "the first lesson");
+}
+
+// A restart between the pack and the level-up leads back to the lineup, so that the road is taken up again.
+TEST_F(Guide, ARestartResumesWhereTheRoadWasLeft) {
+  const server::AccountState after_pack{.played = 3,
+                                        .won = 3,
+                                        .balls = 0,
+                                        .baskets_opened = 1,
+                                        .cards = {{"P04", 6}},
+                                        .lineup = {{"OP", "P04"}}};
+  game.LaunchAtHome(after_pack);
+  EXPECT_EQ(FirstWords(), "OpenBallBasket2");
+  game.Tap("AssistantCoach/Ok");
+  game.Await("AssistantMask");
+  EXPECT_EQ(mask().Target()->Name(), "MyTeam");
+  game.Run(0.5f);
+  game.Tap("AssistantMask/Target");
+  game.Await("LineupMenu");
+
+  game.LaunchPastSplash();
+  EXPECT_EQ(FirstWords(), "OpenBallBasket2");
+}
+
+// The popup pages through the notes without wrapping, says the team is fine when there is nothing to say,
+// and speaks of the opponent with the "Opp" entries.
+TEST_F(Guide, TheAnalysisPopupPagesThroughItsNotesWithoutWrapping) {
+  game.LaunchAtHome();
+  AssistantAnalysor& popup = *guide().assistant.Analysor;
+  const auto says = [&](const std::string& key) {
+    return popup.txt->GetText() == core::Extention::GetLocalizedStringOrText("AssistantCoach", key);
+  };
+  popup.Init(Squad({S, S, S, S, S, S, S}), false);
+  game.Await("AssistantAnalysor");
+  EXPECT_TRUE(says("TeamOk"));
+  EXPECT_EQ(game.fakes.analytics.Count("AssistantAnalysor:TeamOk"), 1);
+  popup.Close();
+  game.AwaitGone("AssistantAnalysor");
+
+  popup.Init(Squad({P, R, S, R, R, R, R}), false);
+  game.Await("AssistantAnalysor");
+  EXPECT_EQ(game.fakes.analytics.Count("AssistantAnalysor:" +
+                                       AssistantAnalysor::NoteName(popup.allCorn[popup.index])),
+            1);
+  for (int i = 0; i < 5; ++i) game.Tap("AssistantAnalysor/Back");
+  EXPECT_EQ(popup.index, 0);
+  EXPECT_TRUE(says("LowChansePassForMB"));
+  for (int i = 0; i < 5; ++i) game.Tap("AssistantAnalysor/Next");
+  EXPECT_EQ(popup.index, 3);
+  EXPECT_TRUE(says("NoWayResiveCritical"));
+  popup.Close();
+  game.AwaitGone("AssistantAnalysor");
+
+  popup.Init(Squad({R, R, R, R, R, R, R}), true);
+  popup.index = 0;
+  popup.Show();
+  EXPECT_TRUE(says("OppSetterNotStar"));
+  EXPECT_THAT(guide().Analys(Squad({R, R, R, R, R, R, R})),
+              testing::ElementsAre("SetterNotStar", "NoWayResiveCritical"));
+}
+
+// From the league screen with a full basket after the first one, the coach sends the user back to open it,
+// once in a run of the game.
+TEST_F(Guide, AFullBasketOnTheLeagueScreenLeadsBackToItOnce) {
+  game.PatchConfig("ballBasket", R"({"capacity": 10, "dayLimit": 3, "firstDayLimit": 3})");
+  game.LaunchAtHome({.played = 6, .won = 6, .balls = 10, .baskets_opened = 1, .league_points = 10});
+  game.Run(1);
+  game.Tap("HomeMenu/League");
+  game.Await("AssistantCoach");
+  EXPECT_EQ(coach().Key(), "BallBasketIsFull");
+  EXPECT_TRUE(guide().IsShowBallBasketIsFull);
+  game.Tap("AssistantCoach/Ok");
+  game.Await("AssistantMask");
+  EXPECT_EQ(mask().Target()->Name(), "Back");
+  game.Run(0.5f);
+  game.Tap("AssistantMask/Target");
+  game.AwaitGone("LeagueMenu");
+  game.Await("AssistantMask");
+  EXPECT_EQ(mask().Target()->Name(), "BallBasketUI");
+  game.Run(0.5f);
+  game.Tap("AssistantMask/Target");
+  game.Await("PackInfoPopupUI");
+  EXPECT_EQ(game.fakes.analytics.Count("Onboarding:11-Action"), 1);
+  game.Tap("PackInfoPopupUI/NormalBoxV2/Close");
+  game.AwaitGone("PackInfoPopupUI");
+
+  game.Tap("HomeMenu/League");
+  game.Await("LeagueMenu");
+  game.Run(1);
+  EXPECT_FALSE(game.Shows("AssistantCoach"));
+}
+
+}  // namespace
