@@ -1,3 +1,4 @@
+#include "core/config/live_options.h"
 #include "core/services/unix_time_ctrl.h"
 #include "engine/text/string_tables.h"
 #include "engine/ui/controls/input_field.h"
@@ -9,7 +10,9 @@
 #include "shell/home/left_sidebar_ui.h"
 #include "shell/home/offer_ui.h"
 #include "shell/home/popups/levelup_popup_ui.h"
+#include "shell/home/popups/promote_banner_ui.h"
 #include "shell/home/popups/team_name_popup_ui.h"
+#include "shell/startup/startup_links.h"
 #include "shell/widgets/progress_bar_ui.h"
 #include "tests/shell/home/home_fixture.h"
 
@@ -86,6 +89,33 @@ TEST_F(Home, AnOfferThatEndsOrIsNotSoldCannotBeOpened) {
   home().Offer->Show();
   home().Offer->Click();
   EXPECT_THAT(packs.offers, testing::ElementsAre(4));
+}
+
+// The start-up's questions are answered by the real home menu: its offer, its banner popup and its header.
+TEST_F(Home, TheStartUpOpensTheHomeMenusOwnOfferAndBanners) {
+  OpenHome();
+  shop.prices = {{model::ShopSku::EpicPack, 100}};
+  const int now = core::UnixTimeCtrl::ins->Now_unix;
+  profile().offer.OfferCollection = {
+      {.Id = 7, .EndUnix = now + 3600, .Sku = "EpicPack", .items = {{.player_id = "P51"}}}};
+  Reopen();
+  core::UIDataClass& flags = core::LiveOptions::Instance->UIData;
+  flags.offerOnStart = true;
+  flags.offerFirstSession = 0;
+  flags.socialMediaAfterCloseMenu = true;
+  profile().userMetaData.loginCount = 3;
+  UiHandler::Instance->ShowOffer();
+  EXPECT_THAT(packs.offers, testing::ElementsAre(7));
+
+  bool closed = false;
+  core::Use<HomeLinks>().ShowPromoteBanner({Catalogue().GetPlayerPicture(model::PlayerClass{})},
+                                           [&closed] { closed = true; });
+  game.Tap("PromoteBannerUI/Close");
+  EXPECT_TRUE(closed);
+
+  profile().coin = 1450;
+  core::Use<HomeLinks>().InitHeader(false);
+  EXPECT_EQ(menus().Header->Coin->AmountText->GetText(), "1,450");
 }
 
 TEST_F(Home, ARenamedTeamIsShownAsWrittenEvenWhenItLooksLikeMarkupOrAKey) {

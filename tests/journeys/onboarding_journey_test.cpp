@@ -68,6 +68,12 @@ struct Newcomer : test::Journey {
       game.Run(0.2f);
       return true;
     }
+    // Once the guide has ended, a later start may open the offer; the newcomer declines it.
+    if (!mask().IsShown() && game.Shows("PackInfoPopupUI/Close")) {
+      game.Tap("PackInfoPopupUI/Close");
+      game.Run(0.5f);
+      return true;
+    }
     for (const char* answer : {"LevelupPopupUI/Ok", "LeagueResultPopupUI/Button"}) {
       if (!game.Shows(answer)) continue;
       game.Tap(answer);
@@ -122,8 +128,12 @@ struct Newcomer : test::Journey {
 
   /// Where the guide leaves the player with nothing pointed at, he starts the next match himself.
   void PlayFromHome() {
-    Follow([&] { return game.Shows("HomeMenu/Play") && !game.Shows("AssistantCoach") && !mask().IsShown(); },
-           "the home screen");
+    Follow(
+        [&] {
+          return game.Shows("HomeMenu/Play") && !game.Shows("AssistantCoach") && !mask().IsShown() &&
+                 !game.Shows("PackInfoPopupUI");
+        },
+        "the home screen");
     game.Tap("HomeMenu/Play");
   }
 

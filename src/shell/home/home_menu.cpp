@@ -17,12 +17,15 @@
 #include "model/meta_handler.h"
 #include "model/profile/profile_handler.h"
 #include "shell/avatar/ui_player.h"
+#include "shell/controller/popup_handler.h"
 #include "shell/controller/ui_handler.h"
 #include "shell/home/ball_basket_ui.h"
 #include "shell/home/header_ui.h"
 #include "shell/home/home_links.h"
 #include "shell/home/left_sidebar_ui.h"
 #include "shell/home/offer_ui.h"
+#include "shell/home/popups/promote_banner_ui.h"
+#include "shell/home/popups/rating_popup_ui.h"
 #include "shell/popups/msg_box.h"
 
 namespace screens {
@@ -89,6 +92,16 @@ void HomeMenu::ShowAvatar() {
 }
 
 void HomeMenu::InitBallBasket() { BallBasket->Init(); }
+
+void HomeMenu::InitHeader(bool animated) { UiHandler::Instance->Header->Init(animated); }
+
+void HomeMenu::InitRatingCounters() { PopupHandler::Instance->RatingPopup->init(); }
+
+void HomeMenu::ShowPromoteBanner(const std::vector<engine::ImagePtr>& pictures, engine::Action closed) {
+  PopupHandler::Instance->PromoteBanner->Show(pictures, std::move(closed));
+}
+
+void HomeMenu::ShowOfferDetail() { Offer->Show(); }
 
 void HomeMenu::ChangeLogo() { Logo->SetSprite(Catalogue().GetTeamLogo(Profile().team.logo)); }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/element.h"
 #include "match/manager/match_links.h"
 #include "model/league/league.h"
+#include "shell/startup/startup_links.h"
 
 namespace model {
 class ProfileClass;
@@ -22,7 +23,7 @@ class LeftSidebarUI;
 class OfferUI;
 class UIPlayer;
 
-class HomeMenu : public engine::Component, public match::HomeWidgets {
+class HomeMenu : public engine::Component, public match::HomeWidgets, public HomeLinks {
  public:
   /// Each time the home menu opens, and after a basket's pack.
   void Init();
@@ -37,6 +38,12 @@ class HomeMenu : public engine::Component, public match::HomeWidgets {
   void Tick();
   void Deactive();
   void InitBallBasket() override;
+
+  // What the start-up asks of the home menu.
+  void InitHeader(bool animated) override;
+  void InitRatingCounters() override;
+  void ShowPromoteBanner(const std::vector<engine::ImagePtr>& pictures, engine::Action closed) override;
+  void ShowOfferDetail() override;
 
   void Play();
   void GoToLineUpMenu();

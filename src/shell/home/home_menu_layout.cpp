@@ -130,6 +130,7 @@ Element TestPanel(HomeMenu& home) {
 
 Element Layout(HomeMenu& home) {
   home.world().Provide<match::HomeWidgets>(home, &home);
+  home.world().Provide<HomeLinks>(home, &home);
   const Element stage =
       Group("Stage", Rays(560, kTurquoise).Opacity(0.35f).CenterAt(kBottom, 0, kAvatar.y * 0.55f),
             Widget<UIPlayer>().Size(kAvatar.x, kAvatar.y).Anchor(kBottom).Bind(home.Avatar))
