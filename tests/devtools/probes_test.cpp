@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/config/build_settings.h"
+#include "devtools/probes/check_task.h"
 #include "devtools/probes/probe_scenes.h"
 #include "devtools/probes/serialization_probe.h"
 #include "devtools/probes/small_probes.h"
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
 #include "engine/json/json.h"
+#include "engine/scene/world.h"
 #include "model/player/player_appearance.h"
 #include "tests/support/loopback_server.h"
 #include "tools/drive/probe.h"
@@ -119,6 +122,63 @@ TEST(Probes, PictureIsCachedUnderItsOwnName) {
   const auto refused = drive::RunProbe({.name = "image", .web_host = "file:///etc"}, other);
   EXPECT_THAT(Errors(refused), ElementsAre(HasSubstr("Refused")));
   EXPECT_TRUE(other.files.values.empty());
+}
+
+std::string SamplePicture() {
+  return engine::ReadFile(std::string(engine::InstallFolder()) + "/resources/textures/arena/Seat.png");
+}
+
+/// Asks the probe's download for `patch` in "IMG" on a host whose every path answers with a picture.
+/// Whether a picture came back.
+bool DownloadAs(const std::string& patch, test::FakeDevice& device) {
+  device.http.On("", 200, SamplePicture());
+  engine::Assets assets;
+  core::BuildSettings settings;
+  settings.AssetAddress = "https://pictures.example";
+  engine::World world(assets, 1);
+  device.device.InstallIn(world);
+  world.Provide<core::BuildSettings>(settings);
+  world.RegisterScene("Download", [](engine::Node& scene) { scene.AddChild("CheckTask").Add<CheckTask>(); });
+  world.LoadScene("Download");
+  world.Tick(0.1f);
+  bool delivered = false;
+  world.FindScene("Download")
+      ->GetInChildren<CheckTask>()
+      ->DownloadImage(patch, "IMG", true,
+                      [&delivered](const engine::ImagePtr& picture) { delivered = picture != nullptr; });
+  for (int frame = 0; frame < 5; ++frame) world.Tick(0.1f);
+  return delivered;
+}
+
+// The cache path is made of the name asked for, so a name that is not one plain file name is refused before
+// anything is fetched or written.
+TEST(Probes, PictureNamesThatCouldLeaveTheFolderAreRefused) {
+  std::vector<std::string> lines;
+  const engine::LogHook hook([&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+  for (const std::string patch : {"sub/x.png", "../x.png", "..", "a\\b.png", "x\n.png", "x\x01.png"}) {
+    test::FakeDevice device;
+    EXPECT_FALSE(DownloadAs(patch, device)) << patch;
+    EXPECT_THAT(device.http.requests, IsEmpty()) << patch;
+    EXPECT_THAT(device.files.values, IsEmpty()) << patch;
+  }
+  EXPECT_EQ(std::ranges::count_if(lines, [](const std::string& line) { return line.starts_with("Refused"); }),
+            6);
+  test::FakeDevice device;
+  EXPECT_TRUE(DownloadAs("x.png", device));
+  EXPECT_TRUE(device.files.values.contains("IMG/x.png"));
+}
+
+// A redirect is not followed: it could lead the download to a host that was never checked.
+TEST(Probes, PictureDownloadFollowsNoRedirect) {
+  test::LoopbackServer elsewhere;
+  elsewhere.Reply(200, SamplePicture());
+  test::LoopbackServer host;
+  host.Reply(302, "", "Location: " + elsewhere.Address() + "/rtd/SeasonBaner.png\r\n");
+  test::FakeDevice device;
+  const auto lines = drive::RunProbe({.name = "image", .web_host = host.Address()}, device);
+  EXPECT_THAT(Errors(lines), ElementsAre(HasSubstr("302")));
+  EXPECT_THAT(elsewhere.Requests(), IsEmpty());
+  EXPECT_THAT(device.files.values, IsEmpty());
 }
 
 // The preview's looks follow the id lists, and the cursors stay inside them.

@@ -92,4 +92,33 @@ TEST_F(TestButtonsJourney, CardButtonsBuyAndAddCards) {
   game.RunUntil([&] { return player.card == cards + 1; }, "the added card");
 }
 
+// A refused request changes nothing on the client and says so, for either button.
+TEST_F(TestButtonsJourney, RefusedCardRequestsSayConnectionFailed) {
+  const auto& templates = model::Meta().PlayerDataControl.PlayerCollection;
+  const auto missing = std::ranges::find_if(templates, [&](const model::PlayerPtr& player) {
+    return std::ranges::none_of(Team().playerCollection,
+                                [&](const auto& mine) { return mine->id == player->id; });
+  });
+  ASSERT_NE(missing, templates.end());
+  auto& locked = ui::Spawn<screens::PlayerCardUI>(*game.Find("HomeMenu"));
+  locked.Init(*missing, false, false, false, false);
+  const std::size_t before = Team().playerCollection.size();
+  game.backend().Inject({.path = "/api/player/create/", .status = 500});
+  game.Tap(*locked.BuyTest);
+  EXPECT_EQ(game.AwaitMessage(), "ConnectionFailed");
+  EXPECT_EQ(Team().playerCollection.size(), before);
+  game.Tap("MsgBox/Ok");
+  locked.node().Destroy();
+
+  game.Tap("HomeMenu/MyTeam");
+  engine::Node& add = game.Await("LineupMenu/AddCardTest");
+  const model::PlayerClass& player = *add.Parent()->Get<screens::PlayerCardUI>()->Player;
+  const int cards = player.card;
+  game.backend().Inject({.path = "/api/player/card/", .status = 404});
+  game.Tap(add);
+  EXPECT_EQ(game.AwaitMessage(), "ConnectionFailed");
+  EXPECT_EQ(player.card, cards);
+  EXPECT_EQ(Sent("/api/player/card/"), 1);
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "core/services/scenes_manager.h"
+#include "engine/input/input.h"
 #include "engine/physics/sphere_body.h"
 #include "match/ball/ball.h"
 #include "match/game/game_handler.h"
@@ -105,6 +106,57 @@ TEST_F(TuningJourney, FieldsWithoutANumberChangeNothing) {
   EXPECT_TRUE(Game().PlayerTeam->AutoPlay);
   EXPECT_EQ(game.world().display().target_frame_rate, 90) << "off is 90, not the scene's own rate";
   EXPECT_EQ(Game().MatchClass->DifficultyHandlerClass->difficultyLevel, match::DifficultyLevel::Hard);
+}
+
+// The fields of an open panel take the keys: neither an arrow nor an action key plays, or restarts the clock,
+// under it. Apply gives the keys back.
+TEST_F(TuningJourney, KeysUnderAnOpenPanelDoNotReachTheMatch) {
+  using Event = engine::InputEvent::Type;
+  const std::string direction = Game().View.HudButtonManager->LastDirSelected;
+  for (const std::string panel : {"TestGamePlayEditorPanel", "RuntimeGamePhysicEdit"}) {
+    SCOPED_TRACE(panel);
+    game.Tap(panel == "RuntimeGamePhysicEdit" ? "TestTools/Shots" : "TestTools/Tune");
+    if (panel == "TestGamePlayEditorPanel") game.Tap(panel + "/riskyShoot");
+    for (const engine::Key key :
+         {engine::Key::Left, engine::Key::Up, engine::Key::Down, engine::Key::Right}) {
+      game.PressKey(key);
+      game.Step();
+    }
+    game.world().input().Push({.type = Event::ButtonDown, .text = "Fire1"});
+    game.Step();
+    EXPECT_FALSE(Game().IsJoysticDown) << "Space pressed the action under the panel";
+    game.world().input().Push({.type = Event::ButtonUp, .text = "Fire1"});
+    game.Step();
+    EXPECT_EQ(game.world().TimeScale(), 0) << "a key restarted the clock under the panel";
+    EXPECT_EQ(Game().BallHitCount, 0) << "the serve went off under the panel";
+    EXPECT_EQ(Game().View.HudButtonManager->LastDirSelected, direction);
+    game.Tap(panel + "/Apply");
+    EXPECT_GT(game.world().TimeScale(), 0);
+  }
+  game.world().input().Push({.type = engine::InputEvent::Type::ButtonDown, .text = "Fire1"});
+  game.Step();
+  EXPECT_TRUE(Game().IsJoysticDown) << "the keys play again once the panel is applied";
+  game.world().input().Push({.type = engine::InputEvent::Type::ButtonUp, .text = "Fire1"});
+  game.Step();
+}
+
+// Numbers typed far out of range are kept to what the match can take: a weight is that many draws in a bag,
+// and a level is added to.
+TEST_F(TuningJourney, TypedNumbersAreKeptInRange) {
+  const auto weight = [](Comparison column) {
+    return Game().AlgorithmRSV.AllData[Result::RSV_Good].data[column];
+  };
+  game.Tap("TestTools/Tune");
+  game.Type("TestGamePlayEditorPanel/RSV_Good/equal", "5000000");
+  game.Type("TestGamePlayEditorPanel/RSV_Good/less", "-40");
+  game.Type("TestGamePlayEditorPanel/team1/Player[0]/Level", "2147483647");
+  game.Type("TestGamePlayEditorPanel/team1/Player[1]/Level", "7");
+  game.Tap("TestGamePlayEditorPanel/Apply");
+  EXPECT_EQ(Game().TeamA->PlayerCollection[0]->Player->level, 10);
+  EXPECT_EQ(Game().TeamA->PlayerCollection[1]->Player->level, 7) << "a level in range stands as typed";
+  EXPECT_EQ(weight(Comparison::less), 0);
+  // Ends the test before the next draw can fill a bag that size.
+  ASSERT_EQ(weight(Comparison::equal), 1000);
 }
 
 // The HUD's test actions: a written score, a frozen ball, and the way out without the match-end screen.

@@ -102,11 +102,12 @@ void CheckTask::DownloadImage(const std::string& patch, const std::string& Folde
 
 engine::Task CheckTask::DownloadImageCoro(std::string patch, std::string Folder, Delivery result,
                                           bool isCash) {
-  // The same care as the stories' cache: one plain name in one plain folder, and only a web address.
+  // The same care as the stories' cache: one plain name in one plain folder, and only a web address. The
+  // name is checked itself, since the cache path is made of it.
   const std::string url =
       WithoutFinalSlash(core::Settings().AssetAddress) + std::string(kPicturesPath) + patch;
   const std::optional<screens::ImageAddress> address = screens::SplitImageUrl(url);
-  if (!screens::IsCacheableName(Folder) || !address) {
+  if (!screens::IsCacheableName(Folder) || !screens::IsCacheableName(patch) || !address) {
     engine::LogError("Refused: {} in {} at {}", patch, Folder, url);
     co_return engine::Call(result, nullptr);
   }
@@ -118,8 +119,8 @@ engine::Task CheckTask::DownloadImageCoro(std::string patch, std::string Folder,
     }
   }
   platform::HttpRequest request;
+  // Like the stories' download, no redirect is followed: it could lead away from the checked host.
   request.url = url;
-  request.follow_redirects = true;
   const auto call = platform::CurrentDevice().http->Send(request);
   co_await engine::Until([&] { return call->Poll() != nullptr; });
   const platform::HttpAnswer& answer = *call->Poll();

@@ -26,8 +26,9 @@ class CheckTask : public engine::Component {
   /// The season banner, cached.
   void test();
   /// From (data folder)/`Folder`/`patch` when it is there, else from "rtd/" + `patch` on the web host of the
-  /// build settings, written there afterwards when `isCach`. Names that would leave the folder, and
-  /// addresses that are not http or https, are refused. `result` gets null when there is no picture.
+  /// build settings, written there afterwards when `isCach`. A `patch` or `Folder` that is not one plain name
+  /// (a separator, "." or "..", a control character) and an address that is not http or https are refused;
+  /// a redirect is not followed. `result` gets null when there is no picture.
   void DownloadImage(const std::string& patch, const std::string& Folder, bool isCach, Delivery result);
 
   std::vector<engine::Node*> cubes;

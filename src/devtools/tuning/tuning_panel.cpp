@@ -24,12 +24,22 @@ namespace {
 
 constexpr int kFastFrameRate = 60;
 constexpr int kSlowFrameRate = 90;
+/// A weight puts that many copies of its outcome into the draw's bag; the shipped tables stay below a
+/// hundred.
+constexpr int kMostWeight = 1000;
+/// The highest level of any card, a rookie's; rarer cards are shown higher and stop sooner.
+constexpr int kTopLevel = 10;
 
 constexpr std::array kComparisons = {Algorithm::compareResult::muchMore, Algorithm::compareResult::more,
                                      Algorithm::compareResult::equal, Algorithm::compareResult::less,
                                      Algorithm::compareResult::muchLess};
 
 match::GameHandler* Game() { return match::GameHandler::ins; }
+
+void HoldKeys(bool held) {
+  const screens::HUDControl* hud = screens::HUDControl::Instance;
+  if (hud && hud->HudButtonManager) hud->HudButtonManager->KeysHeld = held;
+}
 
 }  // namespace
 
@@ -49,9 +59,16 @@ void ShowTouchControls(const std::vector<engine::Node*>& hidden) {
   for (engine::Node* button : hidden) button->SetActive(true);
 }
 
-void PauseMatch() { engine::World::Current().SetTimeScale(0); }
+void PauseMatch() {
+  engine::World::Current().SetTimeScale(0);
+  // The fields take the keys: an arrow or Space would otherwise play, and restart the clock, under the panel.
+  HoldKeys(true);
+}
 
-void ResumeMatch() { engine::World::Current().SetTimeScale(match::GameSpeed()); }
+void ResumeMatch() {
+  HoldKeys(false);
+  engine::World::Current().SetTimeScale(match::GameSpeed());
+}
 
 void RuntimeGameEditObject::init(const std::string& nam, int lvl, model::PlayerRarity rarit) {
   Name->SetText(engine::Literal(nam));
@@ -74,7 +91,8 @@ void RuntimeGameEditTeam::applay() {
     const match::PlayerHandler* player = Team->PlayerCollection[i];
     if (!player || !player->Player) continue;
     const RuntimeGameEditObject& row = *team1Lvl[i];
-    if (const std::optional<int> level = ReadInt(row.Level)) player->Player->SetLevel(*level);
+    if (const std::optional<int> level = ReadInt(row.Level))
+      player->Player->SetLevel(std::clamp(*level, 1, kTopLevel));
     if (const auto rarity = engine::ParseEnum<model::PlayerRarity>(row.Rarity->Option()))
       player->Player->rarity = *rarity;
   }
@@ -132,7 +150,7 @@ void RuntimeGameEditAlgorithmObj::applay() {
     if (!weight) continue;
     Algorithm::AlgotithmData& row = table->AllData[MyResult];
     row.type = MyResult;
-    row.data[kComparisons[i]] = *weight;
+    row.data[kComparisons[i]] = std::clamp(*weight, 0, kMostWeight);
   }
 }
 

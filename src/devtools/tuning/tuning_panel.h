@@ -117,7 +117,8 @@ ui::Element Layout(TestGamePlayEditorPanel& panel);
 /// shown again. The buttons' own component keeps running, and with it what it waits for.
 std::vector<engine::Node*> HideTouchControls();
 void ShowTouchControls(const std::vector<engine::Node*>& hidden);
-/// The game clock stops while a panel is open and runs at the game-speed factor again when it closes.
+/// The game clock stops while a panel is open and runs at the game-speed factor again when it closes; no key
+/// reaches the match controls in between.
 void PauseMatch();
 void ResumeMatch();
 

@@ -50,7 +50,7 @@ void HudButtonManager::Start() {
 }
 
 void HudButtonManager::Update() {
-  if (!match::GameHandler::ins) return;
+  if (!match::GameHandler::ins || KeysHeld) return;
   PollActions();
   PollDirections();
 }

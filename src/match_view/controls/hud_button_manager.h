@@ -72,6 +72,8 @@ class HudButtonManager : public engine::Component, public match::ControlsView {
   engine::Tween leftButtonsSequence;
   bool RiskRageAcive = true;
   engine::Node* LastForeceBtn = nullptr;
+  /// Set while a panel over the match has the keyboard: no key or action button reaches the match then.
+  bool KeysHeld = false;
 
   // The risky button's parts.
   ui::Text* RiskIn = nullptr;

@@ -14,6 +14,7 @@
 #include "match/player/player_handler.h"
 #include "match_view/cameras/game_play_camera.h"
 #include "match_view/controls/critical_shoot.h"
+#include "match_view/controls/hud_button_manager.h"
 #include "match_view/controls/hud_power_bar.h"
 #include "match_view/hud/diagnostics.h"
 #include "match_view/hud/guide_gameplay.h"
@@ -48,7 +49,8 @@ void HUDControl::Update() {
   const bool held = input.KeyHeld(engine::Key::Escape);
   // A tap quicker than a frame comes down and up in the same one.
   const bool released = (std::exchange(escape_held_, held) || input.KeyDown(engine::Key::Escape)) && !held;
-  if (released && SkipButtton && SkipButtton->ActiveInHierarchy()) Skip();
+  const bool keys_held = HudButtonManager && HudButtonManager->KeysHeld;
+  if (released && !keys_held && SkipButtton && SkipButtton->ActiveInHierarchy()) Skip();
 }
 
 void HUDControl::LateUpdate() {
