@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <mutex>
 
 #include "model/profile/profile_handler.h"
@@ -337,6 +338,45 @@ TEST_F(ShopJourney, ARecordWithItsTokenInTheClearIsCreditedAndProtected) {
   game.errors.clear();
   ExpectSavedOnServer();
   EXPECT_EQ(model::UserProfile().gem, 90);
+}
+
+// A record whose protected token is gone cannot be credited: the start goes on, it is reported once and kept,
+// and the next store purchase is not held up by it.
+TEST_F(ShopJourney, ARecordWhoseTokenCannotBeReadIsReportedOnceAndHoldsNothingUp) {
+  server::AccountState state = server::AccountState::Veteran();
+  state.gem = 10;
+  Open(state);
+  game.backend().Inject({.path = kPurchasePath, .status = 500});
+  game.Tap("ShopMenu/Gem1/Buy");
+  game.Tap("StandInPrompt/Finish");
+  EXPECT_EQ(game.AwaitMessage(), "ConnectionFailed");
+  game.Quit();
+  game.backend().ClearFaults();
+  game.fakes.secrets.Erase("FailedPurchase/Token");
+  const auto reports = [&] {
+    return std::ranges::count_if(game.fakes.analytics.errors, [](const platform::ErrorEvent& error) {
+      return error.text == "PurchaseTokenLost";
+    });
+  };
+
+  for (int start = 0; start < 2; ++start) {
+    game.LaunchPastSplash();
+    AwaitProfile();
+    game.Run(2);
+    EXPECT_FALSE(game.Shows("FailedPurchasePopupUI"));
+    EXPECT_FALSE(game.Shows("MsgBox"));
+    EXPECT_TRUE(game.fakes.preferences.values.contains("FailedPurchase"));
+    EXPECT_EQ(reports(), 1);
+  }
+  game.errors.clear();
+  const std::size_t bought_before = Bought("Gem1");
+  game.Tap("HeaderUI/Gem");
+  game.Tap("ShopMenu/Gem1/Buy");
+  game.Tap("StandInPrompt/Finish");
+  game.RunUntil([] { return model::UserProfile().gem == 90; }, "the new gems");
+  EXPECT_EQ(Bought("Gem1"), bought_before + 1);
+  EXPECT_FALSE(game.fakes.preferences.values.contains("FailedPurchase"));
+  ExpectSavedOnServer();
 }
 
 // The boosters' section and tab show only while a booster is on sale.

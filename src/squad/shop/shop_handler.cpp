@@ -272,6 +272,8 @@ bool ShopHandler::IsPurchaseFailed(const model::FailedPurchase& purchase) {
   // The record that the start-up read holds no token once that is kept apart; the saved one does.
   const std::optional<PendingPurchase> saved = purchase_record::Load();
   const std::string token = !purchase.Token.empty() ? purchase.Token : saved ? saved->record.Token : "";
+  // A record without a token cannot be credited, whatever the profile holds.
+  if (token.empty()) return false;
   return FailedPurchasePopupUI::IsPurchaseFailed(token);
 }
 
