@@ -292,6 +292,7 @@ TEST_F(ShopJourney, AOneTimeCardGoesOnceItIsCredited) {
     game.Run(0.2f);
   }
   EXPECT_FALSE(game.Shows("ShopMenu/IRIBundle"));
+  EXPECT_EQ(model::UserProfile().team.homeKit->itemId, "IRI_H");
 
   game.backend().Inject({.path = kPurchasePath, .status = 500});
   buy("PERBundle");
@@ -301,6 +302,9 @@ TEST_F(ShopJourney, AOneTimeCardGoesOnceItIsCredited) {
   game.Tap("FailedPurchasePopupUI/Apply");
   game.RunUntil([&] { return Bought("PERBundle") == 1; }, "the replayed bundle");
   game.Run(1);
+  // A replayed bundle is owned but dresses nothing.
+  EXPECT_TRUE(model::UserProfile().gameItem.GetGameItem(model::GameItemType::Kit, "PER_H").has_value());
+  EXPECT_EQ(model::UserProfile().team.homeKit->itemId, "IRI_H");
   game.Tap("HeaderUI/Gem");
   game.Await("ShopMenu/Gem1/Buy");
   game.Run(1);

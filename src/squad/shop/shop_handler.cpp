@@ -206,7 +206,8 @@ void ShopHandler::Credit(ShopItemClass entry, const Offer& offer, const std::str
     if (UiHandler::Instance->CurrentMenu == MenuNameEnum::Shop)
       Use<PackViews>().ShowPackPopup(ShopSku::None, answer.earn, [] {});
     core::GameAnalyticsHandler::SourceChange(answer.earn, "Bundle", "Shop");
-    DressTeam(listed ? *listed : entry);
+    // A replayed entry holds only its own name, so a replayed bundle dresses nothing.
+    DressTeam(entry);
     ClubMenu::SelectPackRequest();
     if (UiHandler::Instance->ClubMenu) UiHandler::Instance->ClubMenu->Refresh();
     engine::Call(end);
