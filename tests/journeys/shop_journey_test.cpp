@@ -383,6 +383,22 @@ TEST_F(ShopJourney, ARecordWhoseTokenCannotBeReadIsReportedOnceAndHoldsNothingUp
   ExpectSavedOnServer();
 }
 
+// The comparison with a fresh load counts copies: a doubled item or player is a difference.
+TEST_F(ShopJourney, TheFreshLoadComparisonCountsCopies) {
+  Open(server::AccountState::Veteran());
+  model::ProfileClass& profile = model::UserProfile();
+  ASSERT_FALSE(profile.gameItem.InventoryCollection.empty());
+  ASSERT_FALSE(profile.team.playerCollection.empty());
+  const Holdings held = InMemory();
+  profile.gameItem.AddRangeToInventory({profile.gameItem.InventoryCollection.front()});
+  EXPECT_NE(InMemory(), held);
+  profile.gameItem.InventoryCollection.pop_back();
+  ASSERT_EQ(InMemory(), held);
+  profile.team.playerCollection.push_back(profile.team.playerCollection.front());
+  EXPECT_NE(InMemory(), held);
+  profile.team.playerCollection.pop_back();
+}
+
 // The boosters' section and tab show only while a booster is on sale.
 TEST_F(ShopJourney, TheBoostersShowOnlyWhileOneIsOnSale) {
   Open(server::AccountState::Veteran());
