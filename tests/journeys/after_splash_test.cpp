@@ -19,6 +19,8 @@ using testing::ElementsAre;
 /// Stands in for the screens the chain leads to and writes down what it asks of them.
 struct AfterSplash : test::Journey, HomeLinks, StoreLinks, EventLinks {
   void SetUp() override {
+    // The record below names a purchase without a token; the real start of the next case is to find none.
+    game.fakes.preferences.DeleteKey("FailedPurchase");
     game.LaunchAtHome();
     game.world().Provide<HomeLinks>(*this);
     game.world().Provide<StoreLinks>(*this);

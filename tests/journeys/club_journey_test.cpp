@@ -133,6 +133,36 @@ TEST_F(Club, ABundleBoughtInTheClubIsOwnedAtOnceAndOnTheServer) {
   EXPECT_EQ(team().ball->itemId, "11");
 }
 
+// A bundle sold for money goes through the store as itself: no offer is sent, and the offer view stays.
+TEST_F(Club, AMoneyBundleBoughtInTheClubIsAPlainStorePurchase) {
+  game.LaunchAtHome();
+  game.fakes.preferences.SetString("OfferMetaData", R"({"click":1,"view":2,"watch":0,"dur":5})");
+  game.Tap("HomeMenu/Club");
+  game.Tap("ClubMenu/Packs");
+  const std::vector<GameItemUI*>& packs = club().CardsOf(GameItemType::Pack);
+  const auto shown = std::ranges::find_if(
+      packs, [](const GameItemUI* card) { return card->GameItem && card->GameItem->title == "IRIBundle"; });
+  ASSERT_NE(shown, packs.end());
+  const std::string bundle = "ClubMenu/PackCard[" + std::to_string(shown - packs.begin()) + "]";
+  game.Tap(bundle);
+  game.Tap(bundle + "/PurchaseButton");
+  game.Tap("StandInPrompt/Finish");
+  game.RunUntil([&] { return Owns(GameItemType::Kit, "IRI_H"); }, "the bundle credited");
+  game.Run(1);
+  std::vector<std::string> sent;
+  for (const server::SeenRequest& request : game.backend().Requests())
+    if (request.path == "/api/purchase/purchase/") sent.push_back(request.body);
+  ASSERT_EQ(sent.size(), 1U);
+  EXPECT_THAT(sent[0], testing::HasSubstr(R"("sku":"IRIBundle")"));
+  EXPECT_THAT(sent[0], testing::Not(testing::HasSubstr("offer")));
+  EXPECT_EQ(game.fakes.preferences.values.at("OfferMetaData"), R"({"click":1,"view":2,"watch":0,"dur":5})");
+  EXPECT_FALSE(game.fakes.preferences.values.contains("FailedPurchase"));
+  game.Tap("ClubMenu/Close");
+  game.Await("HomeMenu");
+  game.Run(1);
+  test::ExpectSavedOnServer(game);
+}
+
 TEST_F(Club, TooFewCoinsForAnItemAskToGoToTheShop) {
   OpenClub();
   model::UserProfile().coin = 10;

@@ -1,7 +1,10 @@
+#include <algorithm>
 #include <mutex>
 
 #include "model/profile/profile_handler.h"
 #include "shell/controller/ui_handler.h"
+#include "squad/club/club_menu.h"
+#include "squad/club/game_item_ui.h"
 #include "squad/packs/pack_popup_ui.h"
 #include "squad/shop/shop_handler.h"
 #include "tests/squad/holdings.h"
@@ -102,46 +105,89 @@ TEST_F(ShopJourney, TheStandInStoreFinishesCancelsOrFails) {
   ExpectSavedOnServer();
 }
 
+/// What is bought with money, where, and what shows it credited.
+struct Product {
+  const char* name;
+  model::ShopSku sku;
+  /// Starts the purchase from the home screen, up to the store's prompt.
+  std::function<void(drive::Driver&)> buy;
+  std::function<bool()> credited;
+};
+
+bool OwnsKit(const char* id) {
+  return model::UserProfile().gameItem.GetGameItem(model::GameItemType::Kit, id).has_value();
+}
+
+const Product kProducts[] = {
+    {"Gem1", model::ShopSku::Gem1,
+     [](drive::Driver& game) {
+       game.Tap("HeaderUI/Gem");
+       game.Tap("ShopMenu/Gem1/Buy");
+     },
+     [] { return model::UserProfile().gem == 90; }},
+    {"ClubBundle", model::ShopSku::IRIBundle,
+     [](drive::Driver& game) {
+       game.Tap("HomeMenu/Club");
+       game.Tap("ClubMenu/Packs");
+       const std::vector<GameItemUI*>& packs =
+           UiHandler::Instance->ClubMenu->CardsOf(model::GameItemType::Pack);
+       const auto shown = std::ranges::find_if(packs, [](const GameItemUI* card) {
+         return card->GameItem && card->GameItem->title == "IRIBundle";
+       });
+       ASSERT_NE(shown, packs.end());
+       const std::string card = "ClubMenu/PackCard[" + std::to_string(shown - packs.begin()) + "]";
+       game.Tap(card);
+       game.Tap(card + "/PurchaseButton");
+     },
+     [] { return OwnsKit("IRI_H"); }},
+};
+
 /// Where a store purchase is cut short, and whether the next start still owes its credit.
 struct Interruption {
   const char* name;
   /// Sets the fault up before the purchase.
   std::function<void(drive::Driver&)> arrange;
   /// Runs once the player has paid, and leaves the game running or not.
-  std::function<void(drive::Driver&)> cut;
+  std::function<void(drive::Driver&, const Product&)> cut;
   bool replayed_at_start;
 };
 
 void PrintTo(const Interruption& cut, std::ostream* out) { *out << cut.name; }
+void PrintTo(const Product& product, std::ostream* out) { *out << product.name; }
 
-struct StorePurchaseCut : ShopJourney, testing::WithParamInterface<Interruption> {};
+void AwaitCredit(drive::Driver& game, const Product& product) {
+  game.RunUntil(product.credited, "the credit");
+}
+
+struct StorePurchaseCut : ShopJourney, testing::WithParamInterface<std::tuple<Interruption, Product>> {};
 
 void NoFault(drive::Driver&) {}
 
 const Interruption kInterruptions[] = {
     {"QuitBeforeTheConsume", [](drive::Driver& game) { game.fakes.billing.consumes_to_fail = 1; },
-     [](drive::Driver& game) {
+     [](drive::Driver& game, const Product&) {
        EXPECT_EQ(game.AwaitMessage(), "MarketConnectionError");
        game.Quit();
      },
      true},
     {"RetryAFailedConsume", [](drive::Driver& game) { game.fakes.billing.consumes_to_fail = 1; },
-     [](drive::Driver& game) {
+     [](drive::Driver& game, const Product& product) {
        EXPECT_EQ(game.AwaitMessage(), "MarketConnectionError");
-       EXPECT_EQ(model::UserProfile().gem, 10);
+       EXPECT_FALSE(product.credited());
        game.Tap("MsgBox/Ok");
-       game.RunUntil([] { return model::UserProfile().gem == 90; }, "the gems");
+       AwaitCredit(game, product);
      },
      false},
     {"TheStoreForgetsTheProductAcrossARestart",
      [](drive::Driver& game) { game.fakes.billing.consumes_to_fail = 1; },
-     [](drive::Driver& game) {
+     [](drive::Driver& game, const Product& product) {
        EXPECT_EQ(game.AwaitMessage(), "MarketConnectionError");
-       const model::CostShopClass& cost = ShopHandler::Instance->GetShopItem(model::ShopSku::Gem1)->cost;
-       const std::string product = cost.marketSku.empty() ? "Gem1" : cost.marketSku;
+       const model::CostShopClass& cost = ShopHandler::Instance->GetShopItem(product.sku)->cost;
+       const std::string name(engine::EnumName(product.sku));
+       const std::string bought = cost.marketSku.empty() ? name : cost.marketSku;
        game.Quit();
        // The consume went through as the game quit, so the store holds the product no more.
-       game.fakes.billing.Consume(product);
+       game.fakes.billing.Consume(bought);
      },
      true},
     {"QuitWhileTheRequestStalls",
@@ -149,7 +195,7 @@ const Interruption kInterruptions[] = {
        game.backend().Inject(
            {.kind = server::Fault::Kind::Stall, .path = kPurchasePath, .delay = std::chrono::seconds(2)});
      },
-     [](drive::Driver& game) {
+     [](drive::Driver& game, const Product&) {
        game.Run(1);
        // Lets the stalled request go before the game is gone.
        game.backend().ClearFaults();
@@ -158,24 +204,24 @@ const Interruption kInterruptions[] = {
      true},
     {"QuitAtTheRetryOfAFailedRequest",
      [](drive::Driver& game) { game.backend().Inject({.path = kPurchasePath, .status = 500}); },
-     [](drive::Driver& game) {
+     [](drive::Driver& game, const Product&) {
        EXPECT_EQ(game.AwaitMessage(), "ConnectionFailed");
        game.Quit();
      },
      true},
     {"RetryAFailedRequest",
      [](drive::Driver& game) { game.backend().Inject({.path = kPurchasePath, .status = 500}); },
-     [](drive::Driver& game) {
+     [](drive::Driver& game, const Product& product) {
        EXPECT_EQ(game.AwaitMessage(), "ConnectionFailed");
        game.Tap("MsgBox/Ok");
-       game.RunUntil([] { return model::UserProfile().gem == 90; }, "the gems");
+       AwaitCredit(game, product);
      },
      false},
     {"QuitWhenTheAnswerIsLost",
      [](drive::Driver& game) {
        game.backend().Inject({.kind = server::Fault::Kind::LoseAnswer, .path = kPurchasePath});
      },
-     [](drive::Driver& game) {
+     [](drive::Driver& game, const Product&) {
        EXPECT_EQ(game.AwaitMessage(), "ConnectionFailed");
        game.Quit();
      },
@@ -184,22 +230,23 @@ const Interruption kInterruptions[] = {
      [](drive::Driver& game) {
        game.backend().Inject({.kind = server::Fault::Kind::LoseAnswer, .path = kPurchasePath});
      },
-     [](drive::Driver& game) {
+     [](drive::Driver& game, const Product& product) {
        EXPECT_EQ(game.AwaitMessage(), "ConnectionFailed");
        game.Tap("MsgBox/Ok");
-       game.RunUntil([] { return model::UserProfile().gem == 90; }, "the gems");
+       AwaitCredit(game, product);
      },
      false},
     {"QuitOnceCredited", NoFault,
-     [](drive::Driver& game) {
-       game.RunUntil([] { return model::UserProfile().gem == 90; }, "the gems");
+     [](drive::Driver& game, const Product& product) {
+       AwaitCredit(game, product);
        game.Quit();
      },
      false},
 };
 
 TEST_P(StorePurchaseCut, IsCreditedExactlyOnce) {
-  const Interruption& cut = GetParam();
+  const auto& [cut, product] = GetParam();
+  const std::string sku(engine::EnumName(product.sku));
   std::mutex lines_lock;
   std::vector<std::string> lines;
   const engine::LogHook hook([&](engine::LogLevel, std::string_view line) {
@@ -208,14 +255,14 @@ TEST_P(StorePurchaseCut, IsCreditedExactlyOnce) {
   });
   server::AccountState state = server::AccountState::Veteran();
   state.gem = 10;
-  Open(state);
-  const std::size_t bought_before = Bought("Gem1");
+  game.LaunchAtHome(state);
+  const std::size_t bought_before = Bought(sku);
   cut.arrange(game);
-  game.Tap("ShopMenu/Gem1/Buy");
+  product.buy(game);
   game.Tap("StandInPrompt/Finish");
   const std::optional<std::string> token = game.fakes.secrets.Lookup("FailedPurchase/Token");
   ASSERT_TRUE(token.has_value());
-  cut.cut(game);
+  cut.cut(game, product);
   game.errors.clear();
 
   game.LaunchPastSplash();
@@ -224,23 +271,27 @@ TEST_P(StorePurchaseCut, IsCreditedExactlyOnce) {
     // The record names the purchase; its token is kept apart.
     ASSERT_TRUE(game.fakes.preferences.values.contains("FailedPurchase"));
     EXPECT_EQ(game.fakes.preferences.values.at("FailedPurchase").find(*token), std::string::npos);
-    EXPECT_EQ(model::UserProfile().gem, 10);
+    EXPECT_FALSE(product.credited());
     game.Tap("FailedPurchasePopupUI/Apply");
   }
-  game.RunUntil([] { return model::UserProfile().gem == 90; }, "the gems");
+  AwaitCredit(game, product);
   game.Run(1);
-  EXPECT_EQ(Bought("Gem1"), bought_before + 1);
+  EXPECT_EQ(Bought(sku), bought_before + 1);
   EXPECT_FALSE(game.Shows("FailedPurchasePopupUI"));
   ExpectSavedOnServer();
-  EXPECT_EQ(model::UserProfile().gem, 90);
+  EXPECT_TRUE(product.credited());
   EXPECT_FALSE(game.Shows("FailedPurchasePopupUI"));
   if (cut.replayed_at_start) EXPECT_FALSE(game.fakes.preferences.values.contains("FailedPurchase"));
   const std::scoped_lock lock(lines_lock);
   for (const std::string& line : lines) EXPECT_EQ(line.find(*token), std::string::npos) << line;
 }
 
-INSTANTIATE_TEST_SUITE_P(EachStep, StorePurchaseCut, testing::ValuesIn(kInterruptions),
-                         [](const testing::TestParamInfo<Interruption>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(EachStep, StorePurchaseCut,
+                         testing::Combine(testing::ValuesIn(kInterruptions), testing::ValuesIn(kProducts)),
+                         [](const testing::TestParamInfo<StorePurchaseCut::ParamType>& info) {
+                           return std::string(std::get<0>(info.param).name) + "_" +
+                                  std::get<1>(info.param).name;
+                         });
 
 TEST_F(ShopJourney, AnUncreditedPaymentOutlivesOtherPurchasesAndIsCreditedBeforeTheNext) {
   server::AccountState state = server::AccountState::Veteran();
@@ -291,6 +342,7 @@ TEST_F(ShopJourney, AOneTimeCardGoesOnceItIsCredited) {
     game.Run(0.2f);
   }
   EXPECT_FALSE(game.Shows("ShopMenu/IRIBundle"));
+  EXPECT_EQ(model::UserProfile().team.homeKit->itemId, "IRI_H");
 
   game.backend().Inject({.path = kPurchasePath, .status = 500});
   buy("PERBundle");
@@ -300,6 +352,9 @@ TEST_F(ShopJourney, AOneTimeCardGoesOnceItIsCredited) {
   game.Tap("FailedPurchasePopupUI/Apply");
   game.RunUntil([&] { return Bought("PERBundle") == 1; }, "the replayed bundle");
   game.Run(1);
+  // A replayed bundle is owned but dresses nothing.
+  EXPECT_TRUE(model::UserProfile().gameItem.GetGameItem(model::GameItemType::Kit, "PER_H").has_value());
+  EXPECT_EQ(model::UserProfile().team.homeKit->itemId, "IRI_H");
   game.Tap("HeaderUI/Gem");
   game.Await("ShopMenu/Gem1/Buy");
   game.Run(1);
@@ -337,6 +392,61 @@ TEST_F(ShopJourney, ARecordWithItsTokenInTheClearIsCreditedAndProtected) {
   game.errors.clear();
   ExpectSavedOnServer();
   EXPECT_EQ(model::UserProfile().gem, 90);
+}
+
+// A record whose protected token is gone cannot be credited: the start goes on, it is reported once and kept,
+// and the next store purchase is not held up by it.
+TEST_F(ShopJourney, ARecordWhoseTokenCannotBeReadIsReportedOnceAndHoldsNothingUp) {
+  server::AccountState state = server::AccountState::Veteran();
+  state.gem = 10;
+  Open(state);
+  game.backend().Inject({.path = kPurchasePath, .status = 500});
+  game.Tap("ShopMenu/Gem1/Buy");
+  game.Tap("StandInPrompt/Finish");
+  EXPECT_EQ(game.AwaitMessage(), "ConnectionFailed");
+  game.Quit();
+  game.backend().ClearFaults();
+  game.fakes.secrets.Erase("FailedPurchase/Token");
+  const auto reports = [&] {
+    return std::ranges::count_if(game.fakes.analytics.errors, [](const platform::ErrorEvent& error) {
+      return error.text == "PurchaseTokenLost";
+    });
+  };
+
+  for (int start = 0; start < 2; ++start) {
+    game.LaunchPastSplash();
+    AwaitProfile();
+    game.Run(2);
+    EXPECT_FALSE(game.Shows("FailedPurchasePopupUI"));
+    EXPECT_FALSE(game.Shows("MsgBox"));
+    EXPECT_TRUE(game.fakes.preferences.values.contains("FailedPurchase"));
+    EXPECT_EQ(reports(), 1);
+  }
+  game.errors.clear();
+  const std::size_t bought_before = Bought("Gem1");
+  game.Tap("HeaderUI/Gem");
+  game.Tap("ShopMenu/Gem1/Buy");
+  game.Tap("StandInPrompt/Finish");
+  game.RunUntil([] { return model::UserProfile().gem == 90; }, "the new gems");
+  EXPECT_EQ(Bought("Gem1"), bought_before + 1);
+  EXPECT_FALSE(game.fakes.preferences.values.contains("FailedPurchase"));
+  ExpectSavedOnServer();
+}
+
+// The comparison with a fresh load counts copies: a doubled item or player is a difference.
+TEST_F(ShopJourney, TheFreshLoadComparisonCountsCopies) {
+  Open(server::AccountState::Veteran());
+  model::ProfileClass& profile = model::UserProfile();
+  ASSERT_FALSE(profile.gameItem.InventoryCollection.empty());
+  ASSERT_FALSE(profile.team.playerCollection.empty());
+  const Holdings held = InMemory();
+  profile.gameItem.AddRangeToInventory({profile.gameItem.InventoryCollection.front()});
+  EXPECT_NE(InMemory(), held);
+  profile.gameItem.InventoryCollection.pop_back();
+  ASSERT_EQ(InMemory(), held);
+  profile.team.playerCollection.push_back(profile.team.playerCollection.front());
+  EXPECT_NE(InMemory(), held);
+  profile.team.playerCollection.pop_back();
 }
 
 // The boosters' section and tab show only while a booster is on sale.

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "model/profile/profile_handler.h"
+#include "squad/shop/shop_handler.h"
 #include "tests/support/journey.h"
 
 namespace test {
@@ -14,9 +15,9 @@ struct Holdings {
   int coin = 0;
   int gem = 0;
   std::multiset<std::string> purchases;
-  /// Template id, level and duplicate cards of every player.
-  std::set<std::tuple<std::string, int, int>> cards;
-  std::set<std::pair<model::GameItemType, std::string>> items;
+  /// Template id, level and duplicate cards of every player; a player held twice counts twice.
+  std::multiset<std::tuple<std::string, int, int>> cards;
+  std::multiset<std::pair<model::GameItemType, std::string>> items;
   bool operator==(const Holdings&) const = default;
 };
 
@@ -29,6 +30,18 @@ inline Holdings InMemory() {
     held.cards.emplace(player->id, player->level, player->card);
   for (const model::GameItemUserClass& item : profile.gameItem.InventoryCollection)
     held.items.emplace(item.type, item.itemId);
+  // Each start gives the items of a bought one-time entry again, whatever is owned: only those may be
+  // doubled.
+  if (const screens::ShopHandler* shop = screens::ShopHandler::Instance) {
+    for (const model::ShopItemClass& entry : shop->ShopItemCollection) {
+      if (!entry.oneTimePurchase || !profile.purchase.IsBuyShopSku(std::string(engine::EnumName(entry.sku))))
+        continue;
+      for (const model::GameItemUserClass& item : entry.earn.gameItem) {
+        const std::pair<model::GameItemType, std::string> key{item.type, item.itemId};
+        while (held.items.count(key) > 1) held.items.erase(held.items.find(key));
+      }
+    }
+  }
   return held;
 }
 

@@ -311,5 +311,93 @@ TEST_F(Lineup, ACardsTreeButtonOpensTheFullScreenInfoWithItsSkillTree) {
   game.AwaitGone("PlayerInfoMenu");
 }
 
+// Both roads to the shop from the full-screen info leave it, so that the shop can be used.
+TEST_F(Lineup, TheFullScreenInfoMakesWayForTheShop) {
+  server::AccountState state = server::AccountState::Veteran();
+  state.coin = 10;
+  for (const bool more_cards : {true, false}) {
+    SCOPED_TRACE(more_cards ? "more cards" : "too few coins");
+    game.LaunchAtHome(state);
+    LineupMenu& menu = Open();
+    const auto card = std::ranges::find_if(menu.CourtLineup->CardCollection, [&](PlayerCardUI* shown) {
+      return shown->Player && shown->IsFull() != more_cards;
+    });
+    ASSERT_NE(card, menu.CourtLineup->CardCollection.end());
+    game.Tap(*(*card)->PlayerInfoMenuButton);
+    game.Await("PlayerInfoMenu/SkillTreeUI");
+    game.Run(1);
+    if (more_cards) {
+      game.Tap("PlayerInfoMenu/BtnAddCard");
+    } else {
+      game.Tap("PlayerInfoMenu/BtnLevelUp");
+      EXPECT_EQ(game.AwaitMessage(), "NotEnoughCoin");
+      game.Tap("MsgBox/Yes");
+    }
+    game.AwaitGone("PlayerInfoMenu");
+    EXPECT_EQ(UiHandler::Instance->CurrentMenu, MenuNameEnum::Shop);
+    // The shop answers taps.
+    game.Tap("ShopMenu/Coin1/Buy");
+    EXPECT_EQ(game.AwaitMessage(), "ChangeGemToCoin");
+    game.Tap("MsgBox/No");
+    game.AwaitGone("MsgBox");
+  }
+  test::ExpectSavedOnServer(game);
+}
+
+// A level-up in the full-screen info shows on the lineup's card once the info closes.
+TEST_F(Lineup, ALevelUpInTheFullScreenInfoShowsOnItsCard) {
+  server::AccountState state = server::AccountState::Veteran();
+  state.coin = 100000;
+  game.SignIn(state);
+  game.LaunchAtHome(state);
+  LineupMenu& menu = Open();
+  PlayerCardUI& card = *menu.CourtLineup->CardCollection[0];
+  ASSERT_TRUE(card.IsFull()) << "the veteran's setter lacks the cards";
+  const model::PlayerPtr player = card.Player;
+  const int level = player->level;
+  game.Tap(*card.PlayerInfoMenuButton);
+  game.Await("PlayerInfoMenu/SkillTreeUI");
+  game.Run(1);
+  game.Tap("PlayerInfoMenu/BtnLevelUp");
+  game.RunUntil([&] { return player->level == level + 1; }, "the level-up");
+  game.Run(1);
+  game.Tap("PlayerInfoMenu/TopBar/Back");
+  game.AwaitGone("PlayerInfoMenu");
+  game.Run(1);
+  EXPECT_EQ(card.Player, player);
+  EXPECT_EQ(card.LevelText->GetText(), std::to_string(player->ShowLevel()));
+  EXPECT_EQ(card.IsFull(), card.UpgradeImage->ActiveSelf());
+  test::ExpectSavedOnServer(game);
+}
+
+// A level that asks for no cards is levelled up like any other.
+TEST_F(Lineup, ALevelThatNeedsNoCardsIsLevelledUp) {
+  game.PatchConfig("playerLevelData", R"({"Rki": {"card": [0, 0, 0, 0, 0, 0, 0, 0, 0, 0],
+                                                   "coin": [50, 50, 50, 50, 50, 50, 50, 50, 50, 50],
+                                                   "xp": [10, 10, 10, 10, 10, 10, 10, 10, 10, 10]},
+                                           "Pro": {"card": [0, 0, 0, 0, 0, 0, 0, 0],
+                                                   "coin": [50, 50, 50, 50, 50, 50, 50, 50],
+                                                   "xp": [10, 10, 10, 10, 10, 10, 10, 10]},
+                                           "Str": {"card": [0, 0, 0, 0, 0], "coin": [50, 50, 50, 50, 50],
+                                                   "xp": [10, 10, 10, 10, 10]}})");
+  game.LaunchAtHome();
+  LineupMenu& menu = Open();
+  game.Tap(menu.CourtLineup->CardCollection[0]->node());
+  PlayerInfoUI& panel = *menu.CourtLineup->PlayerInfo;
+  game.Run(1);
+  const model::PlayerPtr player = panel.Player;
+  ASSERT_LT(player->ShowLevel(), 10);
+  EXPECT_TRUE(panel.BtnLevelUp->ActiveSelf());
+  EXPECT_FALSE(panel.BtnAddCard->ActiveSelf());
+  EXPECT_TRUE(panel.UpgradeImage->ActiveSelf());
+  const int level = player->level;
+  const int cards = player->card;
+  game.Tap(*panel.BtnLevelUp);
+  game.RunUntil([&] { return player->level == level + 1; }, "the level-up");
+  EXPECT_EQ(player->card, cards);
+  game.Run(1);
+  test::ExpectSavedOnServer(game);
+}
+
 }  // namespace
 }  // namespace screens

@@ -18,6 +18,7 @@
 #include "shell/startup/startup_links.h"
 #include "squad/club/club_menu.h"
 #include "squad/club/club_parts.h"
+#include "squad/shop/shop_handler.h"
 
 namespace screens {
 using model::CurrencyType;
@@ -235,7 +236,8 @@ void GameItemUI::Buy() {
   if (!model::ProfileHandler::Instance->CheckCurrency(cost.currency, cost.price)) return;
   if (GameItem->type == GameItemType::Pack) {
     if (const std::optional<model::ShopItemClass> entry = ShopEntryOf(*GameItem)) {
-      core::Use<ShopLinks>().Purchase(*entry, {});
+      // A bundle of the club is bought as itself, never through an offer.
+      if (ShopHandler::Instance) ShopHandler::Instance->Purchase(*entry);
     }
     return;
   }

@@ -62,21 +62,6 @@ int ShownNumber(const ui::Text& text) {
 
 void Tell(const std::string& key) { ShowMessage({.description = key}); }
 
-void GoToShop() {
-  UiHandler::Instance->ChangeMenu(MenuNameEnum::Shop);
-  core::Use<ShopLinks>().Scroll(kCoinSection);
-}
-
-void AskForCoins() {
-  ShowMessage({.description = "NotEnoughCoin",
-               .yes = "GoToShop",
-               .no = "NotNow",
-               .type = core::MsgBoxType::Question,
-               .callback = [](bool yes) {
-                 if (yes) GoToShop();
-               }});
-}
-
 /// The catalogue powers of the player raised to a level.
 model::PlayerPowerClass PowersAt(const model::PlayerClass& player, int level) {
   model::PlayerPowerClass power = player.power;
@@ -221,8 +206,22 @@ void PlayerInfoUI::ApplyLevelUp(const model::PlayerLevelUpResponse& answer) {
 }
 
 void PlayerInfoUI::AddCard() {
-  UiHandler::Instance->ChangeMenu(MenuNameEnum::Shop);
+  LeaveForShop();
   core::PlaySound(SoundEffects::Button);
+}
+
+void PlayerInfoUI::LeaveForShop() { UiHandler::Instance->ChangeMenu(MenuNameEnum::Shop); }
+
+void PlayerInfoUI::AskForCoins() {
+  ShowMessage({.description = "NotEnoughCoin",
+               .yes = "GoToShop",
+               .no = "NotNow",
+               .type = core::MsgBoxType::Question,
+               .callback = Guard([this](bool yes) {
+                 if (!yes) return;
+                 LeaveForShop();
+                 core::Use<ShopLinks>().Scroll(kCoinSection);
+               })});
 }
 
 void PlayerInfoUI::ShowPostInfo() {
@@ -276,8 +275,8 @@ void PlayerInfoUI::ShowName() const {
 std::optional<model::PlayerLevelDataResponse> PlayerInfoUI::LevelData() const {
   if (!model::MetaHandler::Instance) return std::nullopt;
   const model::PlayerLevelDataResponse data = model::Meta().GetPlayerLevelData(Player->rarity, Player->level);
-  // A missing row asks for more cards than anyone holds; neither it nor a need of none can be reached.
-  if (data.card <= 0 || data.card == std::numeric_limits<int>::max()) return std::nullopt;
+  // A missing row asks for more cards than anyone holds and cannot be reached; a need of none is met at once.
+  if (data.card < 0 || data.card == std::numeric_limits<int>::max()) return std::nullopt;
   return data;
 }
 
@@ -296,5 +295,19 @@ void PlayerInfoMenu::Init(PlayerCardUI& _player) {
 }
 
 void PlayerInfoMenu::SlideIn() { UiHandler::Instance->ShowMenu(node()); }
+
+void PlayerInfoMenu::CloseMenu() {
+  PlayerInfoUI::CloseMenu();
+  // The card it was opened from shows what a level-up here changed, while it still shows this player.
+  PlayerCardUI* card = Card;
+  if (card && Player && card->Player == Player)
+    card->Init(Player, card->IsInCourt, card->IsUnLocked, true, true);
+}
+
+void PlayerInfoMenu::LeaveForShop() {
+  // The menu lies above the main menus: the shop would open out of sight behind it.
+  CloseMenu();
+  PlayerInfoUI::LeaveForShop();
+}
 
 }  // namespace screens

@@ -34,7 +34,7 @@ class PlayerInfoUI : public engine::Component {
   void ShowPostInfo();
   void ShowRarityInfo();
   void ShowPlayerPowerInfo();
-  void CloseMenu();
+  virtual void CloseMenu();
   void DeactiveUIPlayer();
   /// The close button of a lineup panel.
   void Close();
@@ -88,27 +88,33 @@ class PlayerInfoUI : public engine::Component {
  protected:
   /// Where the view rests once it has slid in.
   virtual void SlideIn();
+  /// Switches to the shop, for more cards or coins.
+  virtual void LeaveForShop();
 
  private:
   /// The nine bars in the order they are filled, with the power each shows.
   std::array<std::pair<PowerProgressBarUI*, model::PlayerPowers>, 9> Bars() const;
   void ShowName() const;
-  /// The level's row, or none when the table lacks it or asks for no cards.
+  /// The level's row, or none when the table lacks it.
   std::optional<model::PlayerLevelDataResponse> LevelData() const;
   void ShowRating(int rating) const;
   void OnLevelUp(const core::HttpResponse<model::PlayerLevelUpResponse>& answer);
   void ApplyLevelUp(const model::PlayerLevelUpResponse& answer);
+  /// The question for too few coins, whose yes leads to the shop's coins.
+  void AskForCoins();
 };
 
 /// The full-screen form, opened from a card; it adds the skill tree.
 class PlayerInfoMenu : public PlayerInfoUI {
  public:
   void Init(PlayerCardUI& _player) override;
+  void CloseMenu() override;
 
   SkillTreeUI* SkillTree = nullptr;
 
  protected:
   void SlideIn() override;
+  void LeaveForShop() override;
 };
 
 ui::Element Layout(PlayerInfoUI& panel);

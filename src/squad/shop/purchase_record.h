@@ -17,7 +17,8 @@ struct PendingPurchase {
 
 namespace purchase_record {
 
-/// Nothing when none is saved or it no longer reads. A record that holds its token in the clear, as older
+/// Nothing when none is saved, it no longer reads or its protected token cannot be read; the last is reported
+/// once and the record is kept. A record that holds its token in the clear, as older
 /// builds wrote it, is read as well, and its token is moved into protected storage.
 std::optional<PendingPurchase> Load();
 /// False when the token could not be kept; the record is then not written.

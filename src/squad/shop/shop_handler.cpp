@@ -206,7 +206,8 @@ void ShopHandler::Credit(ShopItemClass entry, const Offer& offer, const std::str
     if (UiHandler::Instance->CurrentMenu == MenuNameEnum::Shop)
       Use<PackViews>().ShowPackPopup(ShopSku::None, answer.earn, [] {});
     core::GameAnalyticsHandler::SourceChange(answer.earn, "Bundle", "Shop");
-    DressTeam(listed ? *listed : entry);
+    // A replayed entry holds only its own name, so a replayed bundle dresses nothing.
+    DressTeam(entry);
     ClubMenu::SelectPackRequest();
     if (UiHandler::Instance->ClubMenu) UiHandler::Instance->ClubMenu->Refresh();
     engine::Call(end);
@@ -272,6 +273,8 @@ bool ShopHandler::IsPurchaseFailed(const model::FailedPurchase& purchase) {
   // The record that the start-up read holds no token once that is kept apart; the saved one does.
   const std::optional<PendingPurchase> saved = purchase_record::Load();
   const std::string token = !purchase.Token.empty() ? purchase.Token : saved ? saved->record.Token : "";
+  // A record without a token cannot be credited, whatever the profile holds.
+  if (token.empty()) return false;
   return FailedPurchasePopupUI::IsPurchaseFailed(token);
 }
 
