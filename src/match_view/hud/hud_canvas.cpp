@@ -157,6 +157,14 @@ void KeepBarClear(HudPowerBar& bar, const HudButtonManager& controls) {
     bar.KeepClearOf.push_back(button);
 }
 
+/// The lesson's step panel, which the match end hides, and the caption that the lessons write.
+void BindStepPanel(HUDControl& hud, engine::Node& canvas) {
+  auto* const step = canvas.GetInChildren<TutorialStepUI>();
+  if (!step) return;
+  hud.TutorialStepPanel = &step->node();
+  if (auto* const lessons = canvas.GetInChildren<TutorialHandler>()) lessons->currentStepTxt = step->Text;
+}
+
 }  // namespace
 
 void BuildHud(engine::Node& scene) {
@@ -175,6 +183,7 @@ void BuildHud(engine::Node& scene) {
   AttachOutlets(hud, view);
   GiveHands(*hud.HudButtonManager, canvas);
   KeepBarClear(*hud.HudPowerBar, *hud.HudButtonManager);
+  BindStepPanel(hud, canvas);
   if (auto* fps = canvas.GetInChildren<FPSShow>()) view.FPSShow.Attach(*fps);
   const bool test_build = core::NewFolder::Instance && core::NewFolder::Instance->TEST;
   hud.HUDLogger->node().SetActive(test_build);
