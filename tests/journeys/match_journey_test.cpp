@@ -26,7 +26,8 @@ struct RegularMatch : test::Journey {
 TEST_F(RegularMatch, TheRewardOnTheScreenIsWhatTheServerCreditsAfterARetriedReport) {
   game.LaunchAtHome();
   const model::ProfileClass& profile = model::UserProfile();
-  const int coin = profile.coin, cup = profile.league.GetCup(), balls = profile.basket.ball;
+  const int coin = profile.coin, cup = profile.league.GetCup(), point = profile.league.GetPoint(),
+            balls = profile.basket.ball;
   Start();
   player.PlayUntil([&] { return AtMatchEnd(); }, "the match end", 3600);
   EXPECT_TRUE(Record().IsPlayedOut());
@@ -41,6 +42,7 @@ TEST_F(RegularMatch, TheRewardOnTheScreenIsWhatTheServerCreditsAfterARetriedRepo
   game.Run(1);
   EXPECT_EQ(profile.coin - coin, shown.coin);
   EXPECT_EQ(profile.league.GetCup() - cup, shown.cup);
+  EXPECT_EQ(profile.league.GetPoint() - point, shown.point);
   EXPECT_EQ(profile.basket.ball - balls, shown.ball);
 }
 

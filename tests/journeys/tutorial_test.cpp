@@ -277,6 +277,20 @@ TEST_F(Lessons, OnePressOfSkipEndsTheLessonOnceAndCountsNoTry) {
   EXPECT_EQ(match::MatchHandler::Instance->Match.CurrentSet->TeamAPoints, 3);
 }
 
+// However the match comes to its end, the end screen takes the lesson's step panel off the court view, and
+// the lessons write their caption on that same panel.
+TEST_F(Lessons, TheMatchEndHidesTheStepPanelItself) {
+  StartLesson(1);
+  game.Run(0.5f);
+  game.Tap("TutorialDialogBox");
+  game.Await("TutorialStepUI");
+  match::GameHandler::ins->EndGame();
+  game.Await("MatchEndUI");
+  EXPECT_FALSE(game.Shows("TutorialStepUI"));
+  ASSERT_EQ(lesson().currentStepTxt, lesson().TutorialStep->Text);
+  EXPECT_FALSE(lesson().currentStepTxt->GetText().empty());
+}
+
 // The record is written key by key with the sum of the four counts; the sum read back is not believed.
 TEST_F(Lessons, TheTryRecordIsWrittenWithItsSumAndReadWithoutIt) {
   game.LaunchAtHome({.played = 0, .won = 0});
@@ -363,14 +377,48 @@ struct MatchEnd : test::Journey {
     game.Await("MatchEndUI");
   }
   static screens::MatchEndUI& screen() { return *screens::HUDControl::Instance->MatchEnd; }
+
+  /// What the user held before the match.
+  struct Held {
+    int coin;
+    int cup;
+    int point;
+    int ball;
+  };
+  static Held Now() {
+    const model::ProfileClass& profile = model::UserProfile();
+    return {profile.coin, profile.league.GetCup(), profile.league.GetPoint(), profile.basket.ball};
+  }
+
+  /// Collects, lets the header count up and leaves; gives what the header showed and what the server
+  /// credited.
+  std::pair<Held, Held> CollectAndLeave() {
+    const Held before = Now();
+    game.Tap("MatchEndUI/RewardBtn");
+    game.Await("MatchEndUI/BackBtn");
+    game.Run(3);
+    const screens::MatchEndHeader& header = screen().Header;
+    const Held shown{std::stoi(header.Coin->GetText()) - before.coin,
+                     std::stoi(header.Cup->GetText()) - before.cup,
+                     std::stoi(header.Point->GetText()) - before.point, screen().Forecast().ball};
+    game.Tap("MatchEndUI/BackBtn");
+    game.RunUntil([] { return match::GameHandler::ins == nullptr; }, "the menu");
+    game.Run(1);
+    const Held after = Now();
+    return {shown,
+            {after.coin - before.coin, after.cup - before.cup, after.point - before.point,
+             after.ball - before.ball}};
+  }
 };
 
 TEST_F(MatchEnd, TheRewardOnTheScreenIsWhatTheServerCreditsAfterAFailedReportIsRetried) {
   Play();
   const model::ProfileClass& profile = model::UserProfile();
-  const int coin = profile.coin, cup = profile.league.GetCup(), balls = profile.basket.ball;
+  const int coin = profile.coin, cup = profile.league.GetCup(), point = profile.league.GetPoint(),
+            balls = profile.basket.ball;
   const screens::Prizes shown = screen().Forecast();
   EXPECT_TRUE(shown.Any());
+  EXPECT_GT(shown.point, 0);
 
   game.backend().Inject({.path = "/api/match/end/", .status = 500, .delay = std::chrono::milliseconds(0)});
   game.Tap("MatchEndUI/RewardBtn");
@@ -382,7 +430,56 @@ TEST_F(MatchEnd, TheRewardOnTheScreenIsWhatTheServerCreditsAfterAFailedReportIsR
   game.Run(1);
   EXPECT_EQ(profile.coin - coin, shown.coin);
   EXPECT_EQ(profile.league.GetCup() - cup, shown.cup);
+  EXPECT_EQ(profile.league.GetPoint() - point, shown.point);
   EXPECT_EQ(profile.basket.ball - balls, shown.ball);
+}
+
+// Both rewards doubled by ads: the header counts up to what the server then credits.
+TEST_F(MatchEnd, AnAdDoubledRewardIsWhatTheServerCredits) {
+  Play();
+  const screens::Prizes single = screen().Forecast();
+  ASSERT_GT(single.coin, 0);
+  ASSERT_GT(single.point, 0);
+  game.Tap("MatchEndUI/Board/DoubleCoinBtn");
+  game.fakes.ads.closed.Raise(true);
+  game.AwaitGone("ResumeButton");
+  game.Tap("MatchEndUI/Board/DoublePointBtn");
+  game.fakes.ads.closed.Raise(true);
+  game.AwaitGone("ResumeButton");
+  game.Run(1.5f);
+  EXPECT_EQ(screen().Coin->GetText(), "+" + std::to_string(2 * single.coin));
+  EXPECT_EQ(screen().Point->GetText(), "+" + std::to_string(2 * single.point));
+
+  const auto [shown, credited] = CollectAndLeave();
+  EXPECT_EQ(shown.coin, 2 * single.coin);
+  EXPECT_EQ(shown.point, 2 * single.point);
+  EXPECT_EQ(credited.coin, shown.coin);
+  EXPECT_EQ(credited.cup, shown.cup);
+  EXPECT_EQ(credited.point, shown.point);
+  EXPECT_EQ(credited.ball, single.ball);
+}
+
+// The player gives up waiting on the ad and collects; when the ad reports its reward after that, the report
+// has already gone out single, so nothing on the screen may double.
+TEST_F(MatchEnd, AnAdThatRewardsAfterCollectDoublesNothing) {
+  Play();
+  const screens::Prizes single = screen().Forecast();
+  ASSERT_GT(single.coin, 0);
+  game.Tap("MatchEndUI/Board/DoubleCoinBtn");
+  game.Tap("ResumeButton/Message/Resume");
+  const Held before = Now();
+  game.Tap("MatchEndUI/RewardBtn");
+  game.Await("MatchEndUI/BackBtn");
+  game.fakes.ads.closed.Raise(true);
+  game.Run(3);
+  EXPECT_FALSE(match::MatchHandler::Instance->DoubleCoin);
+  EXPECT_EQ(screen().Forecast().coin, single.coin);
+  EXPECT_EQ(screen().Coin->GetText(), "+" + std::to_string(single.coin));
+  EXPECT_EQ(screen().Header.Coin->GetText(), std::to_string(before.coin + single.coin));
+  game.Tap("MatchEndUI/BackBtn");
+  game.RunUntil([] { return match::GameHandler::ins == nullptr; }, "the menu");
+  game.Run(1);
+  EXPECT_EQ(Now().coin - before.coin, single.coin);
 }
 
 // The board runs from the right, so each score must stand on its own team's side, not read as one string.

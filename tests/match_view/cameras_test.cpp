@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "engine/scene/world.h"
@@ -114,6 +116,42 @@ TEST(MatchCameras, TheBallAndItsLandingMarkStayInThePictureThroughRallies) {
     }
     EXPECT_GT(points, 3) << "rig " << rig;
     EXPECT_GT(watched, 300) << "rig " << rig;
+  }
+}
+
+// The user's player about to touch the ball carries the selection ring: he must be seen whole, feet and
+// head, for as long as he acts, on both rigs and on a narrow and a wide screen.
+TEST(MatchCameras, TheActingPlayerStaysInThePictureThroughRallies) {
+  constexpr float kHeadHeight = 1.9f;
+  struct Case {
+    int rig;
+    engine::Vec2 pixels;
+  };
+  for (const Case& row :
+       {Case{0, {1280, 720}}, Case{1, {1280, 720}}, Case{0, {2400, 1080}}, Case{1, {2400, 1080}}}) {
+    SCOPED_TRACE(testing::Message() << "rig " << row.rig << " at " << row.pixels.x << "x" << row.pixels.y);
+    test::ArenaWorld arena({.seed = 5});
+    arena.screen().pixels = row.pixels;
+    ASSERT_TRUE(arena.Start());
+    match::GameHandler& game = test::ArenaWorld::game();
+    game.PlayerTeam->AutoPlay = true;
+    if (row.rig == 1) game.changeCameraType();
+    const engine::Node& ring = *game.selectedPlayerVFX;
+    std::set<const engine::Node*> actors;
+    int watched = 0;
+    for (const double end = arena.RealTime() + 90; arena.RealTime() < end; arena.Step()) {
+      if (!game.Ball->IsInGame() || !Filming(arena) || !ring.ActiveInHierarchy() || !ring.Parent()) continue;
+      const engine::Camera& lens = *GamePlayCamera::Instance->cam;
+      const Vec3 feet = ring.Parent()->Position();
+      ++watched;
+      actors.insert(ring.Parent());
+      ASSERT_TRUE(InPicture(arena, lens, feet)) << ring.Parent()->Name() << " at " << arena.RealTime();
+      ASSERT_TRUE(InPicture(arena, lens, feet + Vec3(0, kHeadHeight, 0)))
+          << ring.Parent()->Name() << " at " << arena.RealTime();
+    }
+    // Enough frames of play, and more than one player acting, for the check to mean something.
+    EXPECT_GT(watched, 300);
+    EXPECT_GT(actors.size(), 2u);
   }
 }
 

@@ -32,6 +32,8 @@ using Elements = std::vector<Element>;
 // Fourteen on court and a few to spare; more are copied when needed.
 constexpr int kLabels = 16;
 constexpr float kBallMarkerSide = 46;
+/// The line-ups' caption stands clear of the players' heads.
+constexpr float kIntroTop = 40;
 
 /// The match's panels, layer by layer from the back.
 struct HudLayers {
@@ -78,7 +80,7 @@ struct HudLayers {
   Elements Overlays() const {
     return {
       Widget<ScoreboardUI>().Bind(hud.Scoreboard),
-      Label(kBanner).Named("Intro").Anchor(kTop, 0, -120).Hidden().Bind(hud.Intro),
+      Row(0, Label(kBanner).Named("Text").Bind(hud.Intro)).Named("Intro").Padding({kWideGap, kSmallGap}).Background(kRibbon).Anchor(kTop, 0, -kIntroTop).Hidden(),
       Widget<TextMotiveUI>().Bind(hud.TextMotiveUI),
       Widget<PlayerStaticsUI>().Bind(hud.PlayerStatics),
       Widget<SubstitutionUI>().Bind(hud.SubstitutionUI),
@@ -157,6 +159,14 @@ void KeepBarClear(HudPowerBar& bar, const HudButtonManager& controls) {
     bar.KeepClearOf.push_back(button);
 }
 
+/// The lesson's step panel, which the match end hides, and the caption that the lessons write.
+void BindStepPanel(HUDControl& hud, engine::Node& canvas) {
+  auto* const step = canvas.GetInChildren<TutorialStepUI>();
+  if (!step) return;
+  hud.TutorialStepPanel = &step->node();
+  if (auto* const lessons = canvas.GetInChildren<TutorialHandler>()) lessons->currentStepTxt = step->Text;
+}
+
 }  // namespace
 
 void BuildHud(engine::Node& scene) {
@@ -175,6 +185,7 @@ void BuildHud(engine::Node& scene) {
   AttachOutlets(hud, view);
   GiveHands(*hud.HudButtonManager, canvas);
   KeepBarClear(*hud.HudPowerBar, *hud.HudButtonManager);
+  BindStepPanel(hud, canvas);
   if (auto* fps = canvas.GetInChildren<FPSShow>()) view.FPSShow.Attach(*fps);
   const bool test_build = core::NewFolder::Instance && core::NewFolder::Instance->TEST;
   hud.HUDLogger->node().SetActive(test_build);

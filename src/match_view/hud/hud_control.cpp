@@ -138,11 +138,12 @@ void HUDControl::SetSkipButtonActive(bool active) {
 void HUDControl::ShowIntro(std::string_view key) {
   if (!Intro) return;
   Intro->SetEntry("UiTable", key);
-  Intro->node().SetActive(true);
+  // The caption stands on a ribbon of its own, which shows and hides with it.
+  Intro->node().Parent()->SetActive(true);
 }
 
 void HUDControl::HideIntro() {
-  if (Intro) Intro->node().SetActive(false);
+  if (Intro) Intro->node().Parent()->SetActive(false);
 }
 
 void HUDControl::LogLine(std::string_view text) {

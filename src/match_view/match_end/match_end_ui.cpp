@@ -70,6 +70,7 @@ PrizeRules MatchEndUI::ReadRules() const {
 
 void MatchEndUI::Init(engine::Action _callback) {
   callback = std::move(_callback);
+  reported_ = false;
   matchHandler = match::MatchHandler::Instance;
   ShowOnly(nullptr);
   const core::AdsOptionClass& ads = core::LiveOptions::Instance->AdsOption;
@@ -167,6 +168,7 @@ void MatchEndUI::ShowOnly(engine::Node* button) const {
 }
 
 void MatchEndUI::CollectReward() {
+  reported_ = true;
   ShowOnly(nullptr);
   DoubleCoinBtn->SetActive(false);
   DoublePointBtn->SetActive(false);
@@ -224,7 +226,9 @@ void MatchEndUI::DoubleClick(bool coin) {
   const bool started = core::AdsHandler::ins->show(
       type, Guard([this, coin](bool rewarded) {
         ShowResume(false);
-        if (!rewarded) return;
+        // Once the report has gone out without the doubling, the server will not double it: the screen must
+        // not promise more than it credits.
+        if (!rewarded || reported_) return;
         (coin ? matchHandler->DoubleCoin : matchHandler->DoublePoint) = true;
         (coin ? DoubleCoinBtn : DoublePointBtn)->SetActive(false);
         int& amount = coin ? prizes_.coin : prizes_.point;

@@ -104,6 +104,8 @@ class MatchEndUI : public engine::Component, public match::MatchEndView {
 
   Prizes prizes_;
   bool iswin_ = false;
+  /// The report has been asked for; from then on the forecast is what it asked for.
+  bool reported_ = false;
 };
 
 ui::Element Layout(MatchEndUI& screen);

@@ -35,9 +35,10 @@ Element TapToContinue() {
       .Background(kPill);
 }
 
-Element Mark(const std::string& name) {
-  return Group(name + "Slot", Panel(kDot).Tint(kInk.WithAlpha(0.55f)).Size(kMarkSide).Anchor(kCenter),
-               Picture("menu/Tick").Named(name).Size(kMarkSide - 6).Anchor(kCenter).Hidden())
+/// An empty slot for each try, so that the row keeps its three places; `mark` is the tick that a pass shows.
+Element Mark(const std::string& name, engine::Node*& mark) {
+  return Group(name + "Slot", Panel(kDot).Tint(kWhite.WithAlpha(0.28f)).Size(kMarkSide).Anchor(kCenter),
+               Picture("menu/Tick").Named(name).Size(kMarkSide - 6).Anchor(kCenter).Hidden().Bind(mark))
       .Size(kMarkSide);
 }
 
@@ -65,10 +66,10 @@ Element Layout(TutorialDialogBox& box) {
 }
 
 Element Layout(TutorialStepUI& panel) {
-  const Element marks = Row(kGap, Mark("Step1").Bind(panel.Step1), Mark("Step2").Bind(panel.Step2),
-                            Mark("Step3").Bind(panel.Step3))
-                            .Padding({kGap, kSmallGap})
-                            .Background(kPill);
+  const Element marks =
+      Row(kGap, Mark("Step1", panel.Step1), Mark("Step2", panel.Step2), Mark("Step3", panel.Step3))
+          .Padding({kGap, kSmallGap})
+          .Background(kPill);
   const Element caption = Caption(kHeading, "").Named("Caption").Bind(panel.Text);
   const Element area = Row(0, caption)
                            .Named("TextArea")

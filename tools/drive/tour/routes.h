@@ -9,6 +9,7 @@
   ROUTE(Account) \
   ROUTE(Settings) \
   ROUTE(Hud) \
+  ROUTE(HudOverlays) \
   ROUTE(MatchEnd) \
   ROUTE(Lessons) \
   ROUTE(Home) \
