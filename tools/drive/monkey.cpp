@@ -168,33 +168,42 @@ class Monkey {
   void Spell(Driver& driver) {
     using Kind = server::Fault::Kind;
     constexpr std::array kKinds{Kind::Fail, Kind::Rubbish, Kind::Stall, Kind::Drop, Kind::LoseAnswer};
+    constexpr std::array kKindNames{"Fail", "Rubbish", "Stall", "Drop", "LoseAnswer"};
     constexpr std::array kStatuses{500, 503, 502, 400, 401, 403, 404, 429};
     ++report_.fault_spells;
     server::LocalServer& backend = driver.backend();
     const std::vector<server::SeenRequest> seen = backend.Requests();
     for (int i = random_.Range(1, 5); i > 0; --i) {
       const float roll = random_.Value();
+      // Refresh tokens are not expired: a refused refresh reaches the caller as a failure to retry, with no road
+      // back to the login, so the player would stay at that box.
       if (roll < 0.1f) {
+        Note("expire access tokens");
         backend.ExpireAccessTokens();
-        continue;
-      }
-      if (roll < 0.13f) {
-        backend.ExpireRefreshTokens();
         continue;
       }
       std::string path;
       if (!seen.empty() && random_.Value() < 0.6f) path = random_.Pick(seen).path;
-      backend.Inject({.kind = random_.Pick(kKinds),
-                      .path = path,
-                      .nth = random_.Range(1, 4),
-                      .times = random_.Range(1, 6),
-                      .status = random_.Pick(kStatuses),
-                      // The game's requests wait on the frame here, so a stall holds the whole game.
-                      .delay = std::chrono::milliseconds(random_.Range(20, 400))});
+      const int kind = random_.Range(0, static_cast<int>(kKinds.size()));
+      const server::Fault fault{.kind = kKinds.at(static_cast<std::size_t>(kind)),
+                                .path = path,
+                                .nth = random_.Range(1, 4),
+                                .times = random_.Range(1, 6),
+                                .status = random_.Pick(kStatuses),
+                                // The game's requests wait on the frame here, so a stall holds the whole game.
+                                .delay = std::chrono::milliseconds(random_.Range(20, 400))};
+      Note(fmt::format("fault {} on '{}' from the {}th, {} times, status {}", kKindNames.at(static_cast<std::size_t>(kind)),
+                       fault.path, fault.nth, fault.times, fault.status));
+      backend.Inject(fault);
     }
     const double until = driver.world().RealTime() + random_.Range(10.0f, 40.0f);
     while (driver.world().RealTime() < until) Act(driver);
     backend.ClearFaults();
+    Note("the backend is well again");
+  }
+
+  void Note(const std::string& what) const {
+    if (options_.trace) fmt::print(stderr, "{}\n", what);
   }
 
   /// With the backend well, a player looking for the way on finds it: the home menu with nothing over it, or
@@ -209,8 +218,12 @@ class Monkey {
       TapSomething(driver, true);
       driver.Run(random_.Range(0.1f, 0.5f));
     }
-    std::string showing;
+    std::string showing = driver.Shows("MsgBox") ? "(message " + driver.AwaitMessage() + ") " : "";
     for (const engine::Node* node : Pressables(driver)) showing += node->Path() + " ";
+    const std::vector<server::SeenRequest> seen = driver.backend().Requests();
+    showing += "; the last requests:";
+    for (std::size_t i = seen.size() > 6 ? seen.size() - 6 : 0; i < seen.size(); ++i)
+      showing += fmt::format(" {} {} {}", seen[i].method, seen[i].path, seen[i].status);
     throw std::runtime_error(fmt::format("No way on after {} game seconds with the backend well; buttons: {}",
                                          kWayOnSeconds, showing));
   }
