@@ -8,7 +8,8 @@ using screens::MenuNameEnum;
 using screens::UiHandler;
 
 // Random play through the whole game, with and without a misbehaving backend: no crash, no sanitizer report,
-// and a way on each time the backend is well again.
+// a way on each time the backend is well again, and no secret of the account in the debug log, the analytics or
+// the preferences.
 TEST(Monkey, ShortRunsFindNoCrashAndNoDeadEnd) {
   for (const bool faults : {false, true}) {
     SCOPED_TRACE(faults ? "with faults" : "without faults");
@@ -16,6 +17,7 @@ TEST(Monkey, ShortRunsFindNoCrashAndNoDeadEnd) {
     EXPECT_EQ(report.failure, "");
     EXPECT_GE(report.game_seconds, 239);
     EXPECT_GT(report.way_checks, 0);
+    EXPECT_GT(report.log_lines, 0);
     if (faults) EXPECT_GT(report.fault_spells, 2);
   }
 }

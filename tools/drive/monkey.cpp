@@ -7,7 +7,10 @@
 #include <iostream>
 #include <regex>
 
+#include "core/http/new_folder.h"
+#include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/json/json.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/controls/pointer.h"
 #include "match/game/game_handler.h"
@@ -70,6 +73,10 @@ class Monkey {
 
   void Play(bool advanced, double seconds) {
     Driver driver({.seed = static_cast<std::uint64_t>(random_.Range(0, std::numeric_limits<int>::max()))});
+    std::vector<std::string> log;
+    const engine::LogHook everything(
+        [&](engine::LogLevel, std::string_view line) { log.emplace_back(line); });
+    driver.settings.Debug = true;
     if (advanced) {
       driver.SignIn();
     }
@@ -94,6 +101,8 @@ class Monkey {
     }
     report_.game_seconds += driver.world().RealTime() - start;
     report_.logged_errors += static_cast<int>(driver.errors.size());
+    report_.log_lines += static_cast<int>(log.size());
+    CheckNoSecretStands(driver, log);
   }
 
  private:
@@ -175,8 +184,8 @@ class Monkey {
     const std::vector<server::SeenRequest> seen = backend.Requests();
     for (int i = random_.Range(1, 5); i > 0; --i) {
       const float roll = random_.Value();
-      // Refresh tokens are not expired: a refused refresh reaches the caller as a failure to retry, with no road
-      // back to the login, so the player would stay at that box.
+      // Refresh tokens are not expired: a refused refresh reaches the caller as a failure to retry, with no
+      // road back to the login, so the player would stay at that box.
       if (roll < 0.1f) {
         Note("expire access tokens");
         backend.ExpireAccessTokens();
@@ -185,15 +194,17 @@ class Monkey {
       std::string path;
       if (!seen.empty() && random_.Value() < 0.6f) path = random_.Pick(seen).path;
       const int kind = random_.Range(0, static_cast<int>(kKinds.size()));
-      const server::Fault fault{.kind = kKinds.at(static_cast<std::size_t>(kind)),
-                                .path = path,
-                                .nth = random_.Range(1, 4),
-                                .times = random_.Range(1, 6),
-                                .status = random_.Pick(kStatuses),
-                                // The game's requests wait on the frame here, so a stall holds the whole game.
-                                .delay = std::chrono::milliseconds(random_.Range(20, 400))};
-      Note(fmt::format("fault {} on '{}' from the {}th, {} times, status {}", kKindNames.at(static_cast<std::size_t>(kind)),
-                       fault.path, fault.nth, fault.times, fault.status));
+      const server::Fault fault{
+          .kind = kKinds.at(static_cast<std::size_t>(kind)),
+          .path = path,
+          .nth = random_.Range(1, 4),
+          .times = random_.Range(1, 6),
+          .status = random_.Pick(kStatuses),
+          // The game's requests wait on the frame here, so a stall holds the whole game.
+          .delay = std::chrono::milliseconds(random_.Range(20, 400))};
+      Note(fmt::format("fault {} on '{}' from the {}th, {} times, status {}",
+                       kKindNames.at(static_cast<std::size_t>(kind)), fault.path, fault.nth, fault.times,
+                       fault.status));
       backend.Inject(fault);
     }
     const double until = driver.world().RealTime() + random_.Range(10.0f, 40.0f);
@@ -228,6 +239,29 @@ class Monkey {
                                          kWayOnSeconds, showing));
   }
 
+  /// With the debug log on, no token or password of the account may stand in the log, the analytics or the
+  /// preferences.
+  static void CheckNoSecretStands(Driver& driver, const std::vector<std::string>& log) {
+    std::vector<std::string> secrets;
+    for (const auto& [name, secret] : driver.fakes.secrets.values) secrets.push_back(secret);
+    if (core::NewFolder::Instance) secrets.push_back(core::NewFolder::Instance->CurrentUser.password);
+    std::vector<std::string> written = log;
+    for (const auto& [key, value] : driver.fakes.preferences.values) written.push_back(value);
+    for (const platform::ErrorEvent& event : driver.fakes.analytics.errors) {
+      written.push_back(event.text);
+      for (const auto& [field, value] : event.fields) written.push_back(value);
+    }
+    for (const platform::DesignEvent& event : driver.fakes.analytics.events) written.push_back(event.name);
+    for (const std::string& secret : secrets) {
+      // Short texts would turn up by chance.
+      if (secret.size() < 8) continue;
+      for (const std::string& text : written) {
+        if (text.find(secret) != std::string::npos)
+          throw std::runtime_error("A secret stands in what the game wrote: " + text.substr(0, 200));
+      }
+    }
+  }
+
   const MonkeyOptions& options_;
   MonkeyReport& report_;
   engine::Random random_;
@@ -250,9 +284,9 @@ MonkeyReport RunMonkey(const MonkeyOptions& options) {
 
 std::string MonkeyReport::Json(std::uint64_t seed) const {
   return fmt::format(R"({{"seed":{},"game_seconds":{:.0f},"actions":{},"fault_spells":{},"way_checks":{},)"
-                     R"("matches_entered":{},"launches":{},"logged_errors":{},"failure":"{}"}})",
+                     R"("matches_entered":{},"launches":{},"log_lines":{},"logged_errors":{},"failure":{}}})",
                      seed, game_seconds, actions, fault_spells, way_checks, matches_entered, launches,
-                     logged_errors, failure);
+                     log_lines, logged_errors, engine::json::Write(failure));
 }
 
 void AddMonkeyCommand(CLI::App& program, int& exit_code) {

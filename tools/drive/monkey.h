@@ -29,6 +29,8 @@ struct MonkeyReport {
   int way_checks = 0;
   int matches_entered = 0;
   int launches = 0;
+  /// Of the debug log, which is searched for the account's secrets.
+  int log_lines = 0;
   int logged_errors = 0;
   /// Empty when nothing went wrong; otherwise what, and where.
   std::string failure;
