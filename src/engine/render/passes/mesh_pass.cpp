@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <glm/gtc/type_ptr.hpp>
-#include <utility>
 
 #include "engine/assets/model.h"
 
@@ -36,8 +35,6 @@ void MeshPass::PrepareAtlases(std::span<const MeshDraw> draws) {
 }
 
 void MeshPass::Draw(std::span<const MeshDraw> draws, const DrawList& list, DrawStatistics& statistics) {
-  statistics.draw_calls += std::exchange(painted_.draw_calls, 0);
-  statistics.triangles += std::exchange(painted_.triangles, 0);
   for (const MeshDraw& draw : draws) {
     DrawOne(draw, list.view_projection, list.view);
     ++statistics.draw_calls;
@@ -88,8 +85,6 @@ gl::Texture MeshPass::Paint(const Atlas& atlas) {
   for (const Atlas::Cell& cell : atlas.cells) {
     glViewport(cell.corner.x, atlas.size.y - cell.corner.y - cell.size.y, cell.size.x, cell.size.y);
     DrawOne({.mesh = Mesh::Quad(), .material = &cell.material}, fill_cell, Mat4(1));
-    ++painted_.draw_calls;
-    painted_.triangles += static_cast<int>(Mesh::Quad()->indices.size() / 3);
   }
   glBindTexture(GL_TEXTURE_2D, texture);
   GpuState::MakeMipmaps();

@@ -32,8 +32,6 @@ class MeshPass {
   GpuState& gpu_;
   GpuCache<Mesh, GpuMesh> meshes_;
   GpuCache<Atlas, gl::Texture> atlases_;
-  /// The draws of atlas painting since the last `Draw`, which counts them in.
-  DrawStatistics painted_;
 };
 
 }  // namespace engine
