@@ -9,7 +9,9 @@
 #include "model/api/league_records.h"
 #include "model/api/match_records.h"
 #include "model/api/profile_records.h"
+#include "model/items/game_item_catalogue.h"
 #include "model/items/purchases.h"
+#include "model/profile/career.h"
 #include "model/profile/match_profile.h"
 
 namespace {

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/config/build_settings.h"
-#include "match/game/game_data.h"
 #include "match/rules/match_class.h"
 #include "model/items/purchases.h"
 
@@ -21,10 +20,9 @@ void ReadAndWrite(const std::string& text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-  switch (data[0] % 4) {
+  switch (data[0] % 3) {
     case 0: ReadAndWrite<match::MatchClass>(text); break;
-    case 1: ReadAndWrite<match::TutorialTryClass>(text); break;
-    case 2: ReadAndWrite<model::FailedPurchase>(text); break;
+    case 1: ReadAndWrite<model::FailedPurchase>(text); break;
     default:
       try {
         (void)core::BuildSettings::Parse(text);

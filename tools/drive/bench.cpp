@@ -72,8 +72,12 @@ MatchFigures PlayMatch(Driver& driver, const BenchOptions& options) {
   MatchFigures figures;
   const Clock::time_point asked = Clock::now();
   StartMatchFromHome(driver);
-  figures.load_ms = Milliseconds(Clock::now() - asked);
   match::GameHandler::ins->PlayerTeam->AutoPlay = true;
+  // Loading ends with the first picture of the match, for which the meshes and textures go to the GPU.
+  driver.Step();
+  driver.Draw();
+  engine::Renderer::Finish();
+  figures.load_ms = Milliseconds(Clock::now() - asked);
 
   const double until = driver.world().RealTime() + options.most_seconds;
   for (int frame = 0; !AtMatchEnd(driver); ++frame) {
