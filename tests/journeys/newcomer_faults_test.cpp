@@ -83,7 +83,7 @@ struct Road {
 
 struct EveryFailure : testing::TestWithParam<int> {};
 
-TEST(NewcomerRoad, TakesFewerRequestsThanTheFailuresCover) {
+TEST(NewcomerRoad, TakesAsManyRequestsAsTheFailuresCover) {
   Road road;
   road.Walk();
   EXPECT_THAT(road.messages, testing::IsEmpty());
