@@ -67,6 +67,24 @@ double PeakResidentMiB() {
 
 bool AtMatchEnd(Driver& driver) { return driver.Shows("MatchEndUI/RewardBtn"); }
 
+/// Takes the prize and goes back to the menu, past whatever the match end asks on the way.
+void LeaveMatchEnd(Driver& driver) {
+  constexpr float kMostSeconds = 120;
+  const double until = driver.world().RealTime() + kMostSeconds;
+  while (match::GameHandler::ins) {
+    if (driver.world().RealTime() > until)
+      throw std::runtime_error("The match end did not lead back to the menu");
+    for (const char* button :
+         {"RatingPopupUI/Close", "MsgBox/Ok", "MatchEndUI/RewardBtn", "MatchEndUI/BackBtn"}) {
+      if (driver.Shows(button)) {
+        driver.Tap(button);
+        break;
+      }
+    }
+    driver.Step();
+  }
+}
+
 /// Plays one match from the home screen, drawing every frame, and goes back home.
 MatchFigures PlayMatch(Driver& driver, const BenchOptions& options) {
   MatchFigures figures;
@@ -98,9 +116,7 @@ MatchFigures PlayMatch(Driver& driver, const BenchOptions& options) {
     if (frame % (30 * options.draw_every) == 0)
       figures.peak_rss_mib = std::max(figures.peak_rss_mib, ResidentMiB());
   }
-  driver.Tap("MatchEndUI/RewardBtn");
-  driver.Tap("MatchEndUI/BackBtn");
-  driver.RunUntil([] { return match::GameHandler::ins == nullptr; }, "the menu after the match");
+  LeaveMatchEnd(driver);
   driver.Run(1);
   figures.peak_rss_mib = std::max(figures.peak_rss_mib, ResidentMiB());
   return figures;
@@ -130,6 +146,9 @@ std::string Bench(const BenchOptions& options) {
     most.draw_calls = std::max(most.draw_calls, figures.most.draw_calls);
     most.triangles = std::max(most.triangles, figures.most.triangles);
     rss.push_back(std::round(figures.peak_rss_mib * 10) / 10);
+    // On the way, for a long run.
+    fmt::print(stderr, "match {}: {} frames drawn, {:.1f} MiB\n", i + 1, figures.frame_ms.size(),
+               figures.peak_rss_mib);
   }
   return fmt::format(R"({{"quality":{},"matches":{},"frames":{},"frame_ms_p50":{:.2f},"frame_ms_p95":{:.2f},)"
                      R"("logic_ms_p95":{:.3f},"draw_calls_max":{},"triangles_max":{},"peak_rss_mib":{:.1f},)"
