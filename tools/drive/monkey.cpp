@@ -82,24 +82,27 @@ class Monkey {
     }
     driver.Launch();
     ++report_.launches;
-    const double start = driver.world().RealTime();
+    played_ = 0;
+    const double start = Now(driver);
     double next_spell = start + random_.Range(10.0f, 40.0f), next_check = start + kCheckEverySeconds;
-    while (driver.world().RealTime() - start < seconds) {
+    while (Now(driver) - start < seconds) {
       Act(driver);
-      if (options_.faults && driver.world().RealTime() >= next_spell) {
+      if (options_.faults && Now(driver) >= next_spell) {
         Spell(driver);
         CheckWayOn(driver);
-        next_spell = driver.world().RealTime() + random_.Range(20.0f, 60.0f);
-      } else if (!options_.faults && driver.world().RealTime() >= next_check) {
+        next_spell = Now(driver) + random_.Range(20.0f, 60.0f);
+      } else if (!options_.faults && Now(driver) >= next_check) {
         CheckWayOn(driver);
-        next_check = driver.world().RealTime() + kCheckEverySeconds;
+        next_check = Now(driver) + kCheckEverySeconds;
       }
       if (random_.Value() < 0.002f) {
+        // A new launch starts the world's clock again.
+        played_ += driver.world().RealTime();
         driver.Launch();
         ++report_.launches;
       }
     }
-    report_.game_seconds += driver.world().RealTime() - start;
+    report_.game_seconds += Now(driver) - start;
     report_.logged_errors += static_cast<int>(driver.errors.size());
     report_.log_lines += static_cast<int>(log.size());
     CheckNoSecretStands(driver, log);
@@ -262,10 +265,14 @@ class Monkey {
     }
   }
 
+  /// Game seconds since the run began, over every launch.
+  double Now(Driver& driver) const { return played_ + driver.world().RealTime(); }
+
   const MonkeyOptions& options_;
   MonkeyReport& report_;
   engine::Random random_;
   bool in_match_ = false;
+  double played_ = 0;
 };
 
 }  // namespace
