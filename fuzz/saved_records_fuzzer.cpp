@@ -12,7 +12,8 @@ namespace {
 
 template <class Record>
 void ReadAndWrite(const std::string& text) {
-  if (const std::optional<Record> read = engine::json::TryRead<Record>(text)) (void)engine::json::Write(*read);
+  if (const std::optional<Record> read = engine::json::TryRead<Record>(text))
+    (void)engine::json::Write(*read);
 }
 
 }  // namespace
@@ -23,9 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   switch (data[0] % 3) {
     case 0: ReadAndWrite<match::MatchClass>(text); break;
     case 1: ReadAndWrite<model::FailedPurchase>(text); break;
-    default:
-      try {
-        (void)core::BuildSettings::Parse(text);
+    default: try { (void)core::BuildSettings::Parse(text);
       } catch (const std::runtime_error&) {
         // A broken settings file stops the game with one line; that is its answer.
       }

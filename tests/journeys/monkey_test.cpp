@@ -8,8 +8,8 @@ using screens::MenuNameEnum;
 using screens::UiHandler;
 
 // Random play through the whole game, with and without a misbehaving backend: no crash, no sanitizer report,
-// a way on each time the backend is well again, and no secret of the account in the debug log, the analytics or
-// the preferences.
+// a way on each time the backend is well again, and no secret of the account in the debug log, the analytics
+// or the preferences.
 TEST(Monkey, ShortRunsFindNoCrashAndNoDeadEnd) {
   for (const bool faults : {false, true}) {
     SCOPED_TRACE(faults ? "with faults" : "without faults");
