@@ -2,7 +2,9 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "tools/drive/bench.h"
 #include "tools/drive/frames.h"
+#include "tools/drive/monkey.h"
 #include "tools/drive/probe.h"
 #include "tools/drive/rally_player.h"
 #include "tools/drive/soak.h"
@@ -28,7 +30,9 @@ int main(int argc, char** argv) {
   CLI::App program("Plays Velmora without a person.");
   program.require_subcommand(1);
   int exit_code = 0;
+  drive::AddBenchCommand(program, exit_code);
   drive::AddFramesCommand(program, exit_code);
+  drive::AddMonkeyCommand(program, exit_code);
   drive::AddSoakCommand(program, exit_code);
   drive::AddRalliesCommand(program);
   AddTour(program, exit_code);

@@ -58,6 +58,8 @@ void LineupMenu::Refresh() {
 }
 
 void LineupMenu::RefreshTeamInformation() {
+  // A player levelled up from another screen, before the lineup was first opened: it has no team to show.
+  if (!Team) return;
   TeamInformation->Refresh();
   CheckActiveAutoArrangeButton();
 }
