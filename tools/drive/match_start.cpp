@@ -27,6 +27,26 @@ void EnterMatch(Driver& driver) {
 
 }  // namespace
 
+void StartLessonFromHome(Driver& driver) {
+  driver.Run(1);
+  if (driver.Shows("AssistantCoach")) {
+    driver.Tap("AssistantCoach/Close");
+    driver.AwaitGone("AssistantCoach");
+    driver.Run(0.5f);
+  }
+  if (driver.Shows("TeamNamePopupUI")) {
+    driver.Tap("TeamNamePopupUI/Close");
+    driver.AwaitGone("TeamNamePopupUI");
+  }
+  if (driver.Shows("AssistantMask")) {
+    driver.Tap("AssistantMask/Target");
+  } else {
+    match::MatchHandler::Instance->FindMatch();
+  }
+  driver.RunUntil([] { return match::GameHandler::ins && match::GameHandler::ins->PlayerTeam; },
+                  "the lesson");
+}
+
 void StartMatchFromHome(Driver& driver) {
   FindOpponent(driver);
   EnterMatch(driver);

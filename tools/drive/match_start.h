@@ -9,6 +9,9 @@ namespace drive {
 void StartMatchFromHome(Driver& driver);
 /// The same, against a copy of the user's own team, with the computer's level held where it starts.
 void StartEvenMatchFromHome(Driver& driver);
+/// Starts the lesson that the account's wins lead to, as a newcomer does: the coach's greeting is put aside
+/// and his mask followed, or else the match is looked for as the Play button does.
+void StartLessonFromHome(Driver& driver);
 /// Runs until the user's side is about to serve and the action button shows.
 void AwaitUserServe(Driver& driver, float most_seconds = 60);
 

@@ -16,7 +16,7 @@ namespace drive {
 // card, the fade between points and the low frame-rate question; first, a lesson's step panel.
 void TourHudOverlays(Tour& tour) {
   tour.LaunchAtHome({.played = 1, .won = 1});
-  match::MatchHandler::Instance->FindMatch();
+  StartLessonFromHome(tour);
   tour.Await("TutorialDialogBox");
   tour.Run(0.5f);
   tour.Tap("TutorialDialogBox");

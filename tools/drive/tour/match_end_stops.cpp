@@ -13,7 +13,7 @@ namespace drive {
 // overlay that covers it while a rewarded ad plays.
 void TourMatchEnd(Tour& tour) {
   tour.LaunchAtHome({.played = 0, .won = 0});
-  match::MatchHandler::Instance->FindMatch();
+  StartLessonFromHome(tour);
   tour.Await("TutorialDialogBox");
   tour.Snap("TutorialDialogBox");
 
@@ -38,9 +38,7 @@ void TourLessons(Tour& tour) {
   constexpr float kHold = 0.8f;
   for (int won = 0; won < 4; ++won) {
     tour.LaunchAtHome({.played = won, .won = won});
-    match::MatchHandler::Instance->FindMatch();
-    tour.RunUntil([] { return match::GameHandler::ins && match::GameHandler::ins->PlayerTeam; },
-                  "the lesson");
+    StartLessonFromHome(tour);
     tour.RunUntil(
         [&tour] {
           if (engine::Node* box = tour.Find("TutorialDialogBox")) {
