@@ -56,7 +56,12 @@ struct Road {
             },
             "the home menu");
     Persist([] { return match::GameHandler::ins && match::GameHandler::ins->PlayerTeam; },
-            [&] { AtHome() && game.Shows("HomeMenu/Play") ? game.Tap("HomeMenu/Play") : game.Run(0.5f); },
+            [&] {
+              // The coach greets a newcomer and points at the button that starts the lesson.
+              if (game.Shows("AssistantCoach/Ok")) return game.Tap("AssistantCoach/Ok");
+              if (game.Shows("AssistantMask/Target")) return game.Tap("AssistantMask/Target");
+              AtHome() && game.Shows("HomeMenu/Play") ? game.Tap("HomeMenu/Play") : game.Run(0.5f);
+            },
             "the first lesson");
     // The serve lesson wants its second serve to the left and its third to the right.
     Persist([&] { return game.Shows("MatchEndUI/RewardBtn"); },
