@@ -2,6 +2,7 @@
 
 #include "core/util/extention.h"
 #include "engine/ui/graphics/text.h"
+#include "events/league/league_table.h"
 #include "match/game/game_handler.h"
 #include "match_view/assistant/assistant_analysor.h"
 #include "match_view/assistant/assistant_handler.h"
@@ -146,6 +147,63 @@ TEST_F(Guide, TheMaskForcesOnlyItsButtonAndIgnoresTheTapThatRaisedIt) {
   game.Tap("AssistantMask/Target");
   EXPECT_FALSE(mask().IsShown());
   game.RunUntil([] { return match::GameHandler::ins != nullptr; }, "the first lesson");
+}
+
+// A mask without a button to tap lets its step go, with false, rather than leave the player nothing to tap:
+// no button at all, one destroyed, or one that does not show within the mask's patience.
+TEST_F(Guide, WithoutItsButtonTheMaskLetsTheStepGo) {
+  game.LaunchAtHome();
+  engine::Node& home = *game.Find("HomeMenu");
+  int actions = 0;
+  std::vector<bool> answers;
+  const auto raise = [&](engine::Node* button) {
+    answers.clear();
+    mask().Init(
+        button, [&] { ++actions; }, [&](bool tapped) { answers.push_back(tapped); });
+  };
+
+  raise(nullptr);
+  EXPECT_FALSE(mask().IsShown());
+  EXPECT_THAT(answers, testing::ElementsAre(false));
+
+  engine::Node& destroyed = home.AddChild("Destroyed");
+  raise(&destroyed);
+  EXPECT_TRUE(mask().IsShown());
+  destroyed.Destroy();
+  game.Run(0.1f);
+  EXPECT_FALSE(mask().IsShown());
+  EXPECT_THAT(answers, testing::ElementsAre(false));
+
+  engine::Node& hidden = home.AddChild("Hidden", false);
+  raise(&hidden);
+  game.Run(static_cast<float>(screens::AssistantMask::kPatience / 2));
+  EXPECT_TRUE(mask().IsShown()) << "a button still coming up is waited for";
+  EXPECT_THAT(answers, testing::IsEmpty());
+  game.Run(static_cast<float>(screens::AssistantMask::kPatience));
+  EXPECT_FALSE(mask().IsShown());
+  EXPECT_THAT(answers, testing::ElementsAre(false));
+  EXPECT_EQ(actions, 0);
+}
+
+// The league screen left without the mask's tap still leads on to the ball basket.
+TEST_F(Guide, TheGuideGoesOnWhenTheMaskedButtonGoes) {
+  game.PatchConfig("ballBasket", R"({"capacity": 10, "dayLimit": 3, "firstDayLimit": 3})");
+  game.LaunchAtHome({.played = 6, .won = 6, .balls = 10, .baskets_opened = 1, .league_points = 10});
+  game.Run(1);
+  game.Tap("HomeMenu/League");
+  game.Tap("AssistantCoach/Ok");
+  game.Await("AssistantMask");
+  ASSERT_EQ(mask().Target()->Name(), "Back");
+  screens::UiHandler::Instance->LeagueMenu->Close();
+  game.AwaitGone("LeagueMenu");
+  game.RunUntil(
+      [] { return mask().IsShown() && mask().Target() && mask().Target()->Name() == "BallBasketUI"; },
+      "the mask over the ball basket");
+  EXPECT_EQ(game.fakes.analytics.Count("Onboarding:10-Action"), 1);
+  game.Run(0.5f);
+  game.Tap("AssistantMask/Target");
+  game.Await("PackInfoPopupUI");
+  EXPECT_EQ(game.fakes.analytics.Count("Onboarding:11-Action"), 1);
 }
 
 // A restart between the pack and the level-up leads back to the lineup, so that the road is taken up again.

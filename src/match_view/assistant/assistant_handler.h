@@ -61,7 +61,8 @@ class AssistantMask : public engine::Component {
   /// How long a button that does not show is waited for.
   static constexpr double kPatience = 2;
 
-  /// `Parent` is the button to highlight; `refrence` is what it does when tapped.
+  /// `Parent` is the button to highlight; `refrence` is what it does when tapped. `callBack` gets true after
+  /// the tap, and false when there is no button to tap: none given, or one that went away.
   void Init(engine::Node* Parent, std::function<void()> refrence, std::function<void(bool)> callBack = {});
   void Click();
 
@@ -84,6 +85,8 @@ class AssistantMask : public engine::Component {
 
  private:
   void Place();
+  /// Lets the step go without a tap.
+  void Drop();
   void PlaceShades(const engine::Bounds& hole) const;
 
   engine::Ref<engine::Node> target_;

@@ -9,9 +9,11 @@ using engine::Vec3;
 
 void AssistantMask::Init(engine::Node* Parent, std::function<void()> refrence,
                          std::function<void(bool)> callBack) {
-  // A mask with nothing to tap would hold the player forever; without its button the step is skipped.
+  // A mask with nothing to tap would hold the player forever; without its button the step is let go, so
+  // that the guide goes on as it would after the tap.
   if (!Parent) {
     engine::LogWarning("The coach's mask has no button to highlight");
+    if (callBack) callBack(false);
     return;
   }
   target_ = Parent;
@@ -29,15 +31,25 @@ void AssistantMask::Init(engine::Node* Parent, std::function<void()> refrence,
 
 void AssistantMask::LateUpdate() {
   // The button may belong to a screen that is only now coming up; one that is gone, or does not come, ends
-  // the step rather than leave nothing to tap.
+  // the step rather than leave nothing to tap, and the guide goes on as it would after the tap.
   const bool waited = world().RealTime() - lastClick > kPatience;
   if (!target_ || (!target_->ActiveInHierarchy() && waited)) {
     engine::LogWarning("The coach's button has gone");
-    if (Hand) Hand->Hide();
-    SetActive(false);
+    Drop();
     return;
   }
   Place();
+}
+
+void AssistantMask::Drop() {
+  if (Hand) Hand->Hide();
+  SetActive(false);
+  target_ = nullptr;
+  Refrence = {};
+  // The callback may raise the mask again for the next step.
+  const std::function<void(bool)> callback = std::move(CallBack);
+  CallBack = {};
+  if (callback) callback(false);
 }
 
 void AssistantMask::Place() {
