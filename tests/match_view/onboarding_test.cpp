@@ -206,6 +206,36 @@ TEST_F(Guide, TheGuideGoesOnWhenTheMaskedButtonGoes) {
   EXPECT_EQ(game.fakes.analytics.Count("Onboarding:11-Action"), 1);
 }
 
+// Past the fourth win the start-up leaves a user without a league alone; after a match the league step runs
+// for him each time it is asked for, with no memory of having run.
+TEST_F(Guide, WithoutALeagueTheLeagueStepRunsOnEveryCallButNotAtStartUp) {
+  game.LaunchAtHome({.played = 4, .won = 4});
+  ASSERT_THAT(model::UserProfile().league.leagueCollection, testing::IsEmpty());
+  EXPECT_EQ(FirstWords(), "");
+  EXPECT_TRUE(guide().StartOnboarding());
+  game.Run(1);
+  EXPECT_FALSE(game.Shows("AssistantCoach"));
+  EXPECT_EQ(game.fakes.analytics.Count("Onboarding:9-ShowMsg"), 0);
+  // The start-up offers the league itself; the popup's button joins it.
+  game.Tap("LeagueResultPopupUI/Button");
+  game.AwaitGone("LeagueResultPopupUI");
+
+  for (int call = 1; call <= 2; ++call) {
+    SCOPED_TRACE(call);
+    // As the guide sees it, the user is out of the leagues again.
+    model::UserProfile().league.leagueCollection.clear();
+    guide().EndMacth();
+    game.Await("AssistantCoach");
+    EXPECT_EQ(coach().Key(), "League");
+    EXPECT_EQ(game.fakes.analytics.Count("Onboarding:9-ShowMsg"), call);
+    game.Tap("AssistantCoach/Close");
+    game.Await("LeagueResultPopupUI");
+    game.Tap("LeagueResultPopupUI/Button");
+    game.AwaitGone("LeagueResultPopupUI");
+    EXPECT_EQ(game.fakes.analytics.Count("Onboarding:9-Action"), call);
+  }
+}
+
 // A restart between the pack and the level-up leads back to the lineup, so that the road is taken up again.
 TEST_F(Guide, ARestartResumesWhereTheRoadWasLeft) {
   const server::AccountState after_pack{.played = 3,
