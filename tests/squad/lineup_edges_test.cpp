@@ -126,6 +126,9 @@ TEST_F(LineupEdges, TheSubstitutionButtonExchangesThePanelsPlayersAndClosingSave
   game.Run(0.6f);
   game.Tap(bench->node());
   game.Run(0.6f);
+  PlayerInfoUI* const court_panel = menu.CourtLineup->PlayerInfo;
+  PlayerCardUI* const court_card = menu.CourtLineup->CardCollection[0];
+  const int opened = game.fakes.audio.Count("OpenPopup");
   game.Tap(*menu.SubstitutionButton);
   EXPECT_TRUE(menu.IsDraging);
   game.Run(1);
@@ -134,8 +137,18 @@ TEST_F(LineupEdges, TheSubstitutionButtonExchangesThePanelsPlayersAndClosingSave
   EXPECT_EQ(menu.CourtLineup->PlayerInfo->Player, coming);
   EXPECT_EQ(menu.BenchLineup->PlayerInfo->Player, setter);
   EXPECT_EQ(game.fakes.audio.Count("Substitution"), 1);
-  menu.HideInfo(*menu.CourtLineup->PlayerInfo);
-  menu.HideInfo(*menu.BenchLineup->PlayerInfo);
+  // The panels crossed over as they were, without opening again, and each points at its new side's card.
+  EXPECT_EQ(menu.BenchLineup->PlayerInfo, court_panel);
+  EXPECT_EQ(court_panel->Card.get(), bench);
+  EXPECT_EQ(menu.CourtLineup->PlayerInfo->Card.get(), court_card);
+  EXPECT_TRUE(menu.BenchLineup->node().CanvasBounds().Contains(court_panel->node().CanvasBounds().Center()));
+  EXPECT_EQ(game.fakes.audio.Count("OpenPopup"), opened);
+  EXPECT_EQ(court_card->Player, setter) << "a card changes when its panel closes";
+  game.Tap("LineupMenu/CourtInfo/Close");
+  game.Run(0.6f);
+  EXPECT_EQ(court_card->Player, coming);
+  EXPECT_EQ(bench->Player, coming);
+  game.Tap("LineupMenu/BenchInfo/Close");
   game.Run(0.6f);
   EXPECT_EQ(menu.CourtLineup->CardCollection[0]->Player, coming);
   EXPECT_EQ(bench->Player, setter);

@@ -2,8 +2,13 @@
 #include <chrono>
 #include <numeric>
 
+#include "core/config/live_options.h"
+#include "core/services/unix_time_ctrl.h"
+#include "core/util/extention.h"
+#include "engine/ui/graphics/text.h"
 #include "model/profile/profile_handler.h"
 #include "shell/controller/ui_handler.h"
+#include "shell/home/counting.h"
 #include "shell/home/home_menu.h"
 #include "shell/home/offer_ui.h"
 #include "squad/packs/pack_contents.h"
@@ -165,6 +170,101 @@ TEST_P(ChangedOffer, IsTheOneBought) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FromTheBannerOrTheCard, ChangedOffer, testing::Bool());
+
+PackInfoPopupUI& Boxes() { return *UiHandler::Instance->PackInfoPopup; }
+
+TEST_F(PackInfoJourney, APackTheCacheLacksOpensAtOnceWithTheEntrysOwnRewardAndIsReadTheNextTime) {
+  game.backend().OverrideConfig("CommonPack", "");
+  game.LaunchAtHome();
+  // The server has it now, but the game was never sent it.
+  game.backend().OverrideConfig("CommonPack",
+                                R"([{"from": 1, "to": 999, "earn": {"Rki": [5], "coin": [0]}}])");
+  model::EarnShopClass prize("CommonPack");
+  prize.coin = 100;
+  PackInfoBoxUI& box = *Boxes().NormalBoxV2;
+
+  Boxes().ShowPopup(prize, [](bool) {});
+  EXPECT_TRUE(game.Shows("PackInfoPopupUI/NormalBoxV2"));
+  EXPECT_EQ(box.Coin.Text->GetText(), "+100");
+  EXPECT_FALSE(box.RookieCard->ActiveSelf());
+  game.Run(1);
+  EXPECT_FALSE(box.RookieCard->ActiveSelf()) << "refilled when the fetch came back";
+  box.Close();
+  game.Run(0.5f);
+
+  Boxes().ShowPopup(prize, [](bool) {});
+  EXPECT_TRUE(box.RookieCard->ActiveSelf());
+  EXPECT_EQ(box.RookieCard->Amount->GetText(), "×5");
+}
+
+model::ShopItemClass Discounted(model::CurrencyType currency) {
+  return {model::ShopSku::KingsPack,
+          {.price = 80, .currency = currency, .discount = 20},
+          model::EarnShopClass("KingsPack")};
+}
+
+TEST_F(PackInfoJourney, TheFormerPriceAndTheLevelAreTheirOwnEntriesWithTheFiguresFilledIn) {
+  game.LaunchAtHome();
+  PackInfoBoxUI& box = *Boxes().NormalBoxV2;
+  const auto entry = [](const char* key, const std::string& figure) {
+    return core::Extention::GetLocalizedStringWithArguments("UiTable", key, {figure});
+  };
+  for (const model::CurrencyType currency : {model::CurrencyType::Gem, model::CurrencyType::Rial}) {
+    Boxes().ShowPopup(Discounted(currency), std::nullopt, [](bool) {});
+    EXPECT_EQ(box.PriceBeforeDiscount->GetText(), entry("DiscountPrice", "100"));
+    EXPECT_EQ(box.Level->GetText(), entry("ProfileLevel", std::to_string(model::UserProfile().level)));
+    for (const ui::Text* text : {box.PriceBeforeDiscount, box.Level, box.Price}) {
+      EXPECT_EQ(text->GetText().find('{'), std::string::npos) << text->GetText();
+    }
+    box.Close();
+    game.Run(0.5f);
+  }
+}
+
+/// The first offer design's opening, watched frame by frame.
+struct OfferOpening : PackInfoJourney {
+  PackInfoBoxUI& box() { return *Boxes().OfferBoxV1; }
+  engine::Node& former() { return box().PriceBeforeDiscount->node(); }
+
+  void Open() {
+    const int now = core::UnixTimeCtrl::ins->Now_unix;
+    const model::OfferClass offer{.Id = 7, .StartUnix = now - 600, .EndUnix = now + 3600, .Sku = "KingsPack"};
+    Boxes().ShowPopup(Discounted(model::CurrencyType::Rial), offer, [](bool) {});
+  }
+  void ExpectAtRest(engine::Vec2 place, engine::Color colour) {
+    EXPECT_EQ(former().AnchoredPosition(), place);
+    EXPECT_EQ(box().PriceBeforeDiscount->color, colour);
+    EXPECT_EQ(box().CenterPanel->LocalScale(), engine::Vec3(1));
+    EXPECT_EQ(box().PriceButton->frame().opacity, 1);
+    EXPECT_EQ(box().Price->color, engine::kWhite);
+  }
+};
+
+TEST_F(OfferOpening, LaysTheFormerPriceOnThePriceButtonWhiteAndBringsItBackInItsColour) {
+  game.LaunchAtHome();
+  ASSERT_EQ(core::LiveOptions::Instance->UIData.offerAnimation, 1);
+  const engine::Vec2 place = former().AnchoredPosition();
+  // A colour of its own, for the return to show.
+  const engine::Color colour = engine::Color::Hex(0xB4CDF5);
+  box().PriceBeforeDiscount->color = colour;
+  Open();
+  bool on_button = false;
+  for (int frame = 0; frame < 180 && !game.Shows("PackInfoPopupUI/OfferBoxV1/Close"); ++frame) {
+    game.Step();
+    on_button = on_button || (former().LocalPosition() == box().PriceButton->LocalPosition() &&
+                              box().PriceBeforeDiscount->color == engine::kWhite);
+  }
+  EXPECT_TRUE(on_button);
+  ExpectAtRest(place, colour);
+  box().Close();
+  game.Run(0.5f);
+
+  // Closed before it had arrived, the box is whole the next time it opens without the animation.
+  Open();
+  game.Step();
+  box().Close();
+  ExpectAtRest(place, colour);
+}
 
 }  // namespace
 }  // namespace screens

@@ -269,21 +269,22 @@ void LineupMenu::SwapInfos() {
   PlayerInfoUI& court = *CourtLineup->PlayerInfo;
   PlayerInfoUI& bench = *BenchLineup->PlayerInfo;
   SubstitutionButton->SetActive(false);
+  // The bench comes before the court in the screen, so the bench panel crosses over it from the court's side.
+  bench.node().SetParent(CourtLineup->node(), true);
   engine::tween::Move(court.node(), bench.node().Position(), kSwapSeconds).Unscaled();
   engine::tween::Move(bench.node(), court.node().Position(), kSwapSeconds)
       .Unscaled()
       .OnComplete(Guard([this, &court, &bench] {
-        // The panels keep their sides; what they show is exchanged, and each card shows its new player.
-        const engine::Ref<PlayerCardUI> court_card = court.Card;
-        const engine::Ref<PlayerCardUI> bench_card = bench.Card;
-        const model::PlayerPtr to_bench = court.Player;
-        const model::PlayerPtr to_court = bench.Player;
-        court.node().SetLocalPosition({0, 0, 0});
-        bench.node().SetLocalPosition({0, 0, 0});
-        if (court_card) court_card->Init(to_court, true, true, true, false);
-        if (bench_card) bench_card->Init(to_bench, false, true, true, false);
-        if (court_card) court.Init(*court_card);
-        if (bench_card) bench.Init(*bench_card);
+        // Each panel now stands on the other side and keeps what it shows: the one that showed the court
+        // player belongs to the bench and points at the bench card, and the reverse. The cards show their
+        // new players when their panels close.
+        court.node().SetParent(BenchLineup->node(), true);
+        const std::string court_name = court.node().Name();
+        court.node().SetName(bench.node().Name());
+        bench.node().SetName(court_name);
+        std::swap(court.Card, bench.Card);
+        CourtLineup->PlayerInfo = &bench;
+        BenchLineup->PlayerInfo = &court;
         TeamInformation->Refresh();
         CheckActiveAutoArrangeButton();
         IsDraging = false;

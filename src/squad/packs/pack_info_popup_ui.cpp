@@ -74,6 +74,16 @@ void Dress(UIPlayer* avatar, const model::PlayerAppearanceClass& look, model::Ga
 }
 
 /// A logo's id read as a whole number; 1 when it is not one.
+/// What the pack holds at the user's level, from the cache alone: a key it lacks is fetched for the next
+/// time, and the box goes on with the entry's own reward meanwhile.
+std::optional<PackEarnResponse> CachedPack(const std::string& key) {
+  if (key.empty()) return std::nullopt;
+  core::ConfigClass& config = core::NewFolder::Instance->RemoteConfig;
+  if (config.GetKeyAsync(key).empty()) return std::nullopt;
+  const auto bands = config.TryGetKey<std::vector<PackEarnBand>>(key);
+  return bands ? PackForLevel(*bands, Profile().level) : std::nullopt;
+}
+
 int LogoNumber(const std::string& id) {
   int number = 0;
   const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), number);
@@ -114,14 +124,7 @@ void PackInfoBoxUI::Init(const model::ShopItemClass& _shopItem,
   Offer = _offer;
   ShopItem = _shopItem;
   callBack = std::move(_callBack);
-  canOpenPack_.reset();
-  const std::string key = ShopItem.earn.FirstPack();
-  if (key.empty()) return Fill(std::nullopt);
-  // A pack whose value is not cached yet is fetched first, rather than shown with the entry's bare reward.
-  core::NewFolder::Instance->RemoteConfig.GetKeyAsync<std::vector<PackEarnBand>>(
-      key, Guard([this](const core::HttpResponse<std::vector<PackEarnBand>>& answer) {
-        Fill(answer.Succeeded() ? PackForLevel(answer.SerializedBody, Profile().level) : std::nullopt);
-      }));
+  Fill(CachedPack(ShopItem.earn.FirstPack()));
 }
 
 void PackInfoBoxUI::Fill(std::optional<PackEarnResponse> contents) {
@@ -146,8 +149,7 @@ void PackInfoBoxUI::Fill(std::optional<PackEarnResponse> contents) {
   if (PackImage) PackImage->SetSprite(Catalogue().GetShopItemPicture(ShopItem.sku));
   Show(PriceButton, true);
   SetText(Price, PriceText(ShopItem.cost, ShopItem.cost.price));
-  SetText(Level, Extention::GetLocalizedStringOrText("UiTable", "ProfileLevel") + " " +
-                     std::to_string(Profile().level));
+  Extention::SetLocalizedStringOrText(Level, "UiTable", "ProfileLevel", {std::to_string(Profile().level)});
   FillContents(*contents);
 
   player.reset();
@@ -176,7 +178,6 @@ void PackInfoBoxUI::Fill(std::optional<PackEarnResponse> contents) {
       OnboardingHandler::Instance->OpenPack(*PriceButton, [this] { Click(); });
   }
   DressAvatar();
-  if (canOpenPack_) ChangePriceButton(*canOpenPack_);
 }
 
 void PackInfoBoxUI::FillContents(const PackEarnResponse& contents) {
@@ -227,9 +228,10 @@ void PackInfoBoxUI::SetDiscount() {
   const bool discounted = cost.discount > 0;
   Show(DiscountObject, discounted);
   Show(PriceBeforeDiscount ? &PriceBeforeDiscount->node() : nullptr, discounted);
+  Show(FormerPlace, discounted);
   if (!discounted) return;
-  // In the price's own currency, which the club's "DiscountPrice" (always rials) is not.
-  SetText(PriceBeforeDiscount, PriceText(cost, cost.PriceBeforeDiscount()));
+  Extention::SetLocalizedStringOrText(PriceBeforeDiscount, "UiTable", "DiscountPrice",
+                                      {Grouped(cost.PriceBeforeDiscount())});
   SetText(DiscountText,
           Extention::GetLocalizedStringWithArguments("UiTable", "DiscountInf", {Grouped(cost.discount)}));
 }
@@ -243,22 +245,38 @@ void PackInfoBoxUI::SetOfferMetaData() {
 }
 
 void PackInfoBoxUI::ShowOfferV1() {
-  offerSequence.Kill();
+  // Whatever an earlier opening left half done goes back first, so that the places read below are true.
+  offerSequence.Complete();
   if (CenterPanel) CenterPanel->SetLocalScale(0);
   if (StrikeLine) StrikeLine->SetLocalScale({0, 1, 1});
-  for (engine::Node* part : {PriceButton, Price ? &Price->node() : nullptr,
-                             PriceBeforeDiscount ? &PriceBeforeDiscount->node() : nullptr})
-    if (part) part->frame().opacity = 0;
+  if (PriceButton) PriceButton->frame().opacity = 0;
+  if (Price) Price->color = engine::kWhite.WithAlpha(0);
   Show(CloseButton, false);
-  UiHandler::Instance->ShowPopup(*node().Parent(), AnimationMode::ScaleMoveUp, true, Guard([this] {
-    offerSequence = tween::Sequence(*this).Unscaled();
-    if (CenterPanel) offerSequence.Append(tween::Scale(*CenterPanel, 1, 0.5f).SetEase(engine::Ease::OutBack));
-    if (PriceButton) offerSequence.Append(tween::Opacity(*PriceButton, 1, 0.25f));
-    if (PriceBeforeDiscount) offerSequence.Join(tween::Opacity(PriceBeforeDiscount->node(), 1, 0.25f));
+  // The sequence waits for the box to have arrived.
+  UiHandler::Instance->ShowPopup(*node().Parent(), AnimationMode::ScaleMoveUp, true,
+                                 Guard([this] { offerSequence.Play(); }));
+
+  offerSequence = tween::Sequence(*this).Unscaled();
+  offerSequence.Pause();
+  if (CenterPanel) offerSequence.Append(tween::Scale(*CenterPanel, 1, 0.5f).SetEase(engine::Ease::OutBack));
+  if (PriceButton) offerSequence.Append(tween::Opacity(*PriceButton, 1, 0.25f));
+  if (PriceBeforeDiscount && PriceButton) {
+    // Laid out by now: the former price starts on the price button, white, and comes back to its own place
+    // and colour once it has been struck through.
+    engine::Node& former = PriceBeforeDiscount->node();
+    const engine::Vec2 place = former.AnchoredPosition();
+    const engine::Color colour = PriceBeforeDiscount->color;
+    former.SetLocalPosition(PriceButton->LocalPosition());
+    PriceBeforeDiscount->color = engine::kWhite.WithAlpha(0);
+    offerSequence.Join(tween::Tint(*PriceBeforeDiscount, engine::kWhite, 0.25f));
     if (StrikeLine) offerSequence.Append(tween::Scale(*StrikeLine, 1, 0.5f));
-    if (Price) offerSequence.Append(tween::Opacity(Price->node(), 1, 0.5f));
-    offerSequence.AppendCallback([this] { Show(CloseButton, true); });
-  }));
+    offerSequence.Append(tween::AnchoredMove(former, place, 0.5f));
+    offerSequence.Join(tween::Tint(*PriceBeforeDiscount, colour, 0.5f));
+  } else if (StrikeLine) {
+    offerSequence.Append(tween::Scale(*StrikeLine, 1, 0.5f));
+  }
+  if (Price) offerSequence.Append(tween::Tint(*Price, engine::kWhite, 0.5f));
+  offerSequence.AppendCallback([this] { Show(CloseButton, true); });
 }
 
 void PackInfoBoxUI::DressAvatar() {
@@ -279,7 +297,6 @@ void PackInfoBoxUI::Tick() {
 }
 
 void PackInfoBoxUI::ChangePriceButton(bool _canOpenPack) {
-  canOpenPack_ = _canOpenPack;
   Show(PriceButton, _canOpenPack);
   if (_canOpenPack) Extention::SetLocalizedStringOrText(Price, "UiTable", "OpenPack");
 }

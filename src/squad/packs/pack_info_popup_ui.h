@@ -77,6 +77,8 @@ class PackInfoBoxUI : public engine::Component {
   ui::Image* PriceButtonImage = nullptr;
   ui::Text* PriceBeforeDiscount = nullptr;
   engine::Node* StrikeLine = nullptr;
+  /// The room the former price keeps above the price button.
+  engine::Node* FormerPlace = nullptr;
   engine::Node* DiscountObject = nullptr;
   ui::Text* DiscountText = nullptr;
   ui::Text* CurrencyTextUp = nullptr;
@@ -119,8 +121,6 @@ class PackInfoBoxUI : public engine::Component {
   void ShowOfferV1();
   void DressAvatar();
   void Answer(bool yes);
-
-  std::optional<bool> canOpenPack_;
 };
 
 /// The box of a team bundle: its kits, ball and logo, worn by the captain.

@@ -21,6 +21,7 @@ constexpr float kAvatarWidth = 250;
 constexpr float kAvatarHeight = 300;
 constexpr float kPriceWidth = 300;
 constexpr float kStrike = 4;
+constexpr float kFormerHeight = 30;
 
 /// A picture beside its text, as a chip: bound to one `PackInfoLine`.
 Element Line(const char* name, const std::string& sprite, PackInfoLine& line) {
@@ -89,20 +90,25 @@ Element Contents(PackInfoBoxUI& box) {
 }
 
 Element PriceArea(PackInfoBoxUI& box) {
+  // The former price floats over a place of its own, so that the first offer animation can lay it on the
+  // price button and bring it back.
   const Element former =
       Label(kCaptionStrong)
           .Named("PriceBeforeDiscount")
+          .Height(kFormerHeight)
           .Bind(box.PriceBeforeDiscount)
           .Children(Panel(kRedBar).Named("Strike").Height(kStrike).StretchWidth(-6, -6).Rotated(-6).Bind(
-              box.StrikeLine));
-  return Column(kSmallGap, former,
+              box.StrikeLine))
+          .CenterAt(kTop, 0, -kFormerHeight / 2);
+  return Column(kSmallGap, Gap(kFormerHeight).Named("FormerPlace").Bind(box.FormerPlace),
                 Pulsing(ButtonFace("PriceButton", kPrimary)
                             .Children(Label(kNumber).Named("Price").Bind(box.Price))
                             .Width(kPriceWidth)
                             .Height(kTouch + 8)
                             .OnClick(box, &PackInfoBoxUI::Click)
                             .Bind(box.PriceButton),
-                        0.03f))
+                        0.03f),
+                former)
       .Named("PriceArea");
 }
 

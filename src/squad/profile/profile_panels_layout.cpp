@@ -52,7 +52,7 @@ Element Layout(ProfileInfoUI& info, InfoForm form) {
                                .Named("Trophies");
   return Column(kSmallGap, logo.Size(kFullLogo),
                 Label(kHeading).Named("TeamName").FillWidth().Bind(info.TeamName),
-                Stat("Level", "ProfileLevel", "currency/Xp", info.Level),
+                Stat("Level", "ProfileLevelCaption", "currency/Xp", info.Level),
                 Stat("Cup", "ProfileCups", "currency/Cup", info.Cup),
                 Stat("WinCount", "ProfileWins", "emoji/sports-medal", info.WinCount),
                 Stat("WinRate", "ProfileWinRate", "emoji/volleyball", info.WinRate), Gap(4), trophies)

@@ -51,8 +51,21 @@ void TourLineup(Tour& tour) {
   tour.Snap("InfoTooltipUI_player", 0.5f);
   tour.TapAt({0, 300});
   tour.Run(0.5f);
+  // A bench player of the same post opened beside it: the substitution button sends each panel across.
+  const model::Post post = menu.CourtLineup->CardCollection[0]->Player->post;
+  for (screens::PlayerCardUI* card : menu.BenchLineup->CardCollection) {
+    if (card->IsUnLocked && card->Player && card->Player->post == post && card->node().ActiveInHierarchy()) {
+      tour.Tap(card->node());
+      tour.Snap("LineupMenu_panels", 0.8f);
+      tour.Tap(*menu.SubstitutionButton);
+      tour.Snap("LineupMenu_swap", 0.25f);
+      tour.Snap("LineupMenu_swapped", 0.6f);
+      break;
+    }
+  }
   menu.HideInfo(*menu.CourtLineup->PlayerInfo);
-  tour.Run(0.5f);
+  menu.HideInfo(*menu.BenchLineup->PlayerInfo);
+  tour.Run(0.6f);
   tour.Tap(*menu.CourtLineup->CardCollection[0]->PlayerInfoMenuButton);
   tour.Snap("PlayerInfoMenu", 1.5f);
   tour.Tap("PlayerInfoMenu/TopBar/Back");

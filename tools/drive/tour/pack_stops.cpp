@@ -64,7 +64,10 @@ void TourPackInfo(Tour& tour) {
   for (int design = 1; design <= 4; ++design) {
     core::LiveOptions::Instance->UIData.offerDesign = design;
     boxes.ShowOffer(pack, offer, {});
-    tour.Snap(design == 1 ? "PackInfoPopupUI" : "PackInfoPopupUIOffer" + std::to_string(design), 3);
+    // The first design's opening lays the former price on the price button before it goes back.
+    if (design == 1) tour.Snap("PackInfoPopupUIOfferJump", 1.3f);
+    tour.Snap(design == 1 ? "PackInfoPopupUI" : "PackInfoPopupUIOffer" + std::to_string(design),
+              design == 1 ? 1.7f : 3);
     tour.Tap("PackInfoPopupUI/OfferBoxV" + std::to_string(design) + "/Close");
     tour.Snap("PackInfoPopupUIClosed" + std::to_string(design), 0.5f);
   }
