@@ -20,7 +20,7 @@ constexpr float kItemPicture = 54;
 constexpr float kAvatarWidth = 250;
 constexpr float kAvatarHeight = 300;
 constexpr float kPriceWidth = 300;
-constexpr float kStrike = 4;
+constexpr float kStrike = 2.5f;
 constexpr float kFormerHeight = 30;
 
 /// A picture beside its text, as a chip: bound to one `PackInfoLine`.
@@ -93,11 +93,11 @@ Element PriceArea(PackInfoBoxUI& box) {
   // The former price floats over a place of its own, so that the first offer animation can lay it on the
   // price button and bring it back.
   const Element former =
-      Label(kCaptionStrong)
+      Label(kTag)
           .Named("PriceBeforeDiscount")
           .Height(kFormerHeight)
           .Bind(box.PriceBeforeDiscount)
-          .Children(Panel(kRedBar).Named("Strike").Height(kStrike).StretchWidth(-6, -6).Rotated(-6).Bind(
+          .Children(Panel(kRedBar).Named("Strike").Height(kStrike).StretchWidth(-6, -6).Rotated(-4).Bind(
               box.StrikeLine))
           .CenterAt(kTop, 0, -kFormerHeight / 2);
   return Column(kSmallGap, Gap(kFormerHeight).Named("FormerPlace").Bind(box.FormerPlace),
