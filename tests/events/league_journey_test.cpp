@@ -1,11 +1,16 @@
 #include <chrono>
 
+#include "core/config/live_options.h"
 #include "engine/text/string_tables.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/layout/layout.h"
 #include "events/league/league_result_popup_ui.h"
 #include "events/league/league_rows.h"
 #include "events/league/league_table.h"
 #include "events/league/league_views.h"
+#include "match/manager/match_handler.h"
+#include "model/api/match_records.h"
 #include "shell/controller/popup_handler.h"
 #include "shell/popups/msg_box.h"
 #include "shell/widgets/tabs.h"
@@ -42,6 +47,63 @@ struct Leagues : test::HomeJourney {
     game.Tap("HomeMenu/League");
     game.Await("LeagueResultPopupUI");
   }
+  /// The daily group of twelve with the user at `rank`; the others hold their points by their rank.
+  model::LeagueResponse Group(int rank, int point) {
+    const model::LeaguePtr daily = profile().league.Get("d");
+    model::LeagueResponse group{.id = daily->id,
+                                .type = "d",
+                                .level = daily->level,
+                                .active = true,
+                                .member_count = kGroup,
+                                .end_time = daily->endTime,
+                                .user_in_league = {{.rank = rank, .point = point}},
+                                .members = std::vector<model::LeagueMemberResponse>()};
+    int other = 0;
+    for (int place = 1; place <= kGroup; ++place) {
+      if (place == rank) {
+        group.members->push_back({.id = 99,
+                                  .rank = place,
+                                  .user = profile().id,
+                                  .team_name = profile().team.name,
+                                  .team_logo = 1,
+                                  .level = 4,
+                                  .point = point});
+        continue;
+      }
+      ++other;
+      group.members->push_back({.id = other,
+                                .rank = place,
+                                .user = "rival-" + std::to_string(other),
+                                .team_name = "Rival " + std::to_string(other),
+                                .team_logo = 2,
+                                .level = 4,
+                                .point = 300 - 20 * place});
+    }
+    return group;
+  }
+  /// The match report of a match that took the user from one rank to another, as the menu comes back.
+  void ReportMatch(int from, int to, int points_before, int points_after) {
+    profile().league.Get("d")->Reset(Group(from, points_before));
+    match::MatchHandler& handler = *match::MatchHandler::Instance;
+    handler.EndMatchResponse =
+        model::EndMatchResponse{.league = Group(to, points_after), .cup = profile().cup};
+    handler.ApplyEndMatchResponse(false);
+  }
+  LeagueMemberUI* UserRow() {
+    for (LeagueMemberUI* row : ShownRows())
+      if (row->Member.user == profile().id) return row;
+    return nullptr;
+  }
+  /// The ranks of the shown rows from the top of the screen down; the user's as 0.
+  std::vector<int> RanksOnScreen() {
+    std::vector<LeagueMemberUI*> rows = ShownRows();
+    std::ranges::sort(rows, [](auto* x, auto* y) { return x->node().Position().y > y->node().Position().y; });
+    std::vector<int> ranks;
+    for (LeagueMemberUI* row : rows) ranks.push_back(row->Member.user == profile().id ? 0 : row->Member.rank);
+    return ranks;
+  }
+  static constexpr int kGroup = 12;
+
   void OpenLeague() {
     game.Tap("HomeMenu/League");
     game.Await("LeagueMenu");
@@ -189,6 +251,95 @@ TEST_F(Leagues, AUserWithoutLeaguesJoinsAndSeesOneJoinScreen) {
   EXPECT_EQ(ended, 1);
   EXPECT_FALSE(game.Shows("LeagueResultPopupUI"));
   EXPECT_FALSE(game.Shows("LeaguePopupUI"));
+}
+
+// After a match the menu opens on the merged data: the badge of the rank change, the points counting up from
+// the old ones, and the offer that is due once the ranks have been animated.
+TEST_F(Leagues, AReportedMatchOpensTheTableWithItsRankChangeAndThenTheOffer) {
+  struct Case {
+    int from, to, before, after;
+    std::string promotion, relegation;
+    bool ends_at_once;
+  };
+  const Case cases[] = {
+      {9, 4, 100, 230, "+5", "", false},
+      {3, 5, 240, 240, "", "-2", true},
+      {4, 4, 220, 220, "", "", true},
+  };
+  OpenHome();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.from * 100 + c.to);
+    menus().PlayCounter = core::LiveOptions::Instance->UIData.offerAutoShow;
+    menus().AutoShowOffer = false;
+    const std::size_t asked = game.backend().Requests().size();
+    ReportMatch(c.from, c.to, c.before, c.after);
+    ASSERT_TRUE(menu().node().ActiveSelf());
+    EXPECT_EQ(game.backend().Requests().size(), asked);
+    LeagueMemberUI* row = UserRow();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->Member.rank, c.to);
+    EXPECT_EQ(row->Promotion->ActiveSelf(), !c.promotion.empty());
+    EXPECT_EQ(row->Relegation->ActiveSelf(), !c.relegation.empty());
+    if (!c.promotion.empty())
+      EXPECT_EQ(row->Promotion->GetInChildren<ui::Text>()->GetText(), engine::LeftToRight(c.promotion));
+    if (!c.relegation.empty())
+      EXPECT_EQ(row->Relegation->GetInChildren<ui::Text>()->GetText(), engine::LeftToRight(c.relegation));
+    EXPECT_EQ(menus().AutoShowOffer, c.ends_at_once);
+    // The count starts from the points before the match.
+    game.Run(0.1f);
+    const int counted = std::stoi(row->Score->GetText());
+    EXPECT_GE(counted, c.before);
+    if (c.after > c.before) EXPECT_LT(counted, c.before + (c.after - c.before) / 2);
+    game.Run(3);
+    EXPECT_EQ(row->Score->GetText(), std::to_string(c.after));
+    EXPECT_TRUE(menus().AutoShowOffer);
+    // An unchanged rank shows the user's row, then slides back to the top.
+    if (c.from == c.to) EXPECT_NEAR(menu().MembersScroll->Offset(), 0, 0.5f);
+    menu().Close();
+  }
+}
+
+TEST_F(Leagues, TheOfferIsNotShownWhenTheTableIsClosedBeforeItsRanksAreAnimated) {
+  OpenHome();
+  menus().PlayCounter = core::LiveOptions::Instance->UIData.offerAutoShow;
+  menus().AutoShowOffer = false;
+  ReportMatch(9, 4, 100, 230);
+  menu().Close();
+  game.Run(3);
+  EXPECT_FALSE(menus().AutoShowOffer);
+}
+
+// The user's row starts at its old place with the rows it passed one place back, and all reach their new
+// places together; the list then lays itself out as before.
+TEST_F(Leagues, TheUsersRowMovesFromItsOldRankToItsNewOne) {
+  struct Case {
+    int from, to, before, after;
+    std::vector<int> start, end;
+  };
+  const Case cases[] = {
+      {9, 4, 100, 230, {1, 2, 3, 5, 6, 7, 8, 9, 0, 10, 11, 12}, {1, 2, 3, 0, 5, 6, 7, 8, 9, 10, 11, 12}},
+      {3, 5, 240, 240, {1, 2, 0, 3, 4, 6, 7, 8, 9, 10, 11, 12}, {1, 2, 3, 4, 0, 6, 7, 8, 9, 10, 11, 12}},
+  };
+  OpenHome();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.from * 100 + c.to);
+    ReportMatch(c.from, c.to, c.before, c.after);
+    EXPECT_EQ(RanksOnScreen(), c.start);
+    game.Run(0.9f);
+    EXPECT_EQ(RanksOnScreen(), c.start);
+    game.Run(0.7f);
+    EXPECT_EQ(RanksOnScreen(), c.end);
+    LeagueMemberUI* row = UserRow();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->node().SiblingIndex(), c.to - 1);
+    // Every row stands where the list's own layout puts it.
+    std::vector<float> places;
+    for (LeagueMemberUI* shown : ShownRows()) places.push_back(shown->node().LocalPosition().y);
+    ui::Rebuild(*menu().Members);
+    for (std::size_t i = 0; i < places.size(); ++i)
+      EXPECT_NEAR(ShownRows()[i]->node().LocalPosition().y, places[i], 0.5f);
+    menu().Close();
+  }
 }
 
 TEST_F(Leagues, AMissionStepIsClaimedOnceItsPointsAreReached) {

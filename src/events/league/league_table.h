@@ -80,9 +80,15 @@ class LeagueTable : public engine::Component {
   void PlaceLines(int listed);
   /// The child position of a rank's row, counting the line rows above it.
   int GetCurrentIndex(int rank) const;
+  int GetLastIndex(int rank) const { return GetCurrentIndex(rank); }
   std::vector<LeagueMemberUI*> Rows() const;
+  /// Ends a row move: the user's row back at its place and the list's own layout on again.
+  void SettleUser();
 
   engine::Tween sequence_;
+  /// The user's row while it moves, and the child position it goes back to.
+  engine::Node* moving_ = nullptr;
+  int moving_to_ = 0;
 };
 
 class LeagueMenu final : public LeagueTable {
@@ -100,6 +106,8 @@ class LeagueMenu final : public LeagueTable {
 
   /// With a request to the server and the `Simple` animation, as the home hub opens it.
   bool ShowLeagueMenu();
+  /// On the data that the match report has merged, without a request.
+  void ShowAfterMatch(engine::Action on_close, engine::Action on_ranks_animated);
 
   engine::Node* Dim = nullptr;
   engine::Node* Alarm = nullptr;
@@ -118,6 +126,9 @@ class LeagueMenu final : public LeagueTable {
 
  private:
   void AnimateUser();
+  /// Puts the user's row at its old place `from` and returns the move of it and the rows it passed to
+  /// their places; the user's row is meanwhile the last child, drawn above the others.
+  engine::Tween AnimatedMoveUser(int from, int to, float duration);
 
   engine::Action end_;
   engine::Action animation_end_;
