@@ -9,8 +9,11 @@
 #include "events/league/league_rows.h"
 #include "events/league/league_table.h"
 #include "events/league/league_views.h"
+#include "events/liveops/challenge_menu.h"
+#include "events/prizes/prizes_ui.h"
 #include "match/manager/match_handler.h"
 #include "model/api/match_records.h"
+#include "model/meta_handler.h"
 #include "shell/controller/popup_handler.h"
 #include "shell/popups/msg_box.h"
 #include "shell/widgets/tabs.h"
@@ -139,6 +142,38 @@ TEST_F(Leagues, TheMenuListsTheGroupWithTheUsersRowAndItsLines) {
   EXPECT_TRUE(menu().LeagueInfo->Banner->ActiveSelf());
   menu().Close();
   EXPECT_FALSE(menu().node().ActiveSelf());
+}
+
+// With the top prizes switched on, the side shows the first prizes of the shown group's tier; the cup ranking
+// has none, and with them switched off the rules show instead.
+TEST_F(Leagues, TheTopPrizesOfTheTierShowBesideTheTableAndTheRulesWhenTheyAreOff) {
+  OpenHome();
+  OpenLeague();
+  ChallengeRankPrizeBoxUI& box = *menu().PrizeBoxUI;
+  ASSERT_TRUE(box.node().ActiveSelf());
+  EXPECT_FALSE(menu().Rules->ActiveSelf());
+  const auto tier = model::Meta().LeagueConfig.GetLeague(*profile().league.Get("d"));
+  ASSERT_TRUE(tier);
+  ASSERT_GE(tier->prizes.size(), box.LeagueItems.size());
+  for (std::size_t i = 0; i < box.LeagueItems.size(); ++i) {
+    const LeaguePrizeItemUI& item = *box.LeagueItems[i];
+    EXPECT_TRUE(item.node().ActiveSelf());
+    EXPECT_EQ(item.Rank->GetText(), std::to_string(*tier->prizes[i].rank));
+    EXPECT_EQ(item.Prizes->Coin->ActiveSelf(), tier->prizes[i].earn.coin > 0);
+    if (tier->prizes[i].earn.coin > 0)
+      EXPECT_EQ(item.Prizes->CoinText->GetText(), "+" + std::to_string(tier->prizes[i].earn.coin));
+  }
+
+  game.Tap("LeagueMenu/Cup");
+  game.RunUntil([this] { return !menu().Loading->ActiveSelf(); }, "the cup rows");
+  EXPECT_FALSE(box.node().ActiveSelf());
+  EXPECT_FALSE(menu().Rules->ActiveSelf());
+
+  core::LiveOptions::Instance->UIData.topPrizeShow = false;
+  game.Tap("LeagueMenu/Daily");
+  game.RunUntil([this] { return !menu().Loading->ActiveSelf(); }, "the daily rows");
+  EXPECT_FALSE(box.node().ActiveSelf());
+  EXPECT_TRUE(menu().Rules->ActiveSelf());
 }
 
 TEST_F(Leagues, ALateAnswerLandsInTheLeagueThatWasAskedFor) {

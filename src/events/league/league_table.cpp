@@ -14,6 +14,7 @@
 #include "engine/ui/layout/layout.h"
 #include "events/league/league_rows.h"
 #include "events/league/league_views.h"
+#include "events/liveops/challenge_menu.h"
 #include "match/manager/match_handler.h"
 #include "match_view/tutorial/onboarding_handler.h"
 #include "model/meta_handler.h"
@@ -279,7 +280,10 @@ void LeagueMenu::Init(const std::string& name) {
   const char* title = TitleOf(name);
   if (title) {
     const LeaguePtr league = Leagues().Get(name);
-    Rules->SetActive(core::LiveOptions::Instance->UIData.topPrizeShow == 0);
+    PrizeBoxUI->node().SetActive(false);
+    const bool top_prizes = core::LiveOptions::Instance->UIData.topPrizeShow;
+    Rules->SetActive(!top_prizes);
+    if (top_prizes && league && league->type != "t") PrizeBoxUI->InitPrizes(*league);
     if (league) {
       const char* up[] = {nullptr, "SilverLeague", "GoldLeague", nullptr};
       const char* down[] = {nullptr, nullptr, "BronzeLeague", "SilverLeague"};

@@ -25,6 +25,7 @@ class LeagueMemberUI;
 class LeagueMissionPopupUI;
 class TabGroupUI;
 class BoosterLabel;
+class ChallengeRankPrizeBoxUI;
 
 /// What the menu and the popup share.
 class LeagueTable : public engine::Component {
@@ -113,6 +114,7 @@ class LeagueMenu final : public LeagueTable {
   engine::Node* Alarm = nullptr;
   ui::Text* PlayButtonText = nullptr;
   engine::Node* Rules = nullptr;
+  ChallengeRankPrizeBoxUI* PrizeBoxUI = nullptr;
   LeagueMissionPopupUI* Mission = nullptr;
   BoosterLabel* booster = nullptr;
   ui::Text* PromotionCaption = nullptr;
