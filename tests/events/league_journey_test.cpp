@@ -1,6 +1,9 @@
 #include <chrono>
 
+#include <gmock/gmock.h>
+
 #include "core/config/live_options.h"
+#include "core/util/extention.h"
 #include "engine/text/string_tables.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/graphics/text.h"
@@ -174,6 +177,54 @@ TEST_F(Leagues, TheTopPrizesOfTheTierShowBesideTheTableAndTheRulesWhenTheyAreOff
   game.RunUntil([this] { return !menu().Loading->ActiveSelf(); }, "the daily rows");
   EXPECT_FALSE(box.node().ActiveSelf());
   EXPECT_TRUE(menu().Rules->ActiveSelf());
+}
+
+// The line captions name the tier above and below; a level beyond the known tiers names none.
+TEST_F(Leagues, TheLineCaptionsNameOnlyKnownTiers) {
+  struct Case {
+    int level;
+    const char* promotion;
+    const char* relegation;
+  };
+  const Case cases[] = {{1, "SilverLeague", nullptr},
+                        {2, "GoldLeague", "BronzeLeague"},
+                        {3, nullptr, "SilverLeague"},
+                        {4, nullptr, nullptr},
+                        {0, nullptr, nullptr}};
+  OpenHome();
+  OpenLeague();
+  const auto expect = [](ui::Text& text, const char* tier) {
+    if (!tier) {
+      EXPECT_EQ(text.GetText(), "before");
+      return;
+    }
+    EXPECT_THAT(text.GetText(),
+                testing::HasSubstr(core::Extention::GetLocalizedStringOrText("UiTable", tier)));
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    menu().PromotionCaption->SetText("before");
+    menu().RelegationCaption->SetText("before");
+    profile().league.Get("d")->level = c.level;
+    menu().ChangeTab(0);
+    expect(*menu().PromotionCaption, c.promotion);
+    expect(*menu().RelegationCaption, c.relegation);
+  }
+}
+
+// The last-result popup opens only for the last daily and weekly leagues, and an unknown type leaves the
+// caller's dim as it was.
+TEST_F(Leagues, TheLastLeaguePopupRefusesOtherTypesWithoutTheDim) {
+  OpenHome();
+  OpenLeague();
+  LastLeaguePopupUI& popup = *popups().LastLeaguePopup;
+  for (const char* type : {"lt", "ll", "d"}) {
+    SCOPED_TRACE(type);
+    popup.ShowPopup(type, menu().Dim, core::AnimationMode::ScaleMoveUp);
+    game.Run(0.5f);
+    EXPECT_FALSE(menu().Dim->ActiveSelf());
+    EXPECT_FALSE(popup.node().ActiveSelf());
+  }
 }
 
 TEST_F(Leagues, ALateAnswerLandsInTheLeagueThatWasAskedFor) {

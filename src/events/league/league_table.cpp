@@ -285,15 +285,16 @@ void LeagueMenu::Init(const std::string& name) {
     Rules->SetActive(!top_prizes);
     if (top_prizes && league && league->type != "t") PrizeBoxUI->InitPrizes(*league);
     if (league) {
-      const char* up[] = {nullptr, "SilverLeague", "GoldLeague", nullptr};
-      const char* down[] = {nullptr, nullptr, "BronzeLeague", "SilverLeague"};
-      const int level = std::clamp(league->level, 0, 3);
+      // Only the three known tiers have a tier above or below to name; other levels leave the captions.
+      const int level = league->level;
+      const char* up = level == 1 ? "SilverLeague" : level == 2 ? "GoldLeague" : nullptr;
+      const char* down = level == 2 ? "BronzeLeague" : level == 3 ? "SilverLeague" : nullptr;
       const auto caption = [](ui::Text* text, const char* key, const char* tier) {
         if (tier)
           text->SetEntry("UiTable", key, {core::Extention::GetLocalizedStringOrText("UiTable", tier)});
       };
-      caption(PromotionCaption, "PromotionTo", up[level]);
-      caption(RelegationCaption, "RelegationTo", down[level]);
+      caption(PromotionCaption, "PromotionTo", up);
+      caption(RelegationCaption, "RelegationTo", down);
     }
     Mission->League = Leagues().Get(model::kDailyLeague);
     Mission->Init();

@@ -189,6 +189,8 @@ void LeagueInfoPopupUI::Close() {
 // --- The last league ------------------------------------------------------------------------------------
 
 void LastLeaguePopupUI::ShowPopup(const std::string& type, engine::Node* dim, core::AnimationMode animation) {
+  // A type that opens nothing must not leave the caller under its dim.
+  if (type != "ld" && type != "lw") return;
   Dim = dim;
   animationMode = animation;
   if (Dim) Dim->SetActive(true);
