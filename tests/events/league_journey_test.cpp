@@ -428,6 +428,49 @@ TEST_F(Leagues, TheUsersRowMovesFromItsOldRankToItsNewOne) {
   }
 }
 
+// Once a season is over, the last-result button shows the finished group in the menu itself, and the season
+// popup's button lists it in the last-league popup; a tap on the tier strip opens the tiers' overview.
+TEST_F(Leagues, TheFinishedSeasonIsShownInTheMenuAndTheLastLeaguePopup) {
+  OpenHome();
+  EndSeason();
+  game.Tap("LeagueResultPopupUI/Button");
+  game.RunUntil([] { return menus().PackPopup->IsOpen(); }, "the season prize");
+  ClosePacks();
+  game.Await("LeaguePopupUI");
+  popups().LeaguePopup->Close();
+  menu().Close();
+  const model::LeaguePtr last = profile().league.Get("ld");
+  ASSERT_TRUE(last);
+
+  OpenLeague();
+  game.Tap("LeagueMenu/LastResult");
+  game.RunUntil([this] { return !menu().Loading->ActiveSelf(); }, "the last rows");
+  EXPECT_EQ(menu().League, last);
+  EXPECT_FALSE(menu().TimerHolder->ActiveSelf());
+  EXPECT_EQ(ShownRows().size(), last->memberCollection.size());
+
+  game.Tap("LeagueMenu/Daily");
+  game.RunUntil([this] { return !menu().Loading->ActiveSelf(); }, "the daily rows");
+  game.Tap("LeagueMenu/LeagueInfoUI/LeagueLevel");
+  game.Await("LeagueInfoPopupUI");
+  EXPECT_TRUE(popups().LeagueInfoPopup->Overview->ActiveSelf());
+  popups().LeagueInfoPopup->Close();
+  menu().Close();
+
+  popups().LeaguePopup->ShowPopup(0, {}, core::AnimationMode::ScaleMoveUp, true, 0);
+  game.Tap("LeaguePopupUI/LastResult");
+  game.Await("LastLeaguePopupUI");
+  LastLeaguePopupUI& popup = *popups().LastLeaguePopup;
+  game.RunUntil([&popup] { return !popup.Loading->ActiveSelf(); }, "the last league's rows");
+  EXPECT_EQ(popup.League, last);
+  int listed = 0;
+  for (int i = 0; i < popup.Members->ChildCount(); ++i)
+    listed += popup.Members->Child(i).Get<LeagueMemberUI>() && popup.Members->Child(i).ActiveSelf() ? 1 : 0;
+  EXPECT_EQ(listed, static_cast<int>(last->memberCollection.size()));
+  EXPECT_TRUE(popup.LeagueInfo->LeagueLevel->ActiveSelf());
+  EXPECT_FALSE(popup.LeagueInfo->Time->ActiveSelf());
+}
+
 TEST_F(Leagues, AMissionStepIsClaimedOnceItsPointsAreReached) {
   OpenHome();
   OpenLeague();

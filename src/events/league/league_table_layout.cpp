@@ -84,7 +84,8 @@ Element Layout(LeagueMenu& menu) {
              Widget<ChallengeRankPrizeBoxUI>(kTopPrizes).Bind(menu.PrizeBoxUI), Spacer(),
              Row(kGap,
                  TextButton("LastResult", kSecondary, "LastResult", "icon/clock-counter-clockwise-bold")
-                     .OnClick(menu, &LeagueMenu::ShowLastLeaguePopup)
+                     .Width(kSideWidth - kButtonWidth - kGap)
+                     .OnClick(menu, &LeagueMenu::GetLastResult)
                      .Hidden()
                      .Bind(menu.LastResult),
                  Group("PlayHolder",
@@ -112,9 +113,14 @@ Element Layout(LeaguePopupUI& popup) {
           Row(kWideGap, Widget<LeagueInfoUI>().Bind(popup.LeagueInfo),
               InfoButton().OnClick(popup, &LeaguePopupUI::ShowLeagueInfoPopup).Bind(popup.InfoButton)),
           Group("ListHolder", List(popup, nullptr, nullptr).Stretch()).FillWidth().Height(kPopupListHeight),
-          TextButton("Ok", kPrimary, "Ok", "icon/check-bold")
-              .Width(kButtonWidth)
-              .OnClick(popup, &LeaguePopupUI::Close));
+          Row(kGap,
+              TextButton("LastResult", kSecondary, "LastResult", "icon/clock-counter-clockwise-bold")
+                  .OnClick(popup, &LeaguePopupUI::ShowLastLeaguePopup)
+                  .Hidden()
+                  .Bind(popup.LastResult),
+              TextButton("Ok", kPrimary, "Ok", "icon/check-bold")
+                  .Width(kButtonWidth)
+                  .OnClick(popup, &LeaguePopupUI::Close)));
 }
 
 Element Layout(BoosterLabel& label) {

@@ -40,6 +40,31 @@ void TourLeague(Tour& tour) {
   tour.Tap("HomeMenu/League");
   tour.Await("LeagueResultPopupUI");
   tour.Snap("LeagueResultPopupUI", 2);
+  tour.Tap("LeagueResultPopupUI/Button");
+  for (int opened = 0; opened < 4 && !tour.Shows("LeaguePopupUI"); ++opened) {
+    if (tour.Shows("PackPopupUI/Skip")) tour.Tap("PackPopupUI/Skip");
+    if (tour.Shows("PackPopupUI/Tap")) tour.Tap("PackPopupUI/Tap");
+    tour.Run(1);
+  }
+  tour.Await("LeaguePopupUI");
+  screens::PopupHandler::Instance->LeaguePopup->Close();
+
+  // The season just finished, as the menu shows it in place and the popup lists it.
+  screens::UiHandler::Instance->LeagueMenu->Close();
+  tour.Tap("HomeMenu/League");
+  tour.Await("LeagueMenu/LastResult");
+  tour.Tap("LeagueMenu/LastResult");
+  tour.Snap("LeagueMenu-LastResult", 2);
+  tour.Tap("LeagueMenu/Daily");
+  tour.Tap("LeagueMenu/LeagueInfoUI/LeagueLevel");
+  tour.Await("LeagueInfoPopupUI");
+  screens::PopupHandler::Instance->LeagueInfoPopup->Close();
+  screens::UiHandler::Instance->LeagueMenu->Close();
+  screens::PopupHandler::Instance->LeaguePopup->ShowPopup(0, {}, core::AnimationMode::ScaleMoveUp, true, 0);
+  tour.Await("LeaguePopupUI/LastResult");
+  tour.Tap("LeaguePopupUI/LastResult");
+  tour.Await("LastLeaguePopupUI");
+  tour.Snap("LastLeaguePopupUI", 2);
 }
 
 }  // namespace drive
