@@ -385,6 +385,29 @@ TEST_F(Leagues, AReportedMatchOpensTheTableWithItsRankChangeAndThenTheOffer) {
   }
 }
 
+// The pinned row and the spacer follow the scrolling: shown while the user's own row is out of view below.
+TEST_F(Leagues, ThePinnedRowFollowsTheScrolling) {
+  OpenHome();
+  ReportMatch(kGroup, kGroup, 40, 40);
+  ui::ScrollView& list = *menu().MembersScroll;
+  // The list shows the user's row at the bottom, then slides back to the top.
+  game.Run(0.1f);
+  EXPECT_FALSE(menu().UserMember->node().ActiveSelf());
+  game.Run(2);
+  ASSERT_NEAR(list.Offset(), 0, 0.5f);
+  EXPECT_TRUE(menu().UserMember->node().ActiveSelf());
+  EXPECT_TRUE(menu().EmptyMember->ActiveSelf());
+  EXPECT_EQ(menu().UserMember->Member.user, profile().id);
+
+  list.SetOffset(list.Range());
+  game.Run(0.5f);
+  EXPECT_FALSE(menu().UserMember->node().ActiveSelf());
+  EXPECT_FALSE(menu().EmptyMember->ActiveSelf());
+  list.SetOffset(0);
+  game.Run(0.5f);
+  EXPECT_TRUE(menu().UserMember->node().ActiveSelf());
+}
+
 TEST_F(Leagues, TheOfferIsNotShownWhenTheTableIsClosedBeforeItsRanksAreAnimated) {
   OpenHome();
   menus().PlayCounter = core::LiveOptions::Instance->UIData.offerAutoShow;

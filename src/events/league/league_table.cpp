@@ -9,6 +9,7 @@
 #include "engine/json/enum_names.h"
 #include "engine/scene/world.h"
 #include "engine/text/string_tables.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/layout/layout.h"
@@ -144,6 +145,7 @@ void LeagueTable::SettleUser() {
 
 void LeagueTable::InitMembers() {
   sequence_.Kill();
+  ScrollContentSequence.Kill();
   SettleUser();
   if (!League) {
     for (int i = 0; i < Members->ChildCount(); ++i) Members->Child(i).SetActive(false);
@@ -225,7 +227,14 @@ int LeagueTable::GetCurrentIndex(int rank) const {
   return index;
 }
 
+void LeagueTable::Update() {
+  if (!MembersScroll || MembersScroll->Offset() == scrolled_) return;
+  scrolled_ = MembersScroll->Offset();
+  FreezeUser();
+}
+
 void LeagueTable::FreezeUser() {
+  if (IsMenu() && MembersScroll && MembersScroll->Offset() <= 0) ScrollContentSequence.Kill();
   if (!UserInContent || !League) return;
   const bool below = UserInContent->node().Position().y <= UserMember->node().Position().y;
   UserMember->node().SetActive(below || League->userRank > static_cast<int>(League->memberCollection.size()));
@@ -333,8 +342,8 @@ void LeagueMenu::AnimateUser() {
     } else {
       MembersContent->Scroll(i);
       if (member.lastRank == 0 || member.lastPoint == member.point)
-        sequence_.Join(tween::AnchoredMove(*Members, {Members->AnchoredPosition().x, 0}, kSlideBack)
-                           .SetDelay(kSlideBackDelay));
+        ScrollContentSequence = tween::AnchoredMove(*Members, {Members->AnchoredPosition().x, 0}, kSlideBack)
+                                    .SetDelay(kSlideBackDelay);
     }
     if (member.lastPoint == member.point) return engine::Call(animation_end_);
     sequence_.AppendInterval(kAfterCount).AppendCallback([this] { engine::Call(animation_end_); });

@@ -68,7 +68,12 @@ class LeagueTable : public engine::Component {
 
  protected:
   void Awake() override;
-  void OnDestroy() override { sequence_.Kill(); }
+  /// Follows the user's scrolling of the list.
+  void Update() override;
+  void OnDestroy() override {
+    sequence_.Kill();
+    ScrollContentSequence.Kill();
+  }
 
   virtual bool IsMenu() const = 0;
   virtual bool IsShowing() const = 0;
@@ -87,6 +92,9 @@ class LeagueTable : public engine::Component {
   void SettleUser();
 
   engine::Tween sequence_;
+  /// The list's slide back to its top, which scrolling to the top ends.
+  engine::Tween ScrollContentSequence;
+  float scrolled_ = -1;
   /// The user's row while it moves, and the child position it goes back to.
   engine::Node* moving_ = nullptr;
   int moving_to_ = 0;
