@@ -21,6 +21,7 @@ void EventsLinks::Awake() {
   world().Provide<EventLinks>(*this, this);
   world().Provide<HomeEvents>(*this, this);
   world().Provide<HomeDestinations>(*this, this);
+  world().Provide<match::LeagueTable>(*this, this);
 }
 
 void EventsLinks::InitQuests() {
@@ -94,6 +95,11 @@ void EventsLinks::ShowLeaderBoard() {
 
 void EventsLinks::ShowCareer() {
   if (CareerMenu* menu = UiHandler::Instance->CareerMenu) menu->ShowMenu();
+}
+
+void EventsLinks::ShowAfterMatch(engine::Action on_close, engine::Action on_ranks_animated) {
+  if (LeagueMenu* menu = UiHandler::Instance->LeagueMenu)
+    menu->ShowAfterMatch(std::move(on_close), std::move(on_ranks_animated));
 }
 
 }  // namespace screens

@@ -3,12 +3,17 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "match/manager/match_links.h"
 #include "shell/home/home_links.h"
 #include "shell/startup/startup_links.h"
 
 namespace screens {
 
-class EventsLinks : public engine::Component, public EventLinks, public HomeEvents, public HomeDestinations {
+class EventsLinks : public engine::Component,
+                    public EventLinks,
+                    public HomeEvents,
+                    public HomeDestinations,
+                    public match::LeagueTable {
  public:
   // The start-up.
   void InitQuests() override;
@@ -26,6 +31,9 @@ class EventsLinks : public engine::Component, public EventLinks, public HomeEven
   void ShowSocialMedia() override;
   void ShowLeaderBoard() override;
   void ShowCareer() override;
+
+  // After a match.
+  void ShowAfterMatch(engine::Action on_close, engine::Action on_ranks_animated) override;
 
  private:
   void Awake() override;

@@ -1,11 +1,22 @@
 #include <chrono>
 
+#include <gmock/gmock.h>
+
+#include "core/config/live_options.h"
+#include "core/util/extention.h"
 #include "engine/text/string_tables.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/layout/layout.h"
 #include "events/league/league_result_popup_ui.h"
 #include "events/league/league_rows.h"
 #include "events/league/league_table.h"
 #include "events/league/league_views.h"
+#include "events/liveops/challenge_menu.h"
+#include "events/prizes/prizes_ui.h"
+#include "match/manager/match_handler.h"
+#include "model/api/match_records.h"
+#include "model/meta_handler.h"
 #include "shell/controller/popup_handler.h"
 #include "shell/popups/msg_box.h"
 #include "shell/widgets/tabs.h"
@@ -42,6 +53,63 @@ struct Leagues : test::HomeJourney {
     game.Tap("HomeMenu/League");
     game.Await("LeagueResultPopupUI");
   }
+  /// The daily group of twelve with the user at `rank`; the others hold their points by their rank.
+  model::LeagueResponse Group(int rank, int point) {
+    const model::LeaguePtr daily = profile().league.Get("d");
+    model::LeagueResponse group{.id = daily->id,
+                                .type = "d",
+                                .level = daily->level,
+                                .active = true,
+                                .member_count = kGroup,
+                                .end_time = daily->endTime,
+                                .user_in_league = {{.rank = rank, .point = point}},
+                                .members = std::vector<model::LeagueMemberResponse>()};
+    int other = 0;
+    for (int place = 1; place <= kGroup; ++place) {
+      if (place == rank) {
+        group.members->push_back({.id = 99,
+                                  .rank = place,
+                                  .user = profile().id,
+                                  .team_name = profile().team.name,
+                                  .team_logo = 1,
+                                  .level = 4,
+                                  .point = point});
+        continue;
+      }
+      ++other;
+      group.members->push_back({.id = other,
+                                .rank = place,
+                                .user = "rival-" + std::to_string(other),
+                                .team_name = "Rival " + std::to_string(other),
+                                .team_logo = 2,
+                                .level = 4,
+                                .point = 300 - 20 * place});
+    }
+    return group;
+  }
+  /// The match report of a match that took the user from one rank to another, as the menu comes back.
+  void ReportMatch(int from, int to, int points_before, int points_after) {
+    profile().league.Get("d")->Reset(Group(from, points_before));
+    match::MatchHandler& handler = *match::MatchHandler::Instance;
+    handler.EndMatchResponse =
+        model::EndMatchResponse{.league = Group(to, points_after), .cup = profile().cup};
+    handler.ApplyEndMatchResponse(false);
+  }
+  LeagueMemberUI* UserRow() {
+    for (LeagueMemberUI* row : ShownRows())
+      if (row->Member.user == profile().id) return row;
+    return nullptr;
+  }
+  /// The ranks of the shown rows from the top of the screen down; the user's as 0.
+  std::vector<int> RanksOnScreen() {
+    std::vector<LeagueMemberUI*> rows = ShownRows();
+    std::ranges::sort(rows, [](auto* x, auto* y) { return x->node().Position().y > y->node().Position().y; });
+    std::vector<int> ranks;
+    for (LeagueMemberUI* row : rows) ranks.push_back(row->Member.user == profile().id ? 0 : row->Member.rank);
+    return ranks;
+  }
+  static constexpr int kGroup = 12;
+
   void OpenLeague() {
     game.Tap("HomeMenu/League");
     game.Await("LeagueMenu");
@@ -77,6 +145,86 @@ TEST_F(Leagues, TheMenuListsTheGroupWithTheUsersRowAndItsLines) {
   EXPECT_TRUE(menu().LeagueInfo->Banner->ActiveSelf());
   menu().Close();
   EXPECT_FALSE(menu().node().ActiveSelf());
+}
+
+// With the top prizes switched on, the side shows the first prizes of the shown group's tier; the cup ranking
+// has none, and with them switched off the rules show instead.
+TEST_F(Leagues, TheTopPrizesOfTheTierShowBesideTheTableAndTheRulesWhenTheyAreOff) {
+  OpenHome();
+  OpenLeague();
+  ChallengeRankPrizeBoxUI& box = *menu().PrizeBoxUI;
+  ASSERT_TRUE(box.node().ActiveSelf());
+  EXPECT_FALSE(menu().Rules->ActiveSelf());
+  const auto tier = model::Meta().LeagueConfig.GetLeague(*profile().league.Get("d"));
+  ASSERT_TRUE(tier);
+  ASSERT_GE(tier->prizes.size(), box.LeagueItems.size());
+  for (std::size_t i = 0; i < box.LeagueItems.size(); ++i) {
+    const LeaguePrizeItemUI& item = *box.LeagueItems[i];
+    EXPECT_TRUE(item.node().ActiveSelf());
+    EXPECT_EQ(item.Rank->GetText(), std::to_string(*tier->prizes[i].rank));
+    EXPECT_EQ(item.Prizes->Coin->ActiveSelf(), tier->prizes[i].earn.coin > 0);
+    if (tier->prizes[i].earn.coin > 0)
+      EXPECT_EQ(item.Prizes->CoinText->GetText(), "+" + std::to_string(tier->prizes[i].earn.coin));
+  }
+
+  game.Tap("LeagueMenu/Cup");
+  game.RunUntil([this] { return !menu().Loading->ActiveSelf(); }, "the cup rows");
+  EXPECT_FALSE(box.node().ActiveSelf());
+  EXPECT_FALSE(menu().Rules->ActiveSelf());
+
+  core::LiveOptions::Instance->UIData.topPrizeShow = false;
+  game.Tap("LeagueMenu/Daily");
+  game.RunUntil([this] { return !menu().Loading->ActiveSelf(); }, "the daily rows");
+  EXPECT_FALSE(box.node().ActiveSelf());
+  EXPECT_TRUE(menu().Rules->ActiveSelf());
+}
+
+// The line captions name the tier above and below; a level beyond the known tiers names none.
+TEST_F(Leagues, TheLineCaptionsNameOnlyKnownTiers) {
+  struct Case {
+    int level;
+    const char* promotion;
+    const char* relegation;
+  };
+  const Case cases[] = {{1, "SilverLeague", nullptr},
+                        {2, "GoldLeague", "BronzeLeague"},
+                        {3, nullptr, "SilverLeague"},
+                        {4, nullptr, nullptr},
+                        {0, nullptr, nullptr}};
+  OpenHome();
+  OpenLeague();
+  const auto expect = [](ui::Text& text, const char* tier) {
+    if (!tier) {
+      EXPECT_EQ(text.GetText(), "before");
+      return;
+    }
+    EXPECT_THAT(text.GetText(),
+                testing::HasSubstr(core::Extention::GetLocalizedStringOrText("UiTable", tier)));
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    menu().PromotionCaption->SetText("before");
+    menu().RelegationCaption->SetText("before");
+    profile().league.Get("d")->level = c.level;
+    menu().ChangeTab(0);
+    expect(*menu().PromotionCaption, c.promotion);
+    expect(*menu().RelegationCaption, c.relegation);
+  }
+}
+
+// The last-result popup opens only for the last daily and weekly leagues, and an unknown type leaves the
+// caller's dim as it was.
+TEST_F(Leagues, TheLastLeaguePopupRefusesOtherTypesWithoutTheDim) {
+  OpenHome();
+  OpenLeague();
+  LastLeaguePopupUI& popup = *popups().LastLeaguePopup;
+  for (const char* type : {"lt", "ll", "d"}) {
+    SCOPED_TRACE(type);
+    popup.ShowPopup(type, menu().Dim, core::AnimationMode::ScaleMoveUp);
+    game.Run(0.5f);
+    EXPECT_FALSE(menu().Dim->ActiveSelf());
+    EXPECT_FALSE(popup.node().ActiveSelf());
+  }
 }
 
 TEST_F(Leagues, ALateAnswerLandsInTheLeagueThatWasAskedFor) {
@@ -189,6 +337,161 @@ TEST_F(Leagues, AUserWithoutLeaguesJoinsAndSeesOneJoinScreen) {
   EXPECT_EQ(ended, 1);
   EXPECT_FALSE(game.Shows("LeagueResultPopupUI"));
   EXPECT_FALSE(game.Shows("LeaguePopupUI"));
+}
+
+// After a match the menu opens on the merged data: the badge of the rank change, the points counting up from
+// the old ones, and the offer that is due once the ranks have been animated.
+TEST_F(Leagues, AReportedMatchOpensTheTableWithItsRankChangeAndThenTheOffer) {
+  struct Case {
+    int from, to, before, after;
+    std::string promotion, relegation;
+    bool ends_at_once;
+  };
+  const Case cases[] = {
+      {9, 4, 100, 230, "+5", "", false},
+      {3, 5, 240, 240, "", "-2", true},
+      {4, 4, 220, 220, "", "", true},
+  };
+  OpenHome();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.from * 100 + c.to);
+    menus().PlayCounter = core::LiveOptions::Instance->UIData.offerAutoShow;
+    menus().AutoShowOffer = false;
+    const std::size_t asked = game.backend().Requests().size();
+    ReportMatch(c.from, c.to, c.before, c.after);
+    ASSERT_TRUE(menu().node().ActiveSelf());
+    EXPECT_EQ(game.backend().Requests().size(), asked);
+    LeagueMemberUI* row = UserRow();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->Member.rank, c.to);
+    EXPECT_EQ(row->Promotion->ActiveSelf(), !c.promotion.empty());
+    EXPECT_EQ(row->Relegation->ActiveSelf(), !c.relegation.empty());
+    if (!c.promotion.empty())
+      EXPECT_EQ(row->Promotion->GetInChildren<ui::Text>()->GetText(), engine::LeftToRight(c.promotion));
+    if (!c.relegation.empty())
+      EXPECT_EQ(row->Relegation->GetInChildren<ui::Text>()->GetText(), engine::LeftToRight(c.relegation));
+    EXPECT_EQ(menus().AutoShowOffer, c.ends_at_once);
+    // The count starts from the points before the match.
+    game.Run(0.1f);
+    const int counted = std::stoi(row->Score->GetText());
+    EXPECT_GE(counted, c.before);
+    if (c.after > c.before) EXPECT_LT(counted, c.before + (c.after - c.before) / 2);
+    game.Run(3);
+    EXPECT_EQ(row->Score->GetText(), std::to_string(c.after));
+    EXPECT_TRUE(menus().AutoShowOffer);
+    // An unchanged rank shows the user's row, then slides back to the top.
+    if (c.from == c.to) EXPECT_NEAR(menu().MembersScroll->Offset(), 0, 0.5f);
+    menu().Close();
+  }
+}
+
+// The pinned row and the spacer follow the scrolling: shown while the user's own row is out of view below.
+TEST_F(Leagues, ThePinnedRowFollowsTheScrolling) {
+  OpenHome();
+  ReportMatch(kGroup, kGroup, 40, 40);
+  ui::ScrollView& list = *menu().MembersScroll;
+  // The list shows the user's row at the bottom, then slides back to the top.
+  game.Run(0.1f);
+  EXPECT_FALSE(menu().UserMember->node().ActiveSelf());
+  game.Run(2);
+  ASSERT_NEAR(list.Offset(), 0, 0.5f);
+  EXPECT_TRUE(menu().UserMember->node().ActiveSelf());
+  EXPECT_TRUE(menu().EmptyMember->ActiveSelf());
+  EXPECT_EQ(menu().UserMember->Member.user, profile().id);
+
+  list.SetOffset(list.Range());
+  game.Run(0.5f);
+  EXPECT_FALSE(menu().UserMember->node().ActiveSelf());
+  EXPECT_FALSE(menu().EmptyMember->ActiveSelf());
+  list.SetOffset(0);
+  game.Run(0.5f);
+  EXPECT_TRUE(menu().UserMember->node().ActiveSelf());
+}
+
+TEST_F(Leagues, TheOfferIsNotShownWhenTheTableIsClosedBeforeItsRanksAreAnimated) {
+  OpenHome();
+  menus().PlayCounter = core::LiveOptions::Instance->UIData.offerAutoShow;
+  menus().AutoShowOffer = false;
+  ReportMatch(9, 4, 100, 230);
+  menu().Close();
+  game.Run(3);
+  EXPECT_FALSE(menus().AutoShowOffer);
+}
+
+// The user's row starts at its old place with the rows it passed one place back, and all reach their new
+// places together; the list then lays itself out as before.
+TEST_F(Leagues, TheUsersRowMovesFromItsOldRankToItsNewOne) {
+  struct Case {
+    int from, to, before, after;
+    std::vector<int> start, end;
+  };
+  const Case cases[] = {
+      {9, 4, 100, 230, {1, 2, 3, 5, 6, 7, 8, 9, 0, 10, 11, 12}, {1, 2, 3, 0, 5, 6, 7, 8, 9, 10, 11, 12}},
+      {3, 5, 240, 240, {1, 2, 0, 3, 4, 6, 7, 8, 9, 10, 11, 12}, {1, 2, 3, 4, 0, 6, 7, 8, 9, 10, 11, 12}},
+  };
+  OpenHome();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.from * 100 + c.to);
+    ReportMatch(c.from, c.to, c.before, c.after);
+    EXPECT_EQ(RanksOnScreen(), c.start);
+    game.Run(0.9f);
+    EXPECT_EQ(RanksOnScreen(), c.start);
+    game.Run(0.7f);
+    EXPECT_EQ(RanksOnScreen(), c.end);
+    LeagueMemberUI* row = UserRow();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->node().SiblingIndex(), c.to - 1);
+    // Every row stands where the list's own layout puts it.
+    std::vector<float> places;
+    for (LeagueMemberUI* shown : ShownRows()) places.push_back(shown->node().LocalPosition().y);
+    ui::Rebuild(*menu().Members);
+    for (std::size_t i = 0; i < places.size(); ++i)
+      EXPECT_NEAR(ShownRows()[i]->node().LocalPosition().y, places[i], 0.5f);
+    menu().Close();
+  }
+}
+
+// Once a season is over, the last-result button shows the finished group in the menu itself, and the season
+// popup's button lists it in the last-league popup; a tap on the tier strip opens the tiers' overview.
+TEST_F(Leagues, TheFinishedSeasonIsShownInTheMenuAndTheLastLeaguePopup) {
+  OpenHome();
+  EndSeason();
+  game.Tap("LeagueResultPopupUI/Button");
+  game.RunUntil([] { return menus().PackPopup->IsOpen(); }, "the season prize");
+  ClosePacks();
+  game.Await("LeaguePopupUI");
+  popups().LeaguePopup->Close();
+  menu().Close();
+  const model::LeaguePtr last = profile().league.Get("ld");
+  ASSERT_TRUE(last);
+
+  OpenLeague();
+  game.Tap("LeagueMenu/LastResult");
+  game.RunUntil([this] { return !menu().Loading->ActiveSelf(); }, "the last rows");
+  EXPECT_EQ(menu().League, last);
+  EXPECT_FALSE(menu().TimerHolder->ActiveSelf());
+  EXPECT_EQ(ShownRows().size(), last->memberCollection.size());
+
+  game.Tap("LeagueMenu/Daily");
+  game.RunUntil([this] { return !menu().Loading->ActiveSelf(); }, "the daily rows");
+  game.Tap("LeagueMenu/LeagueInfoUI/LeagueLevel");
+  game.Await("LeagueInfoPopupUI");
+  EXPECT_TRUE(popups().LeagueInfoPopup->Overview->ActiveSelf());
+  popups().LeagueInfoPopup->Close();
+  menu().Close();
+
+  popups().LeaguePopup->ShowPopup(0, {}, core::AnimationMode::ScaleMoveUp, true, 0);
+  game.Tap("LeaguePopupUI/LastResult");
+  game.Await("LastLeaguePopupUI");
+  LastLeaguePopupUI& popup = *popups().LastLeaguePopup;
+  game.RunUntil([&popup] { return !popup.Loading->ActiveSelf(); }, "the last league's rows");
+  EXPECT_EQ(popup.League, last);
+  int listed = 0;
+  for (int i = 0; i < popup.Members->ChildCount(); ++i)
+    listed += popup.Members->Child(i).Get<LeagueMemberUI>() && popup.Members->Child(i).ActiveSelf() ? 1 : 0;
+  EXPECT_EQ(listed, static_cast<int>(last->memberCollection.size()));
+  EXPECT_TRUE(popup.LeagueInfo->LeagueLevel->ActiveSelf());
+  EXPECT_FALSE(popup.LeagueInfo->Time->ActiveSelf());
 }
 
 TEST_F(Leagues, AMissionStepIsClaimedOnceItsPointsAreReached) {

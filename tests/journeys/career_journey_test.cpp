@@ -3,13 +3,16 @@
 #include "core/http/new_folder.h"
 #include "engine/assets/assets.h"
 #include "engine/json/value.h"
+#include "engine/text/string_tables.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/graphics/box.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
 #include "events/career/career_menu.h"
 #include "events/career/take_prize_popup_ui.h"
 #include "model/profile/profile_handler.h"
 #include "shell/controller/ui_handler.h"
+#include "squad/packs/pack_info_popup_ui.h"
 #include "tests/support/journey.h"
 
 namespace {
@@ -108,7 +111,7 @@ TEST_F(Journey, QueuedPrizeIsTakenAtStartUpOneAStart) {
 
 TEST_F(Journey, FailedOrDeclinedPrizeStaysQueuedAndTheStartGoesOn) {
   server::AccountState state = server::AccountState::Veteran();
-  state.queued_prizes = 1;
+  state.queued_prizes = 2;
   game.SignIn(state);
   game.PatchConfig("UIData",
                    R"({"promotionBanner": false, "offerOnStart": false, "socialMediaAutoShow": []})");
@@ -119,16 +122,40 @@ TEST_F(Journey, FailedOrDeclinedPrizeStaysQueuedAndTheStartGoesOn) {
   game.Run(2);
   game.errors.clear();
   EXPECT_FALSE(game.Shows("MsgBox")) << "a failed prize claim is silent";
-  EXPECT_EQ(Queue().prizeCollection.size(), 1U);
+  ASSERT_EQ(Queue().prizeCollection.size(), 2U);
+  const std::vector<model::PrizeResponse> queued = Queue().prizeCollection;
 
-  // A prize of another kind can be put off; it stays first.
-  model::PrizeResponse top = Queue().prizeCollection.front();
+  // A prize of another kind is offered in the pack box under its kind's name, and can be put off; it stays
+  // first.
+  model::PrizeResponse top = queued.front();
   top.type = model::PrizeType::Top;
   Queue().SetPrizes({top, model::PrizeResponse{}});
   bool ended = false;
   Queue().ShowPopup([&ended] { ended = true; });
-  game.Tap("TakePrizePopupUI/Later");
+  game.Await("PackInfoPopupUI/NormalBoxV2/PriceButton");
+  EXPECT_EQ(screens::UiHandler::Instance->PackInfoPopup->NormalBoxV2->PackName->GetText(),
+            *game.world().strings().Find("UiTable", "PrizeQueueTop"));
+  game.Tap("PackInfoPopupUI/NormalBoxV2/Close");
   EXPECT_TRUE(ended);
+  EXPECT_FALSE(game.Shows("TakePrizePopupUI"));
+  EXPECT_EQ(Queue().prizeCollection.front().id, top.id);
+  EXPECT_EQ(RequestsTo(game, kPrizePath), 1);
+
+  // Points or boosters alone the pack box cannot draw; rather than staying first for good, such a prize is
+  // taken at once and the pack opening shows it.
+  model::PrizeResponse points = queued.back();
+  points.type = model::PrizeType::Top;
+  points.earn = {};
+  points.earn.cPoint = 5;
+  points.earn.booster = {model::BoosterKey::WinPrize2x};
+  Queue().SetPrizes({points, top});
+  ended = false;
+  Queue().ShowPopup([&ended] { ended = true; });
+  EXPECT_FALSE(game.Shows("PackInfoPopupUI"));
+  CloseThePacks(game);
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(RequestsTo(game, kPrizePath), 2);
+  ASSERT_EQ(Queue().prizeCollection.size(), 1U);
   EXPECT_EQ(Queue().prizeCollection.front().id, top.id);
 
   // A first prize without a bundle ends the step at once.

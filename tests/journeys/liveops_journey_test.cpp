@@ -107,7 +107,14 @@ TEST_F(Journey, AChallengeGoesFromItsAnnouncementToItsResult) {
   };
   // One queued prize a start: the boards that ended with it may come first.
   for (int start = 0; start < 4 && !ours(); ++start) {
-    game.Tap("TakePrizePopupUI/Take");
+    // A board's prize is offered in the pack box.
+    game.RunUntil(
+        [&] {
+          return game.Shows("PackInfoPopupUI/NormalBoxV2/PriceButton") || game.Shows("TakePrizePopupUI/Take");
+        },
+        "the prize");
+    game.Tap(game.Shows("TakePrizePopupUI/Take") ? "TakePrizePopupUI/Take"
+                                                 : "PackInfoPopupUI/NormalBoxV2/PriceButton");
     CloseThePacks(game);
     game.LaunchPastSplash();
   }

@@ -13,6 +13,7 @@
 #include "shell/catalogue/ui_option.h"
 #include "shell/controller/ui_handler.h"
 #include "shell/home/counting.h"
+#include "squad/packs/pack_info_popup_ui.h"
 
 namespace screens {
 using model::PrizeType;
@@ -36,6 +37,15 @@ const char* HeadingOf(PrizeType type) {
   }
 }
 
+bool PackInfoCanShow(const model::EarnShopClass& earn) {
+  return !earn.pack.empty() || !earn.gameItem.empty() || !earn.card.empty() || earn.coin > 0 || earn.gem > 0;
+}
+
+bool IsEmpty(const model::EarnShopClass& earn) {
+  return !PackInfoCanShow(earn) && earn.point <= 0 && earn.cPoint <= 0 && earn.qPoint <= 0 &&
+         earn.booster.empty();
+}
+
 }  // namespace
 
 TakePrizePopupUI::TakePrizePopupUI() = default;
@@ -43,21 +53,25 @@ TakePrizePopupUI::~TakePrizePopupUI() = default;
 
 void TakePrizePopupUI::ShowPopup(engine::Action end) {
   end_ = std::move(end);
-  if (prizeCollection.empty() || prizeCollection.front().GetPackCount() == 0) return Finish();
+  if (prizeCollection.empty() || IsEmpty(prizeCollection.front().earn)) return Finish();
   const model::PrizeResponse& prize = prizeCollection.front();
+  // The pack box draws packs, items, cards, coins and gems. A prize of points or boosters alone it cannot
+  // draw, and one that is never offered stays first in the queue for good: it is taken at once, and the pack
+  // opening shows what it brought.
+  if (prize.type != PrizeType::Challenge && !PackInfoCanShow(prize.earn)) return Claim(prize.id);
   offered_ = prize.id;
-  const bool challenge = prize.type == PrizeType::Challenge;
-  Heading->SetEntry("UiTable", HeadingOf(prize.type));
-  PackInfoPopup->SetActive(!challenge);
   UiHandler::Instance->ShowMenu(node());
-  if (challenge) {
+  if (prize.type == PrizeType::Challenge) {
     // The result of a challenge is only seen, and its prize taken, as it ends.
+    ChallengeResult->SetActive(true);
     ChallengeResultView->ShowPopup(prize, Guard([this] { Accept(); }));
     return;
   }
   ChallengeResult->SetActive(false);
-  DeclineButton->SetActive(true);
-  Bundle->Init(prize.earn);
+  PackInfoPopupUI& detail = *UiHandler::Instance->PackInfoPopup;
+  detail.ShowPopup(prize.earn, Guard([this](bool yes) { yes ? Accept() : Decline(); }));
+  detail.NormalBoxV2->ChangePriceButton(true);
+  detail.NormalBoxV2->PackName->SetEntry("UiTable", HeadingOf(prize.type));
 }
 
 void TakePrizePopupUI::Click() { UiHandler::Instance->HidePopup(node()); }

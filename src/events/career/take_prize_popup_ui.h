@@ -18,7 +18,6 @@ class Text;
 namespace screens {
 
 class ChallengeResultUI;
-class PrizesUI;
 
 class TakePrizePopupUI : public engine::Component, public model::PrizeQueue {
  public:
@@ -33,12 +32,8 @@ class TakePrizePopupUI : public engine::Component, public model::PrizeQueue {
 
   void SetPrizes(const std::vector<model::PrizeResponse>& prizes) override { prizeCollection = prizes; }
 
-  engine::Node* PackInfoPopup = nullptr;
   engine::Node* ChallengeResult = nullptr;
   ChallengeResultUI* ChallengeResultView = nullptr;
-  PrizesUI* Bundle = nullptr;
-  ui::Text* Heading = nullptr;
-  engine::Node* DeclineButton = nullptr;
   ui::Text* CongratulationsText = nullptr;
   engine::Action callBack;
   std::vector<model::PrizeResponse> prizeCollection;

@@ -8,6 +8,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "events/league/league_table.h"
 #include "model/api/endpoints.h"
 #include "model/meta_handler.h"
 #include "model/profile/profile_handler.h"
@@ -115,6 +116,11 @@ void LeagueMemberUI::ShowProfile() {
                         });
 }
 
+void LeagueInfoUI::GoToLeagueOverview() {
+  if (auto* menu = node().GetInParent<LeagueMenu>()) return menu->ShowLeagueInfoPopup(1);
+  if (auto* popup = node().GetInParent<LeaguePopupUI>()) popup->ShowLeagueInfoPopup();
+}
+
 void LeagueInfoUI::SetLogos(bool daily) {
   const auto& tiers = Tiers(daily);
   ui::Image* logos[] = {BronzeLeagueLogo, SilverLeagueLogo, GoldLeagueLogo};
@@ -170,11 +176,17 @@ void LeagueInfoUI::Init(const model::LeaguePtr& league, int last_level) {
 void LeagueInfoUI::InitLastResult(const model::LeaguePtr& league) {
   if (!league || (league->type != "ld" && league->type != "lw")) return;
   League = league;
+  slide_.Kill();
+  if (Banner) Banner->SetActive(false);
+  LeagueLevel->SetActive(true);
+  // A finished league has no time left to count down.
+  Time->SetActive(false);
   SetLogos(league->type == "ld");
   if (league->level < 1 || league->level > 3) return;
-  const float width = ScrollableLeagueTypePanel->Parent()->Size().x;
+  // The tiers stand one above the other in this strip, so the finished one is brought into its window the
+  // way the table's own strip does it.
   engine::Vec3 position = ScrollableLeagueTypePanel->LocalPosition();
-  position.x = static_cast<float>(2 - league->level) * width;
+  position.y = PlaceOf(league->level);
   ScrollableLeagueTypePanel->SetLocalPosition(position);
 }
 

@@ -48,6 +48,8 @@ class LeagueInfoUI : public engine::Component {
   void Init(const model::LeaguePtr& league, int last_level);
   /// The strip of a finished league, laid across.
   void InitLastResult(const model::LeaguePtr& league);
+  /// A tap on the strip: the information popup of the table it heads, on its overview of the tiers.
+  void GoToLeagueOverview();
 
   engine::Node* Banner = nullptr;
   engine::Node* LeagueLevel = nullptr;

@@ -65,7 +65,11 @@ Element Layout(LeagueInfoUI& strip) {
                               Label(kHeading).Named("Timer").Bind(strip.Timer))
                            .Named("Time")
                            .Bind(strip.Time);
-  return Group("LeagueInfoUI", Row(kWideGap, window, time).Named("LeagueLevel").Bind(strip.LeagueLevel),
+  return Group("LeagueInfoUI",
+               Row(kWideGap, window, time)
+                   .Named("LeagueLevel")
+                   .OnClick(strip, &LeagueInfoUI::GoToLeagueOverview)
+                   .Bind(strip.LeagueLevel),
                Column(kSmallGap, Icon("points/TotalRating", 80), Caption(kHeading, "CupRankingBanner"))
                    .Named("Banner")
                    .Hidden()

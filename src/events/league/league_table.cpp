@@ -9,10 +9,13 @@
 #include "engine/json/enum_names.h"
 #include "engine/scene/world.h"
 #include "engine/text/string_tables.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/layout/layout.h"
 #include "events/league/league_rows.h"
 #include "events/league/league_views.h"
+#include "events/liveops/challenge_menu.h"
 #include "match/manager/match_handler.h"
 #include "match_view/tutorial/onboarding_handler.h"
 #include "model/meta_handler.h"
@@ -134,8 +137,16 @@ std::vector<LeagueMemberUI*> LeagueTable::Rows() const {
   return rows;
 }
 
+void LeagueTable::SettleUser() {
+  if (!moving_) return;
+  std::exchange(moving_, nullptr)->SetSiblingIndex(moving_to_);
+  if (auto* layout = Members->Get<ui::LinearLayout>()) layout->SetEnabled(true);
+}
+
 void LeagueTable::InitMembers() {
   sequence_.Kill();
+  ScrollContentSequence.Kill();
+  SettleUser();
   if (!League) {
     for (int i = 0; i < Members->ChildCount(); ++i) Members->Child(i).SetActive(false);
     UserMember->node().SetActive(false);
@@ -216,7 +227,14 @@ int LeagueTable::GetCurrentIndex(int rank) const {
   return index;
 }
 
+void LeagueTable::Update() {
+  if (!MembersScroll || MembersScroll->Offset() == scrolled_) return;
+  scrolled_ = MembersScroll->Offset();
+  FreezeUser();
+}
+
 void LeagueTable::FreezeUser() {
+  if (IsMenu() && MembersScroll && MembersScroll->Offset() <= 0) ScrollContentSequence.Kill();
   if (!UserInContent || !League) return;
   const bool below = UserInContent->node().Position().y <= UserMember->node().Position().y;
   UserMember->node().SetActive(below || League->userRank > static_cast<int>(League->memberCollection.size()));
@@ -238,6 +256,10 @@ void LeagueMenu::ShowMenu(engine::Action end, engine::Action animation_end, core
   sendRequest = send_request;
   TabGroup->Select(0);
   ChangeTab(0);
+}
+
+void LeagueMenu::ShowAfterMatch(engine::Action on_close, engine::Action on_ranks_animated) {
+  ShowMenu(std::move(on_close), std::move(on_ranks_animated), core::AnimationMode::Simple, false);
 }
 
 bool LeagueMenu::IsShowing() const { return node().ActiveSelf(); }
@@ -267,17 +289,21 @@ void LeagueMenu::Init(const std::string& name) {
   const char* title = TitleOf(name);
   if (title) {
     const LeaguePtr league = Leagues().Get(name);
-    Rules->SetActive(core::LiveOptions::Instance->UIData.topPrizeShow == 0);
+    PrizeBoxUI->node().SetActive(false);
+    const bool top_prizes = core::LiveOptions::Instance->UIData.topPrizeShow;
+    Rules->SetActive(!top_prizes);
+    if (top_prizes && league && league->type != "t") PrizeBoxUI->InitPrizes(*league);
     if (league) {
-      const char* up[] = {nullptr, "SilverLeague", "GoldLeague", nullptr};
-      const char* down[] = {nullptr, nullptr, "BronzeLeague", "SilverLeague"};
-      const int level = std::clamp(league->level, 0, 3);
+      // Only the three known tiers have a tier above or below to name; other levels leave the captions.
+      const int level = league->level;
+      const char* up = level == 1 ? "SilverLeague" : level == 2 ? "GoldLeague" : nullptr;
+      const char* down = level == 2 ? "BronzeLeague" : level == 3 ? "SilverLeague" : nullptr;
       const auto caption = [](ui::Text* text, const char* key, const char* tier) {
         if (tier)
           text->SetEntry("UiTable", key, {core::Extention::GetLocalizedStringOrText("UiTable", tier)});
       };
-      caption(PromotionCaption, "PromotionTo", up[level]);
-      caption(RelegationCaption, "RelegationTo", down[level]);
+      caption(PromotionCaption, "PromotionTo", up);
+      caption(RelegationCaption, "RelegationTo", down);
     }
     Mission->League = Leagues().Get(model::kDailyLeague);
     Mission->Init();
@@ -302,14 +328,22 @@ void LeagueMenu::AnimateUser() {
     sequence_.Append(UserMember->Init(member, League->type, true, 0));
     FreezeUser();
     if (member.lastRank != 0 && member.lastRank != member.rank) {
-      sequence_.Join(
-          MembersContent
-              ->DOScroll(GetCurrentIndex(member.lastRank), GetCurrentIndex(member.rank), kScroll, 0, 0)
-              .SetDelay(kScrollDelay));
+      // The places are read from the list as laid out for the new ranks, before the list stops laying out.
+      ui::Rebuild(*Members);
+      if (auto* layout = Members->Get<ui::LinearLayout>()) layout->SetEnabled(false);
+      sequence_.Join(MembersContent->DOScroll(member.lastRank - 1, member.rank - 1, kScroll, 0, 0)
+                         .SetDelay(kScrollDelay));
+      const engine::Tween move =
+          AnimatedMoveUser(GetLastIndex(member.lastRank), GetCurrentIndex(member.rank), kScroll);
+      if (moving_)
+        sequence_.Join(move.SetDelay(kScrollDelay).OnComplete([this] { SettleUser(); }));
+      else if (auto* layout = Members->Get<ui::LinearLayout>())
+        layout->SetEnabled(true);
     } else {
       MembersContent->Scroll(i);
       if (member.lastRank == 0 || member.lastPoint == member.point)
-        sequence_.Join(tween::LocalMoveY(*Members, 0, kSlideBack).SetDelay(kSlideBackDelay));
+        ScrollContentSequence = tween::AnchoredMove(*Members, {Members->AnchoredPosition().x, 0}, kSlideBack)
+                                    .SetDelay(kSlideBackDelay);
     }
     if (member.lastPoint == member.point) return engine::Call(animation_end_);
     sequence_.AppendInterval(kAfterCount).AppendCallback([this] { engine::Call(animation_end_); });
@@ -317,6 +351,33 @@ void LeagueMenu::AnimateUser() {
   }
   MembersContent->Scroll(0);
   engine::Call(animation_end_);
+}
+
+engine::Tween LeagueMenu::AnimatedMoveUser(int from, int to, float duration) {
+  const int count = Members->ChildCount();
+  if (from < 0 || from >= count || to < 0 || to >= count || from == to) return {};
+  std::vector<float> heights;
+  for (int i = 0; i < count; ++i) heights.push_back(Members->Child(i).LocalPosition().y);
+  engine::Node& user = Members->Child(to);
+  // Swapping places with each row it passed puts the user's row at its old place and them one place back.
+  const int step = to < from ? 1 : -1;
+  for (int k = to + step; k != from + step; k += step) {
+    engine::Node& passed = Members->Child(k);
+    const engine::Vec3 there = passed.LocalPosition();
+    passed.SetLocalPosition({there.x, user.LocalPosition().y, there.z});
+    user.SetLocalPosition({user.LocalPosition().x, there.y, user.LocalPosition().z});
+  }
+  const float home = heights[static_cast<std::size_t>(to)];
+  heights.erase(heights.begin() + to);
+  user.SetSiblingIndex(count - 1);
+  moving_ = &user;
+  moving_to_ = to;
+  const int last = to < from ? from - 1 : from;
+  const int next = to >= from ? to - 1 : to;
+  engine::Tween move = tween::Sequence(*this);
+  for (int j = std::min(last, next); j <= std::max(last, next); ++j)
+    move.Join(tween::LocalMoveY(Members->Child(j), heights[static_cast<std::size_t>(j)], duration));
+  return move.Join(tween::LocalMoveY(user, home, duration));
 }
 
 void LeagueMenu::ShowLeagueInfoPopup(int tab) {

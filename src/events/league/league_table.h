@@ -25,6 +25,7 @@ class LeagueMemberUI;
 class LeagueMissionPopupUI;
 class TabGroupUI;
 class BoosterLabel;
+class ChallengeRankPrizeBoxUI;
 
 /// What the menu and the popup share.
 class LeagueTable : public engine::Component {
@@ -67,7 +68,12 @@ class LeagueTable : public engine::Component {
 
  protected:
   void Awake() override;
-  void OnDestroy() override { sequence_.Kill(); }
+  /// Follows the user's scrolling of the list.
+  void Update() override;
+  void OnDestroy() override {
+    sequence_.Kill();
+    ScrollContentSequence.Kill();
+  }
 
   virtual bool IsMenu() const = 0;
   virtual bool IsShowing() const = 0;
@@ -80,9 +86,18 @@ class LeagueTable : public engine::Component {
   void PlaceLines(int listed);
   /// The child position of a rank's row, counting the line rows above it.
   int GetCurrentIndex(int rank) const;
+  int GetLastIndex(int rank) const { return GetCurrentIndex(rank); }
   std::vector<LeagueMemberUI*> Rows() const;
+  /// Ends a row move: the user's row back at its place and the list's own layout on again.
+  void SettleUser();
 
   engine::Tween sequence_;
+  /// The list's slide back to its top, which scrolling to the top ends.
+  engine::Tween ScrollContentSequence;
+  float scrolled_ = -1;
+  /// The user's row while it moves, and the child position it goes back to.
+  engine::Node* moving_ = nullptr;
+  int moving_to_ = 0;
 };
 
 class LeagueMenu final : public LeagueTable {
@@ -100,11 +115,14 @@ class LeagueMenu final : public LeagueTable {
 
   /// With a request to the server and the `Simple` animation, as the home hub opens it.
   bool ShowLeagueMenu();
+  /// On the data that the match report has merged, without a request.
+  void ShowAfterMatch(engine::Action on_close, engine::Action on_ranks_animated);
 
   engine::Node* Dim = nullptr;
   engine::Node* Alarm = nullptr;
   ui::Text* PlayButtonText = nullptr;
   engine::Node* Rules = nullptr;
+  ChallengeRankPrizeBoxUI* PrizeBoxUI = nullptr;
   LeagueMissionPopupUI* Mission = nullptr;
   BoosterLabel* booster = nullptr;
   ui::Text* PromotionCaption = nullptr;
@@ -118,6 +136,9 @@ class LeagueMenu final : public LeagueTable {
 
  private:
   void AnimateUser();
+  /// Puts the user's row at its old place `from` and returns the move of it and the rows it passed to
+  /// their places; the user's row is meanwhile the last child, drawn above the others.
+  engine::Tween AnimatedMoveUser(int from, int to, float duration);
 
   engine::Action end_;
   engine::Action animation_end_;

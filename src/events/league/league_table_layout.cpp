@@ -2,6 +2,7 @@
 #include "events/league/league_rows.h"
 #include "events/league/league_table.h"
 #include "events/league/league_views.h"
+#include "events/liveops/challenge_menu.h"
 #include "shell/theme/parts.h"
 #include "shell/widgets/content_controller_ui.h"
 #include "shell/widgets/tabs.h"
@@ -16,6 +17,8 @@ constexpr float kRowHeight = 64;
 constexpr float kSideWidth = 430;
 constexpr float kPopupWidth = 860;
 constexpr float kPopupListHeight = 330;
+/// As many as the side leaves room for under the missions.
+constexpr int kTopPrizes = 2;
 
 Element Tabs(LeagueTable& table) {
   return Widget<TabGroupUI>(Row(kSmallGap, Tab("Daily", "DailyLeague"), Tab("Weekly", "WeeklyLeague"),
@@ -77,10 +80,12 @@ Element Layout(LeagueMenu& menu) {
   const Element side =
       Column(kGap, Widget<LeagueInfoUI>().Bind(menu.LeagueInfo),
              Widget<LeagueMissionPopupUI>().Bind(menu.Mission), Widget<BoosterLabel>().Bind(menu.booster),
-             Passage(kCaption, "LeagueRulesShort").Named("Rules").Hidden().Bind(menu.Rules), Spacer(),
+             Passage(kCaption, "LeagueRulesShort").Named("Rules").Hidden().Bind(menu.Rules),
+             Widget<ChallengeRankPrizeBoxUI>(kTopPrizes).Bind(menu.PrizeBoxUI), Spacer(),
              Row(kGap,
                  TextButton("LastResult", kSecondary, "LastResult", "icon/clock-counter-clockwise-bold")
-                     .OnClick(menu, &LeagueMenu::ShowLastLeaguePopup)
+                     .Width(kSideWidth - kButtonWidth - kGap)
+                     .OnClick(menu, &LeagueMenu::GetLastResult)
                      .Hidden()
                      .Bind(menu.LastResult),
                  Group("PlayHolder",
@@ -108,9 +113,14 @@ Element Layout(LeaguePopupUI& popup) {
           Row(kWideGap, Widget<LeagueInfoUI>().Bind(popup.LeagueInfo),
               InfoButton().OnClick(popup, &LeaguePopupUI::ShowLeagueInfoPopup).Bind(popup.InfoButton)),
           Group("ListHolder", List(popup, nullptr, nullptr).Stretch()).FillWidth().Height(kPopupListHeight),
-          TextButton("Ok", kPrimary, "Ok", "icon/check-bold")
-              .Width(kButtonWidth)
-              .OnClick(popup, &LeaguePopupUI::Close));
+          Row(kGap,
+              TextButton("LastResult", kSecondary, "LastResult", "icon/clock-counter-clockwise-bold")
+                  .OnClick(popup, &LeaguePopupUI::ShowLastLeaguePopup)
+                  .Hidden()
+                  .Bind(popup.LastResult),
+              TextButton("Ok", kPrimary, "Ok", "icon/check-bold")
+                  .Width(kButtonWidth)
+                  .OnClick(popup, &LeaguePopupUI::Close)));
 }
 
 Element Layout(BoosterLabel& label) {

@@ -121,6 +121,11 @@ void LeagueInfoPopupUI::InitOverview(const std::vector<LeagueDataResponse>& tier
   }
 }
 
+void LeaguePrizeItemUI::Init(const model::EarnShopClass& earn, const std::string& /*type*/) {
+  Prizes->Init(earn);
+  node().SetActive(true);
+}
+
 void LeaguePrizeUI::Init(const LeagueDataResponse& tier, const std::string& type) {
   LeagueName->SetEntry("UiTable", tier.name + "League");
   LeagueType->SetEntry("UiTable", type == "d" ? "DailyLeague" : "WeeklyLeague");
@@ -134,7 +139,7 @@ void LeaguePrizeUI::Init(const LeagueDataResponse& tier, const std::string& type
     if (j >= tier.prizes.size()) continue;
     const auto& row = tier.prizes[j];
     item.Rank->SetText(std::to_string(row.rank.value_or(static_cast<int>(j) + 1)));
-    item.Prizes->Init(row.earn);
+    item.Init(row.earn, type);
   }
   node().SetActive(true);
 }
@@ -184,6 +189,8 @@ void LeagueInfoPopupUI::Close() {
 // --- The last league ------------------------------------------------------------------------------------
 
 void LastLeaguePopupUI::ShowPopup(const std::string& type, engine::Node* dim, core::AnimationMode animation) {
+  // A type that opens nothing must not leave the caller under its dim.
+  if (type != "ld" && type != "lw") return;
   Dim = dim;
   animationMode = animation;
   if (Dim) Dim->SetActive(true);

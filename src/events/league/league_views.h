@@ -40,6 +40,9 @@ class LeagueLevelUI : public engine::Component {
 /// The prize of one rank.
 class LeaguePrizeItemUI : public engine::Component {
  public:
+  /// Shows the bundle; the tier's type does not change how it is drawn.
+  void Init(const model::EarnShopClass& earn, const std::string& type);
+
   ui::Text* Rank = nullptr;
   PrizesUI* Prizes = nullptr;
 };
@@ -159,7 +162,8 @@ class LeagueMissionPopupUI : public engine::Component {
 ui::Element Layout(LeagueInfoPopupUI& popup);
 ui::Element Layout(LeagueLevelUI& view);
 ui::Element Layout(LeaguePrizeUI& view);
-ui::Element Layout(LeaguePrizeItemUI& view);
+/// `icon` is the size of the bundle's pictures.
+ui::Element Layout(LeaguePrizeItemUI& view, float icon = 40);
 ui::Element Layout(LastLeaguePopupUI& popup);
 ui::Element Layout(MissionPrizeUI& view);
 ui::Element Layout(LeagueMissionPopupUI& ladder);

@@ -52,9 +52,9 @@ Element Layout(LeaguePrizeUI& view) {
       .Hidden();
 }
 
-Element Layout(LeaguePrizeItemUI& view) {
+Element Layout(LeaguePrizeItemUI& view, float icon) {
   return Row(kGap, Label(kNumber).Named("Rank").Width(40).Bind(view.Rank),
-             Widget<PrizesUI>(false, 40.0f).Bind(view.Prizes), Spacer())
+             Widget<PrizesUI>(false, icon).Bind(view.Prizes), Spacer())
       .Named("LeaguePrizeItemUI")
       .FillWidth()
       .Padding({kGap, 4})

@@ -13,10 +13,12 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "events/leaderboard/leader_board_popup_ui.h"
+#include "events/league/league_views.h"
 #include "events/liveops/challenge_ui.h"
 #include "events/liveops/live_ops_handler.h"
 #include "events/prizes/prizes_ui.h"
 #include "events/social/social_media_popup_ui.h"
+#include "model/meta_handler.h"
 #include "model/profile/profile_handler.h"
 #include "shell/controller/popup_handler.h"
 #include "shell/controller/ui_handler.h"
@@ -127,6 +129,18 @@ void ChallengeRankPrizeBoxUI::InitPrizes(ChallengePtr event) {
     if (!prize || !prize->rank || *prize->rank < 1 || *prize->rank > kRankSlots) continue;
     Slots[static_cast<std::size_t>(*prize->rank - 1)]->Init(*prize);
   }
+}
+
+void ChallengeRankPrizeBoxUI::InitPrizes(const model::LeagueClass& league) {
+  for (LeaguePrizeItemUI* item : LeagueItems) item->node().SetActive(false);
+  if (const auto tier = model::Meta().LeagueConfig.GetLeague(league)) {
+    for (std::size_t i = 0; i < tier->prizes.size() && i < LeagueItems.size(); ++i) {
+      const model::LeaguePrizeDataResponse& prize = tier->prizes[i];
+      LeagueItems[i]->Rank->SetText(std::to_string(prize.rank.value_or(static_cast<int>(i) + 1)));
+      LeagueItems[i]->Init(prize.earn, tier->type);
+    }
+  }
+  SetActive(true);
 }
 
 void CarnivalPrizeItemUI::Init(const model::EarnShopClass& earn) {

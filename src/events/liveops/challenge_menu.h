@@ -21,6 +21,7 @@ class Text;
 namespace screens {
 
 class LeaderBoardMemberUI;
+class LeaguePrizeItemUI;
 class PrizesUI;
 class ProgressBarUI;
 
@@ -58,10 +59,14 @@ class ChallengePrizeItemUI : public engine::Component {
 class ChallengeRankPrizeBoxUI : public engine::Component {
  public:
   void InitPrizes(ChallengePtr event);
+  /// The top prizes of the league's tier, one item each as far as the items go.
+  void InitPrizes(const model::LeagueClass& league);
 
   engine::Node* Prizes = nullptr;
   /// Slot i holds the prize of rank i + 1.
   std::vector<ChallengePrizeItemUI*> Slots;
+  /// The league form's items.
+  std::vector<LeaguePrizeItemUI*> LeagueItems;
   ChallengePtr Challenge;
 };
 
@@ -156,6 +161,8 @@ class ChallengeResultUI : public engine::Component {
 ui::Element Layout(ChallengeLeaderBoardBoxUI& box);
 ui::Element Layout(ChallengePrizeItemUI& item);
 ui::Element Layout(ChallengeRankPrizeBoxUI& box);
+/// The league menu's form: the top prizes of a tier, `items` of them.
+ui::Element Layout(ChallengeRankPrizeBoxUI& box, int items);
 ui::Element Layout(CarnivalPrizeItemUI& item);
 ui::Element Layout(ChallengeSlicerUI& slicer);
 ui::Element Layout(ChallengePointPrizeBoxUI& box);

@@ -1,4 +1,5 @@
 #include "events/leaderboard/leader_board_popup_ui.h"
+#include "events/league/league_views.h"
 #include "events/liveops/challenge_menu.h"
 #include "events/prizes/prizes_ui.h"
 #include "events/quests/quest_ui.h"
@@ -18,6 +19,7 @@ constexpr float kPrizeItem = 108;
 /// White, for the code to colour by the prize's state.
 constexpr BoxStyle kPrizeFace{.fill = kWhite, .radius = 16, .bevel = 4, .bevel_color = kInk};
 constexpr float kBarInset = 70;
+constexpr float kLeaguePrizeIcon = 30;
 
 Element Countdown(ChallengeLeaderBoardBoxUI& box) {
   return Row(kSmallGap, Icon("icon/timer-fill", 28), Label(kCaption).Named("TimerText").Bind(box.TimerText),
@@ -80,6 +82,20 @@ Element Layout(ChallengeRankPrizeBoxUI& box) {
       .Width(kRankBoxWidth)
       .FillHeight()
       .Background(kWell);
+}
+
+Element Layout(ChallengeRankPrizeBoxUI& box, int items) {
+  std::vector<Element> rows;
+  for (int i = 0; i < items; ++i)
+    rows.push_back(Widget<LeaguePrizeItemUI>(kLeaguePrizeIcon).Hidden().Bind(box.LeagueItems));
+  // Beside the table the rank numbers say what the rows are; the side has no room for a heading.
+  return Column(kSmallGap, Column(kSmallGap).Children(rows).Named("Prizes").FillWidth().Bind(box.Prizes))
+      .Named("PrizeBoxUI")
+      .Justify(Alignment::Start)
+      .Padding(kSmallGap)
+      .FillWidth()
+      .Background(kGlass)
+      .Hidden();
 }
 
 Element Layout(CarnivalPrizeItemUI& item) {

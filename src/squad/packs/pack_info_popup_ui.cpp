@@ -143,7 +143,9 @@ void PackInfoBoxUI::Fill(std::optional<PackEarnResponse> contents) {
   Show(Level ? &Level->node() : nullptr, !Offer);
   Show(Timer, Offer.has_value());
   if (Offer) Tick();
-  Extention::SetLocalizedStringOrText(PackName, "UiTable", SkuName(ShopItem.sku));
+  // A prize has no SKU to name it by; whoever offers it names it.
+  if (ShopItem.sku != model::ShopSku::None)
+    Extention::SetLocalizedStringOrText(PackName, "UiTable", SkuName(ShopItem.sku));
   Show(DialogBox, false);
   SetDiscount();
   if (PackImage) PackImage->SetSprite(Catalogue().GetShopItemPicture(ShopItem.sku));

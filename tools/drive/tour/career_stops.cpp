@@ -2,6 +2,7 @@
 
 #include "engine/ui/controls/scroll_view.h"
 #include "events/career/career_menu.h"
+#include "events/career/take_prize_popup_ui.h"
 #include "shell/controller/ui_handler.h"
 #include "tools/drive/tour/tour.h"
 
@@ -51,6 +52,18 @@ void TourCareer(Tour& tour) {
   road.Road->SetOffset(6 * screens::CareerMenu::kStepPitch);
   tour.Snap("CareerMenuLocked", 0.5f);
   tour.Tap("CareerMenu/Back");
+
+  // A prize of another kind is offered in the pack box, and put off.
+  screens::TakePrizePopupUI& queue = *screens::UiHandler::Instance->TakePrizePopup;
+  model::PrizeResponse top{.id = 1, .type = model::PrizeType::Top};
+  top.earn.pack = {"RarePack"};
+  top.earn.coin = 500;
+  queue.SetPrizes({top});
+  queue.ShowPopup({});
+  tour.Await("PackInfoPopupUI/NormalBoxV2/PriceButton");
+  tour.Snap("TakePrizePopupUI-Pack", 1.5f);
+  tour.Tap("PackInfoPopupUI/NormalBoxV2/Close");
+  tour.AwaitGone("TakePrizePopupUI");
 
   tour.Tap("HomeMenu/Leaderboard");
   tour.Await("LeaderBoardPopupUI/Member");

@@ -3,12 +3,58 @@
 #include "events/league/league_result_popup_ui.h"
 #include "events/league/league_table.h"
 #include "events/league/league_views.h"
+#include "match/manager/match_handler.h"
+#include "model/api/match_records.h"
+#include "model/profile/profile_handler.h"
 #include "shell/controller/popup_handler.h"
 #include "shell/controller/ui_handler.h"
 #include "tools/drive/tour/tour.h"
 
 namespace drive {
 using namespace std::chrono_literals;
+
+namespace {
+
+/// The daily group with the user moved to `rank`, the others keeping their order around it.
+model::LeagueResponse WithUserAt(const model::LeagueClass& group, int rank, int point) {
+  const std::string& user = model::UserProfile().id;
+  std::vector<model::LeagueMemberClass> others;
+  for (const model::LeagueMemberClass& member : group.memberCollection)
+    if (member.user != user) others.push_back(member);
+  model::LeagueResponse answer{.id = group.id,
+                               .type = group.type,
+                               .level = group.level,
+                               .active = group.active,
+                               .member_count = group.memberCount,
+                               .end_time = group.endTime,
+                               .user_in_league = {{.rank = rank, .point = point}},
+                               .members = std::vector<model::LeagueMemberResponse>()};
+  const model::ProfileClass& profile = model::UserProfile();
+  for (int place = 1; place <= static_cast<int>(others.size()) + 1; ++place) {
+    if (place == rank) {
+      answer.members->push_back({.id = 1,
+                                 .rank = place,
+                                 .user = user,
+                                 .team_name = profile.team.name,
+                                 .team_logo = profile.team.logo,
+                                 .level = profile.level,
+                                 .point = point});
+      continue;
+    }
+    const model::LeagueMemberClass& other =
+        others[static_cast<std::size_t>(place < rank ? place - 1 : place - 2)];
+    answer.members->push_back({.id = other.id,
+                               .rank = place,
+                               .user = other.user,
+                               .team_name = other.teamName,
+                               .team_logo = other.teamLogo,
+                               .level = other.level,
+                               .point = other.point});
+  }
+  return answer;
+}
+
+}  // namespace
 
 void TourLeague(Tour& tour) {
   tour.LaunchAtHome();
@@ -19,6 +65,20 @@ void TourLeague(Tour& tour) {
   tour.Snap("LeagueMenu-Weekly", 2);
   tour.Tap("LeagueMenu/Cup");
   tour.Snap("LeagueMenu-Cup", 2);
+  screens::UiHandler::Instance->LeagueMenu->Close();
+
+  // A match has taken the user from seventh to third: the table opens with the row on its way up.
+  const model::LeaguePtr daily = model::UserProfile().league.Get("d");
+  daily->Reset(WithUserAt(*daily, 7, 90));
+  match::MatchHandler& handler = *match::MatchHandler::Instance;
+  handler.EndMatchResponse =
+      model::EndMatchResponse{.league = WithUserAt(*daily, 3, 190), .cup = model::UserProfile().cup};
+  handler.ApplyEndMatchResponse(false);
+  tour.Snap("LeagueMenu-AfterMatch", 1.2f);
+  tour.Snap("LeagueMenu-AfterMatchSettled", 2);
+  screens::UiHandler::Instance->LeagueMenu->Close();
+  tour.Tap("HomeMenu/League");
+  tour.Await("LeagueMenu");
   screens::UiHandler::Instance->LeagueMenu->ShowLeagueInfoPopup(0);
   tour.Snap("LeagueInfoPopupUI");
   tour.Tap("LeagueInfoPopupUI/OverviewTab");
@@ -40,6 +100,32 @@ void TourLeague(Tour& tour) {
   tour.Tap("HomeMenu/League");
   tour.Await("LeagueResultPopupUI");
   tour.Snap("LeagueResultPopupUI", 2);
+  tour.Tap("LeagueResultPopupUI/Button");
+  for (int opened = 0; opened < 4 && !tour.Shows("LeaguePopupUI"); ++opened) {
+    if (tour.Shows("PackPopupUI/Skip")) tour.Tap("PackPopupUI/Skip");
+    if (tour.Shows("PackPopupUI/Tap")) tour.Tap("PackPopupUI/Tap");
+    tour.Run(1);
+  }
+  tour.Await("LeaguePopupUI");
+  screens::PopupHandler::Instance->LeaguePopup->Close();
+
+  // The season just finished, as the menu shows it in place and the popup lists it.
+  screens::UiHandler::Instance->LeagueMenu->Close();
+  tour.Tap("HomeMenu/League");
+  tour.Await("LeagueMenu/LastResult");
+  tour.Tap("LeagueMenu/LastResult");
+  tour.Snap("LeagueMenu-LastResult", 2);
+  tour.Tap("LeagueMenu/Daily");
+  tour.Tap("LeagueMenu/LeagueInfoUI/LeagueLevel");
+  tour.Await("LeagueInfoPopupUI");
+  screens::PopupHandler::Instance->LeagueInfoPopup->Close();
+  screens::UiHandler::Instance->LeagueMenu->Close();
+  screens::PopupHandler::Instance->LeaguePopup->ShowPopup(0, {}, core::AnimationMode::ScaleMoveUp, true, 0);
+  tour.Await("LeaguePopupUI/LastResult");
+  tour.Snap("LeaguePopupUI-LastResult", 2);
+  tour.Tap("LeaguePopupUI/LastResult");
+  tour.Await("LastLeaguePopupUI");
+  tour.Snap("LastLeaguePopupUI", 2);
 }
 
 }  // namespace drive

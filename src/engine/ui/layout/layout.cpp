@@ -41,7 +41,7 @@ void SizeAlone(Node& node, int axis) {
 
 void ArrangeTree(Node& node, int axis) {
   const auto* group = node.Get<LayoutGroup>();
-  if (group) group->Arrange(axis);
+  if (group && group->Enabled()) group->Arrange(axis);
   for (int i = 0; i < node.ChildCount(); ++i) {
     Node& child = node.Child(i);
     if (!child.ActiveSelf()) continue;

@@ -1,4 +1,5 @@
-/// Rows, columns and grids. They place their active, unanchored children once a frame.
+/// Rows, columns and grids. They place their active, unanchored children once a frame; one that is switched
+/// off leaves them where they are.
 #pragma once
 
 #include <vector>
