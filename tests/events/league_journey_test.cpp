@@ -494,6 +494,24 @@ TEST_F(Leagues, TheFinishedSeasonIsShownInTheMenuAndTheLastLeaguePopup) {
   EXPECT_FALSE(popup.LeagueInfo->Time->ActiveSelf());
 }
 
+// Another tab's league is drawn without the information or last-league popup of the one before.
+TEST_F(Leagues, ChangingTheTabPutsAwayTheLastLeaguesPopups) {
+  OpenHome();
+  OpenLeague();
+  menu().ShowLeagueInfoPopup(0);
+  game.Await("LeagueInfoPopupUI");
+  menu().ChangeTab(1);
+  game.Run(0.2f);
+  EXPECT_FALSE(game.Shows("LeagueInfoPopupUI"));
+  EXPECT_FALSE(menu().Dim->ActiveSelf());
+
+  menu().ShowLastLeaguePopup();
+  game.Run(0.5f);
+  menu().ChangeTab(0);
+  game.Run(0.2f);
+  EXPECT_FALSE(game.Shows("LastLeaguePopupUI"));
+}
+
 TEST_F(Leagues, AMissionStepIsClaimedOnceItsPointsAreReached) {
   OpenHome();
   OpenLeague();

@@ -273,6 +273,9 @@ void LeagueMenu::Init(const std::string& name) {
     booster->Init(*win);
   else if (const auto point = boosters.Get(model::BoosterKey::Point2x))
     booster->Init(*point);
+  // Whatever the last league showed over the menu goes with it.
+  if (auto* popup = PopupHandler::Instance->LeagueInfoPopup) popup->node().SetActive(false);
+  if (auto* popup = PopupHandler::Instance->LastLeaguePopup) popup->node().SetActive(false);
   Dim->SetActive(false);
   core::Use<HomeLinks>().InitHeader(false);
   Alarm->SetActive(CheckAlarm());
