@@ -62,13 +62,7 @@ struct QuestJourney : test::Journey {
   }
 
   void WinAMatch() {
-    drive::StartMatchFromHome(game);
-    game.RunUntil([this] { return game.Shows("HudCanvas/Action") && !game.Shows("Skip"); }, "the first rally",
-                  60);
-    match::MatchClass& record = match::MatchHandler::Instance->Match;
-    while (!record.IsSetEnd()) record.AddPoint(match::TeamNames::TeamA, match::PointDetail::Attack);
-    record.AddSet();
-    match::GameHandler::ins->EndGame();
+    drive::WinASetFromHome(game);
     game.Tap("MatchEndUI/Board/RewardBtn");
     game.Await("MatchEndUI/Board/BackBtn");
   }

@@ -367,14 +367,8 @@ namespace {
 struct MatchEnd : test::Journey {
   void Play() {
     game.LaunchAtHome();
-    drive::StartMatchFromHome(game);
     // The set is recorded as won at once, and the screen opens as the match controller opens it at the end.
-    game.Run(2);
-    match::MatchClass& record = match::MatchHandler::Instance->Match;
-    while (!record.IsSetEnd()) record.AddPoint(match::TeamNames::TeamA, match::PointDetail::Attack);
-    record.AddSet();
-    match::GameHandler::ins->EndGame();
-    game.Await("MatchEndUI");
+    drive::WinASetFromHome(game);
   }
   static screens::MatchEndUI& screen() { return *screens::HUDControl::Instance->MatchEnd; }
 

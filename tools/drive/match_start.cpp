@@ -47,6 +47,18 @@ void StartLessonFromHome(Driver& driver) {
                   "the lesson");
 }
 
+void WinASetFromHome(Driver& driver) {
+  StartMatchFromHome(driver);
+  // Past the line-ups, whose skip button would stand over the screen.
+  driver.RunUntil([&driver] { return driver.Shows("HudCanvas/Action") && !driver.Shows("Skip"); },
+                  "the first rally", 60);
+  match::MatchClass& record = match::MatchHandler::Instance->Match;
+  while (!record.IsSetEnd()) record.AddPoint(match::TeamNames::TeamA, match::PointDetail::Attack);
+  record.AddSet();
+  match::GameHandler::ins->EndGame();
+  driver.Await("MatchEndUI");
+}
+
 void StartMatchFromHome(Driver& driver) {
   FindOpponent(driver);
   EnterMatch(driver);

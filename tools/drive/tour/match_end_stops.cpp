@@ -18,15 +18,7 @@ void TourMatchEnd(Tour& tour) {
   tour.Snap("TutorialDialogBox");
 
   tour.LaunchAtHome();
-  StartMatchFromHome(tour);
-  // Past the line-ups, whose skip button would stand over the screen.
-  tour.RunUntil([&tour] { return tour.Shows("HudCanvas/Action") && !tour.Shows("Skip"); }, "the first rally",
-                60);
-  match::MatchClass& record = match::MatchHandler::Instance->Match;
-  while (!record.IsSetEnd()) record.AddPoint(match::TeamNames::TeamA, match::PointDetail::Attack);
-  record.AddSet();
-  match::GameHandler::ins->EndGame();
-  tour.Await("MatchEndUI");
+  WinASetFromHome(tour);
   tour.Snap("MatchEndUI");
   tour.Tap("MatchEndUI/Board/DoubleCoinBtn");
   tour.Snap("ResumeButton");

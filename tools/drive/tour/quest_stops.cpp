@@ -80,13 +80,7 @@ void TourQuests(Tour& tour) {
 // The end of a won set, with a notice for each quest counter that the match moved.
 void TourMatchEndQuests(Tour& tour) {
   tour.LaunchAtHome();
-  StartMatchFromHome(tour);
-  tour.RunUntil([&tour] { return tour.Shows("HudCanvas/Action") && !tour.Shows("Skip"); }, "the first rally",
-                60);
-  match::MatchClass& record = match::MatchHandler::Instance->Match;
-  while (!record.IsSetEnd()) record.AddPoint(match::TeamNames::TeamA, match::PointDetail::Attack);
-  record.AddSet();
-  match::GameHandler::ins->EndGame();
+  WinASetFromHome(tour);
   tour.Tap("MatchEndUI/Board/RewardBtn");
   tour.Await("MatchEndUI/Board/BackBtn");
   tour.Snap("QuestPopupUI", 2);
