@@ -25,6 +25,16 @@ struct ShopJourney : test::Journey {
     game.Await("ShopMenu/Gem1/Buy");
   }
 
+  /// Pays for Gem1 in the store while the server refuses to credit it, and closes the game: the purchase is
+  /// left saved, uncredited.
+  void LeaveGem1Uncredited() {
+    game.backend().Inject({.path = kPurchasePath, .status = 500});
+    game.Tap("ShopMenu/Gem1/Buy");
+    game.Tap("StandInPrompt/Finish");
+    EXPECT_EQ(game.AwaitMessage(), "ConnectionFailed");
+    game.Quit();
+  }
+
   void AwaitProfile() { test::AwaitProfile(game); }
   void ExpectSavedOnServer() { test::ExpectSavedOnServer(game); }
 
@@ -298,11 +308,7 @@ TEST_F(ShopJourney, AnUncreditedPaymentOutlivesOtherPurchasesAndIsCreditedBefore
   state.gem = 100;
   Open(state);
   const std::size_t bought_before = Bought("Gem1");
-  game.backend().Inject({.path = kPurchasePath, .status = 500});
-  game.Tap("ShopMenu/Gem1/Buy");
-  game.Tap("StandInPrompt/Finish");
-  EXPECT_EQ(game.AwaitMessage(), "ConnectionFailed");
-  game.Quit();
+  LeaveGem1Uncredited();
 
   game.LaunchPastSplash();
   game.Tap("FailedPurchasePopupUI/Close");
@@ -370,11 +376,7 @@ TEST_F(ShopJourney, ARecordWithItsTokenInTheClearIsCreditedAndProtected) {
   server::AccountState state = server::AccountState::Veteran();
   state.gem = 10;
   Open(state);
-  game.backend().Inject({.path = kPurchasePath, .status = 500});
-  game.Tap("ShopMenu/Gem1/Buy");
-  game.Tap("StandInPrompt/Finish");
-  EXPECT_EQ(game.AwaitMessage(), "ConnectionFailed");
-  game.Quit();
+  LeaveGem1Uncredited();
   const std::string token = game.fakes.secrets.values.at("FailedPurchase/Token");
   game.fakes.secrets.Erase("FailedPurchase/Token");
   std::string& record = game.fakes.preferences.values.at("FailedPurchase");
@@ -400,11 +402,7 @@ TEST_F(ShopJourney, ARecordWhoseTokenCannotBeReadIsReportedOnceAndHoldsNothingUp
   server::AccountState state = server::AccountState::Veteran();
   state.gem = 10;
   Open(state);
-  game.backend().Inject({.path = kPurchasePath, .status = 500});
-  game.Tap("ShopMenu/Gem1/Buy");
-  game.Tap("StandInPrompt/Finish");
-  EXPECT_EQ(game.AwaitMessage(), "ConnectionFailed");
-  game.Quit();
+  LeaveGem1Uncredited();
   game.backend().ClearFaults();
   game.fakes.secrets.Erase("FailedPurchase/Token");
   const auto reports = [&] {
