@@ -66,7 +66,7 @@ void TourLiveOps(Tour& tour) {
                 .rank = 2,
                 .score = 1840,
                 .champion = "u9",
-                .championTeam = "Tehran Hawks",
+                .championTeam = "شاهین‌های تهران",
                 .championScore = 2310};
   menus.TakePrizePopup->SetPrizes({prize});
   menus.TakePrizePopup->ShowPopup({});
