@@ -8,6 +8,11 @@ void TourDevTools(Tour& tour) {
   tour.settings.Test = true;
   tour.LaunchAtHome();
   tour.Snap("HomeMenu_test", 0.5f);
+  // The cards' buttons: "+ Card" on the players the user has, "Buy" on the others.
+  tour.Tap("HomeMenu/MyTeam");
+  tour.Await("LineupMenu/AddCardTest");
+  tour.Snap("LineupMenu_test", 1);
+  tour.Tap("LineupMenu/Back");
   StartMatchFromHome(tour);
   AwaitUserServe(tour);
   tour.Snap("HudTestActions", 0.2f);
