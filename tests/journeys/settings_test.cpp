@@ -19,7 +19,6 @@
 
 namespace {
 using model::CurrencyType;
-using screens::MenuNameEnum;
 using screens::PopupHandler;
 using screens::UiHandler;
 using testing::HasSubstr;
