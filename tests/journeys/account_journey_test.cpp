@@ -4,6 +4,7 @@
 #include "engine/ui/graphics/text.h"
 #include "match_view/assistant/assistant_handler.h"
 #include "match_view/tutorial/onboarding_handler.h"
+#include "platform/device.h"
 #include "shell/account/account_popup.h"
 #include "shell/account/email_popups.h"
 #include "shell/account/login_popup.h"
@@ -90,6 +91,24 @@ TEST_F(Accounts, AGuestRegistersSignsOutAndLogsInAgain) {
   EXPECT_EQ(UiHandler::Instance->CurrentMenu, MenuNameEnum::Home);
   EXPECT_EQ(user().username, kName);
   EXPECT_FALSE(user().isGuest);
+}
+
+// A developer's build offers to forget a login that the server knows no user for; Yes signs out.
+TEST_F(Accounts, ADevelopmentBuildSignsOutAUserTheServerDoesNotKnow) {
+  game.settings.Development = true;
+  game.LaunchAtHome();
+  platform::Prefs().SetInt("MenuSound", 0);
+  popups().LoginPopup->Login("Nobody.Here", kPassword);
+  EXPECT_EQ(game.AwaitMessage(), "SignOutEditor");
+  game.Tap("MsgBox/No");
+  EXPECT_TRUE(user().isLogin);
+
+  popups().LoginPopup->Login("Nobody.Here", kPassword);
+  EXPECT_EQ(game.AwaitMessage(), "SignOutEditor");
+  game.Tap("MsgBox/Yes");
+  game.Await("SplashMenu/LoginPanel/Guest");
+  EXPECT_FALSE(user().isLogin);
+  EXPECT_FALSE(platform::Prefs().HasKey("MenuSound"));
 }
 
 TEST_F(Accounts, ARefusedLoginIsExplainedAndLeavesTheSplashAsItWas) {

@@ -180,6 +180,30 @@ TEST_F(Home, TheHeaderCountsUpAndAnUnknownXpThresholdGivesAnEmptyBar) {
   EXPECT_EQ(header.Level->FillBar->FillAmount->fill, 0);
 }
 
+// Opening the home menu leaves a running count alone: the start's, or one of rewards met on the way home.
+TEST_F(Home, OpeningHomeLetsTheHeaderFinishItsCount) {
+  game.SignIn({.coin = 1200});
+  game.Launch();
+  game.RunUntil([] { return UiHandler::Instance && UiHandler::Instance->CurrentMenu == MenuNameEnum::Home; },
+                "the home menu behind the splash");
+  HeaderUI& header = *menus().Header;
+  EXPECT_TRUE(header.Counting());
+  EXPECT_LT(NumberBeforeSlash(header.Coin->AmountText->GetText()), 1200);
+  game.Run(0.6f);
+  EXPECT_EQ(header.Coin->AmountText->GetText(), "1,200");
+
+  header.Coin->Init(1000, 1200, true, 0, model::CurrencyType::Coin);
+  Reopen();
+  game.Run(0.1f);
+  EXPECT_LT(NumberBeforeSlash(header.Coin->AmountText->GetText()), 1200);
+  game.Run(0.5f);
+  EXPECT_FALSE(header.Counting());
+  // With nothing counting, opening home shows the profile as it is.
+  profile().coin = 1300;
+  Reopen();
+  EXPECT_EQ(header.Coin->AmountText->GetText(), "1,300");
+}
+
 TEST_F(Home, TheSideBarSlidesBackToItsPlaceAndMarksAnUntakenPrize) {
   OpenHome();
   LeftSidebarUI& bar = *home().LeftSidebar;

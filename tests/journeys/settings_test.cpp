@@ -1,6 +1,11 @@
+#include <nlohmann/json.hpp>
+
 #include "core/config/build_settings.h"
 #include "core/config/live_options.h"
 #include "engine/scene/world.h"
+#include "events/liveops/challenge_menu.h"
+#include "events/liveops/challenge_response.h"
+#include "events/liveops/live_ops_handler.h"
 #include "model/items/item_response.h"
 #include "model/menu_links.h"
 #include "model/profile/profile_handler.h"
@@ -14,7 +19,6 @@
 
 namespace {
 using model::CurrencyType;
-using screens::MenuNameEnum;
 using screens::PopupHandler;
 using screens::UiHandler;
 using testing::HasSubstr;
@@ -53,6 +57,16 @@ struct Settings : test::Journey {
   }
   int Coins() { return model::UserProfile().coin; }
   const core::LiveOptions& Live() { return *core::LiveOptions::Instance; }
+
+  /// A challenge that runs now, for its board.
+  static screens::ChallengePtr RunningChallenge() {
+    for (const screens::ChallengePtr& event : screens::LiveOpsHandler::Instance->ChallengeData) {
+      if (event->type == screens::ChallengeType::Challenge && event->IsActive() && !event->IsEnded() &&
+          event->startUnix < screens::ChallengeServerNow())
+        return event;
+    }
+    throw std::runtime_error("No challenge runs");
+  }
 
   Menus menus;
   int closed = 0;
@@ -233,6 +247,78 @@ TEST_F(Settings, TheSideBarReachesTheSupportMailAndTheGiftCode) {
   Redeem("VELMORA");
   game.AwaitGone("GiftCodePopupUI");
   EXPECT_GE(Coins(), coins + 500);
+}
+
+TEST_F(Settings, WhereToFindCodesClosesTheGiftCodeAndOpensTheSocialChannels) {
+  game.LaunchAtHome();
+  game.Tap("LeftSidebarUI/GiftCode");
+  game.Tap("GiftCodePopupUI/Find");
+  game.AwaitGone("GiftCodePopupUI");
+  game.Await("SocialMediaPopupUI/Telegram");
+  EXPECT_EQ(game.fakes.analytics.Count("SocialMedia:Show"), 1);
+}
+
+// Each screen writes in a category of its own, and a staff answer marks that screen's button until it is
+// read.
+TEST_F(Settings, EachScreenHasItsOwnFeedbackAndItsAnswer) {
+  struct Screen {
+    std::string open;
+    std::string menu;
+    std::string back;
+    std::string category;
+  };
+  const std::vector<Screen> screens = {{"HomeMenu/MyTeam", "LineupMenu", "LineupMenu/Back", "LineUp"},
+                                       {"HomeMenu/Club", "ClubMenu", "ClubMenu/Close", "Club"},
+                                       {"HomeMenu/Shop", "ShopMenu", "ShopMenu/Back", "Shop"},
+                                       {"HomeMenu/League", "LeagueMenu", "LeagueMenu/Back", "League"},
+                                       {"", "ChallengeMenu", "ChallengeMenu/TopBar/Back", "Challenge"}};
+  const auto visit = [&](const Screen& screen, const std::function<void()>& inside) {
+    SCOPED_TRACE(screen.menu);
+    if (screen.open.empty()) {
+      static model::LeaderBoardClass board("");
+      UiHandler::Instance->ChallengeMenu->ShowPopup(RunningChallenge(), &board);
+    } else {
+      game.Tap(screen.open);
+    }
+    game.Await(screen.menu + "/Feedback");
+    game.Run(0.5f);
+    inside();
+    game.Tap(screen.back);
+    game.AwaitGone(screen.menu);
+  };
+  game.LaunchAtHome();
+  for (const Screen& screen : screens) {
+    visit(screen, [&] {
+      EXPECT_FALSE(game.Shows(screen.menu + "/Feedback/AlarmUI"));
+      game.Tap(screen.menu + "/Feedback");
+      game.Type("FeedbackPopupUI/Feedback", "about " + screen.category);
+      game.Tap("FeedbackPopupUI/Send");
+      EXPECT_EQ(game.AwaitMessage(), "ThanksForFeedback");
+      game.Tap("MsgBox/Ok");
+    });
+  }
+  std::vector<std::string> sent;
+  for (const server::SeenRequest& seen : game.backend().Requests())
+    if (seen.path == "/api/feedback/send/") sent.push_back(nlohmann::json::parse(seen.body).at("category"));
+  EXPECT_THAT(sent, testing::ElementsAre("LineUp", "Club", "Shop", "League", "Challenge"));
+
+  game.SkipTime(std::chrono::minutes(6));
+  game.Launch();
+  game.AwaitGone("SplashMenu");
+  for (const Screen& screen : screens) {
+    visit(screen, [&] {
+      EXPECT_TRUE(game.Shows(screen.menu + "/Feedback/AlarmUI"));
+      game.Tap(screen.menu + "/Feedback");
+      EXPECT_TRUE(game.Shows("FeedbackPopupUI/Response"));
+      EXPECT_EQ(game.TextOf("FeedbackPopupUI/Feedback/Typed"), "about " + screen.category);
+      EXPECT_FALSE(game.Shows(screen.menu + "/Feedback/AlarmUI"));
+      game.Tap("FeedbackPopupUI/Close");
+    });
+  }
+  // Nothing was written about the game as a whole.
+  OpenSettings();
+  game.Run(0.5f);
+  EXPECT_FALSE(game.Shows("SettingMenu/Feedback/AlarmUI"));
 }
 
 // The header's level bar, the cup's "?" and the basket's "?" open their help; the cup itself leads on.

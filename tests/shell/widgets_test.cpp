@@ -7,6 +7,7 @@
 #include "shell/theme/parts.h"
 #include "shell/widgets/content_controller_ui.h"
 #include "shell/widgets/dropdown_ui.h"
+#include "shell/widgets/fix_aspect_ratio.h"
 #include "shell/widgets/pointer_relays.h"
 #include "shell/widgets/progress_bar_ui.h"
 #include "shell/widgets/switches.h"
@@ -178,6 +179,26 @@ TEST_F(Widgets, TheCatalogueFindsOnlyWhatItIsAskedFor) {
   EXPECT_EQ(option.GetGameItemPicture(&item), nullptr);
   item.type = model::GameItemType::Kit;
   EXPECT_EQ(option.GetGameItemPicture(&item), option.GetKit("01"));
+}
+
+// The angle across the screen stays; the angle up and down follows the screen's shape.
+TEST_F(Widgets, AFixedAspectRatioKeepsTheViewsWidthOnEveryScreenShape) {
+  auto& camera = world.root().AddChild("Lens").Add<engine::Camera>();
+  KeepHorizontalView(camera, 83);
+  const auto across = [&camera] {
+    return glm::degrees(2 * std::atan(std::tan(glm::radians(camera.FieldOfView()) / 2) * camera.Aspect()));
+  };
+  std::vector<float> upright;
+  for (const engine::Vec2 pixels :
+       {engine::Vec2{1280, 720}, engine::Vec2{1600, 720}, engine::Vec2{900, 900}}) {
+    world.screen().pixels = pixels;
+    world.Run(0.1f);
+    EXPECT_NEAR(across(), 83, 0.01) << pixels.x << "x" << pixels.y;
+    upright.push_back(camera.FieldOfView());
+  }
+  EXPECT_NEAR(upright[0], 52.92f, 0.01f);
+  EXPECT_LT(upright[1], upright[0]);
+  EXPECT_NEAR(upright[2], 83, 0.01);
 }
 
 }  // namespace

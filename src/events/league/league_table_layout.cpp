@@ -3,6 +3,7 @@
 #include "events/league/league_table.h"
 #include "events/league/league_views.h"
 #include "events/liveops/challenge_menu.h"
+#include "shell/settings/feedback_popup.h"
 #include "shell/theme/parts.h"
 #include "shell/widgets/content_controller_ui.h"
 #include "shell/widgets/tabs.h"
@@ -101,7 +102,7 @@ Element Layout(LeagueMenu& menu) {
   return Page(
              "LeagueMenu", "", [&menu] { menu.Close(); },
              Row(kGap, InfoButton().OnClick([&menu] { menu.ShowLeagueInfoPopup(1); }).Bind(menu.InfoButton),
-                 Tabs(menu)),
+                 Tabs(menu), FeedbackButton(model::Categories::League)),
              Row(kWideGap, side, List(menu, &menu.PromotionCaption, &menu.RelegationCaption)).Named("Body"))
       .Children(Panel(kShade).Named("Dim").Stretch().BlocksPointer().Hidden().Bind(menu.Dim));
 }

@@ -3,6 +3,7 @@
 #include "events/liveops/challenge_menu.h"
 #include "events/prizes/prizes_ui.h"
 #include "events/quests/quest_ui.h"
+#include "shell/settings/feedback_popup.h"
 #include "shell/theme/parts.h"
 #include "shell/widgets/progress_bar_ui.h"
 
@@ -150,7 +151,8 @@ Element Layout(ChallengeMenu& menu) {
           IconButton("Calendar", kSecondary, "menu/Calendar")
               .Size(72)
               .OnClick(menu, &ChallengeMenu::ShowCalendar),
-          IconButton("Info", kSecondary, "icon/info-fill").Size(72).OnClick(menu, &ChallengeMenu::ShowInfo));
+          IconButton("Info", kSecondary, "icon/info-fill").Size(72).OnClick(menu, &ChallengeMenu::ShowInfo),
+          FeedbackButton(model::Categories::Challenge));
   const Element texts =
       Column(2, Label(kLead).Named("ShortDescription").Bind(menu.ShortDescription),
              Paragraph(kBody).Named("LongDescription").FillWidth().Hidden().Bind(menu.LongDescription))

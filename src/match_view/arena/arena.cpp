@@ -17,6 +17,7 @@
 #include "match_view/cameras/cut_scene_camera.h"
 #include "match_view/cameras/game_play_camera_handler.h"
 #include "match_view/cameras/video_check_camera.h"
+#include "shell/widgets/fix_aspect_ratio.h"
 
 namespace screens {
 namespace {
@@ -26,6 +27,8 @@ using engine::Node;
 
 constexpr float kPoseSmoothing = 0.15f;
 constexpr float kMascotShadow = 0.5f;
+/// Degrees across: the replay shows as much of the end line on a wide phone as on 16:9.
+constexpr float kReplayWidth = 83;
 
 Node& AddModel(Node& parent, const std::string& key) {
   Node* model = engine::InstantiateModel(parent, key);
@@ -68,7 +71,7 @@ void AddCameras(Node& arena, Node& net, match::Presentation& view) {
   }
   view.CutSceneCamera.Attach(CutSceneCamera::Create(arena, layout, net));
   Node& replay = arena.AddChild("VideoCheckCamera", false);
-  layout.ReplayPoint.AddTo(replay, "Lens").Add<engine::Camera>();
+  KeepHorizontalView(layout.ReplayPoint.AddTo(replay, "Lens").Add<engine::Camera>(), kReplayWidth);
   view.VideoCheckCamera.Attach(replay.Add<VideoCheckCamera>());
 }
 

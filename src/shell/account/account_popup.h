@@ -1,6 +1,7 @@
 /// The account's user id, username and e-mail, and the doors to registration, e-mail, password and sign-out.
 #pragma once
 
+#include "core/upward.h"
 #include "engine/scene/component.h"
 #include "engine/ui/element.h"
 
@@ -15,7 +16,7 @@ class Text;
 
 namespace screens {
 
-class AccountPopupUI : public engine::Component {
+class AccountPopupUI : public engine::Component, public core::SignOut {
  public:
   /// Shows the current account; the register button serves a guest and the password button anyone else.
   void ShowPopup();
@@ -26,6 +27,8 @@ class AccountPopupUI : public engine::Component {
   void CopyToClipboard();
   /// Asks first; then forgets the login and starts the game again from the splash.
   void SignOut();
+  /// Without asking: the backend client's way out of an account that the server does not know.
+  void LogoutAction() override { LogOut(); }
 
   /// What the player wrote, so these draw it as it is.
   ui::Text* UserId = nullptr;

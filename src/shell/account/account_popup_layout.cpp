@@ -36,6 +36,7 @@ Element Door(std::string name, const BoxStyle& style, const std::string& key, co
 }  // namespace
 
 Element Layout(AccountPopupUI& popup) {
+  popup.world().Provide<core::SignOut>(popup, &popup);
   const Element user_id = Fact("UserIdRow", "icon/identification-card-fill", "AccountUserId", popup.UserId)
                               .Children(IconButton("Copy", kSecondary, "icon/copy-fill")
                                             .OnClick(popup, &AccountPopupUI::CopyToClipboard));

@@ -106,6 +106,15 @@ void HeaderUI::Init(bool withAnimation) {
   }
 }
 
+bool HeaderUI::Counting() const {
+  const auto counting = [](const ui::Text* text) { return text && engine::tween::IsTweening(*text); };
+  for (const CurrencyInfoUI* counter : {Coin, Gem, Cup, Point})
+    if (counter && counting(counter->AmountText)) return true;
+  for (const LevelBarInfoUI* bar : {Level, Ball})
+    if (bar && counting(bar->XpText)) return true;
+  return false;
+}
+
 void HeaderUI::ShowXpFaq() { PopupHandler::Instance->FaqItemPopup->ShowPopup("Xp"); }
 
 CurrencyInfoUI* HeaderUI::CounterOf(CurrencyType type) const {

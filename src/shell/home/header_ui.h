@@ -64,6 +64,8 @@ ui::Element Layout(LevelBarInfoUI& bar, const LevelBarLook& look);
 class HeaderUI : public engine::Component, public model::HeaderCounters {
  public:
   void Init(bool withAnimation);
+  /// Whether a counter or bar is counting on: it ends at the amount that it was given.
+  bool Counting() const;
   void ShowXpFaq();
 
   // The menus' animation of what the profile earned.

@@ -11,7 +11,7 @@ namespace {
 /// How far the panel stands from the bar's origin, which lies that far outside the screen's edge: hiding
 /// the bar moves it out by this much.
 constexpr float kPanelOffset = 120;
-constexpr float kToggleOffset = 196;
+constexpr float kToggleOffset = 212;
 /// Where the panel's middle stands from the screen's edge while the bar is shown.
 constexpr float kPanelMiddle = 58;
 
@@ -38,7 +38,8 @@ Element Layout(LeftSidebarUI& bar) {
   const Element toggle = IconButton("Toggle", kQuiet, "icon/caret-left-bold")
                              .Size(52, 88)
                              .CenterAt(kCenter, kToggleOffset, 0)
-                             .OnClick(bar, &LeftSidebarUI::Click);
+                             .OnClick(bar, &LeftSidebarUI::Click)
+                             .Bind(bar.Toggle);
   return Group("LeftSidebarUI", panel, toggle).Size(1).Anchor(kLeft, kPanelMiddle - kPanelOffset, -10);
 }
 

@@ -5,7 +5,9 @@
 
 #include "core/http/new_folder.h"
 #include "core/services/sound_effect_handler.h"
+#include "engine/assets/assets.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/graphics/image.h"
 #include "model/items/shop_item.h"
 #include "model/profile/profile_handler.h"
 #include "shell/controller/popup_handler.h"
@@ -48,18 +50,27 @@ void LeftSidebarUI::HideSideBar() {
   PlaySound(SoundEffects::HideSideBar);
   SlideTo(2 * node().Position().x - ButtonPanel->Position().x);
   isHide = true;
+  PointToggle(true);
 }
 
 void LeftSidebarUI::ShowSideBar() {
   PlaySound(SoundEffects::ShowSideBar);
   SlideTo(ButtonPanel->Position().x);
   isHide = false;
+  PointToggle(false);
 }
 
 void LeftSidebarUI::SlideTo(float x) {
   engine::Vec3 target = node().Position();
   target.x = x;
   engine::tween::Move(node(), target, kSlideSeconds).Unscaled();
+}
+
+void LeftSidebarUI::PointToggle(bool hidden) {
+  engine::Node* arrow = Toggle ? Toggle->FindDescendant("Icon") : nullptr;
+  auto* image = arrow ? arrow->Get<ui::Image>() : nullptr;
+  if (image)
+    image->SetSprite(world().assets().Sprite(hidden ? "icon/caret-right-bold" : "icon/caret-left-bold"));
 }
 
 void LeftSidebarUI::GoToSettingMenu() {

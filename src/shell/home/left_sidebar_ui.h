@@ -22,11 +22,14 @@ class LeftSidebarUI : public engine::Component {
   void GoToGiftCodePopup();
 
   engine::Node* ButtonPanel = nullptr;
+  /// Its arrow points the way the bar will slide.
+  engine::Node* Toggle = nullptr;
   bool isHide = false;
   AlarmUI* Alarm = nullptr;
 
  private:
   void SlideTo(float x);
+  void PointToggle(bool hidden);
 };
 
 ui::Element Layout(LeftSidebarUI& bar);

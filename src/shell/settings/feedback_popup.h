@@ -35,7 +35,10 @@ class FeedbackButtonUI : public engine::Component {
   void Start() override;
 };
 
+/// The labelled button of the settings.
 ui::Element Layout(FeedbackButtonUI& button, model::Categories category, const std::string& title_key);
+/// The round button that a screen puts in its bar for its own category, named "Feedback".
+ui::Element FeedbackButton(model::Categories category);
 
 class FeedbackPopupUI : public engine::Component {
  public:

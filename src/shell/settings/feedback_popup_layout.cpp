@@ -1,3 +1,4 @@
+#include "engine/json/enum_names.h"
 #include "engine/ui/controls/input_field.h"
 #include "shell/settings/feedback_popup.h"
 #include "shell/theme/parts.h"
@@ -7,12 +8,34 @@ namespace screens {
 using namespace ui;
 using namespace theme;
 
-Element Layout(FeedbackButtonUI& button, model::Categories category, const std::string& title_key) {
+namespace {
+
+constexpr char kFeedbackIcon[] = "icon/chat-circle-text-fill";
+
+struct Round {};
+
+Element Wired(FeedbackButtonUI& button, model::Categories category, const std::string& title_key,
+              Element face) {
   button.Category = category;
   button.Text = title_key;
-  return TextButton("FeedbackButtonUI", kQuiet, "SettingsFeedback", "icon/chat-circle-text-fill")
-      .OnClick(button, &FeedbackButtonUI::ShowPopup)
-      .Children(Widget<AlarmUI>().Bind(button.Alert));
+  return face.OnClick(button, &FeedbackButtonUI::ShowPopup).Children(Widget<AlarmUI>().Bind(button.Alert));
+}
+
+Element Layout(FeedbackButtonUI& button, model::Categories category, Round /*round*/) {
+  // The title keys of the screens' categories are "Feedback" and the category's name.
+  return Wired(button, category, "Feedback" + engine::EnumName(category),
+               IconButton("FeedbackButtonUI", kQuiet, kFeedbackIcon));
+}
+
+}  // namespace
+
+Element Layout(FeedbackButtonUI& button, model::Categories category, const std::string& title_key) {
+  return Wired(button, category, title_key,
+               TextButton("FeedbackButtonUI", kQuiet, "SettingsFeedback", kFeedbackIcon));
+}
+
+Element FeedbackButton(model::Categories category) {
+  return Widget<FeedbackButtonUI>(category, Round{}).Named("Feedback");
 }
 
 Element Layout(FeedbackPopupUI& popup) {

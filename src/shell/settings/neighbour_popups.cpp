@@ -4,6 +4,9 @@
 #include "shell/account/password_popups.h"
 #include "shell/account/register_popup.h"
 #include "shell/controller/popup_handler.h"
+#include "shell/controller/ui_handler.h"
+#include "shell/home/home_menu.h"
+#include "shell/home/left_sidebar_ui.h"
 
 namespace screens {
 
@@ -20,7 +23,10 @@ void OpenAccountPopup() { ShowIfPresent(PopupHandler::Instance->AccountPopup); }
 void OpenRegisterPopup() { ShowIfPresent(PopupHandler::Instance->RegisterPopup); }
 void OpenChangePasswordPopup() { ShowIfPresent(PopupHandler::Instance->ChangePasswordPopup); }
 
-// The social channels' popup comes with the competitions; until then the button only closes.
-void OpenSocialMediaPopup() {}
+void OpenSocialMediaPopup() {
+  if (HomeMenu* home = UiHandler::Instance->HomeMenu; home && home->LeftSidebar) {
+    home->LeftSidebar->ShowSocialMediaPopup();
+  }
+}
 
 }  // namespace screens

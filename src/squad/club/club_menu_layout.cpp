@@ -1,3 +1,4 @@
+#include "shell/settings/feedback_popup.h"
 #include "shell/theme/parts.h"
 #include "shell/widgets/switches.h"
 #include "shell/widgets/tabs.h"
@@ -59,7 +60,8 @@ Element Layout(ClubMenu& menu) {
                             .Width(kButtonWidth)
                             .OnClick(menu, &ClubMenu::Close);
   const Element showcase = Column(kSmallGap, Widget<ClubTeamUI>().Bind(menu.ClubTeam), Spacer(),
-                                  Widget<ClubCapitanUI>().Bind(menu.ClubCapitan), close)
+                                  Widget<ClubCapitanUI>().Bind(menu.ClubCapitan),
+                                  Row(kGap, close, FeedbackButton(model::Categories::Club)))
                                .Named("Showcase")
                                .Width(kShowcaseWidth)
                                .FillHeight();

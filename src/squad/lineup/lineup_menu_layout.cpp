@@ -1,4 +1,5 @@
 #include "engine/scene/world.h"
+#include "shell/settings/feedback_popup.h"
 #include "shell/theme/parts.h"
 #include "squad/cards/player_card_ui.h"
 #include "squad/lineup/lineup_menu.h"
@@ -23,7 +24,8 @@ Element Layout(LineupMenu& menu) {
   const Element arrange = TextButton("AutoArrange", kConfirm, "AutoArrange", "icon/magic-wand-fill")
                               .OnClick(menu, &LineupMenu::AutoArrange)
                               .Bind(menu.AutoArrangeButton);
-  const Element bar = Row(kGap, Widget<TeamInformationUI>().Bind(menu.TeamInformation), arrange, coach);
+  const Element bar = Row(kGap, Widget<TeamInformationUI>().Bind(menu.TeamInformation), arrange, coach,
+                          FeedbackButton(model::Categories::LineUp));
   const Element substitute = TextButton("SubstitutionButton", kPrimary, "Substitute", "icon/swap-bold")
                                  .CenterAt(kBottom, 0, 50)
                                  .Hidden()

@@ -1,4 +1,5 @@
 #include "engine/ui/controls/scroll_view.h"
+#include "shell/settings/feedback_popup.h"
 #include "shell/theme/parts.h"
 #include "shell/widgets/tabs.h"
 #include "squad/shop/shop_menu.h"
@@ -105,10 +106,13 @@ Element Layout(ShopMenu& menu) {
   const Element bar = Row(kGap, tabs, Pill("currency/Gem", kNumber).Bind(menu.Gems),
                           Pill("currency/Coin", kNumber).Bind(menu.Coins));
   return Page(
-      "ShopMenu", "ShopTitle", [&menu] { menu.Close(); }, bar,
-      ScrollRow(strip).Named("ShopScroll").Do([&menu](engine::Node& node) {
-        menu.View = node.Get<ui::ScrollView>();
-      }));
+             "ShopMenu", "ShopTitle", [&menu] { menu.Close(); }, bar,
+             ScrollRow(strip).Named("ShopScroll").Do([&menu](engine::Node& node) {
+               menu.View = node.Get<ui::ScrollView>();
+             }))
+      // The bar is full: the button stands below it, above the sections' titles.
+      .Children(FeedbackButton(model::Categories::Shop)
+                    .CenterAt(kTopLeft, kMargin + kTouch / 2, -(kTopBarHeight + kGap + kTouch / 2)));
 }
 
 }  // namespace screens

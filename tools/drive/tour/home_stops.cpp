@@ -1,39 +1,21 @@
-#include <map>
-
 #include "core/config/live_options.h"
-#include "core/http/new_folder.h"
 #include "engine/assets/assets.h"
 #include "model/profile/profile_handler.h"
 #include "shell/controller/popup_handler.h"
+#include "shell/controller/ui_handler.h"
 #include "shell/home/collect/collection_controller.h"
 #include "shell/home/header_ui.h"
-#include "shell/home/home_links.h"
 #include "shell/home/home_menu.h"
 #include "shell/home/popups/levelup_popup_ui.h"
 #include "shell/home/popups/promote_banner_ui.h"
 #include "shell/home/popups/rating_popup_ui.h"
 #include "shell/home/popups/team_name_popup_ui.h"
-
-#include "shell/controller/ui_handler.h"
 #include "tools/drive/tour/tour.h"
 
 namespace drive {
 namespace {
 
-/// Sells what the remote table "shopData" lists, until the game has a shop of its own.
-struct TourShop : screens::ShopLinks {
-  std::optional<model::ShopItemClass> GetShopItem(model::ShopSku sku) const override {
-    const auto table =
-        core::NewFolder::Instance->RemoteConfig.GetKey<std::map<std::string, model::ShopItemResponse>>(
-            "shopData");
-    const auto entry = table.find(std::string(engine::EnumName(sku)));
-    if (entry == table.end()) return std::nullopt;
-    return model::ShopItemClass(sku, entry->second);
-  }
-};
-
-void OfferOnHome(Tour& tour, TourShop& shop) {
-  tour.world().Provide<screens::ShopLinks>(shop);
+void OfferOnHome(Tour& tour) {
   model::ProfileClass& profile = model::UserProfile();
   if (profile.offer.OfferCollection.empty()) {
     profile.offer.OfferCollection.push_back(
@@ -49,12 +31,14 @@ void OfferOnHome(Tour& tour, TourShop& shop) {
 void TourHome(Tour& tour) {
   tour.LaunchAtHome();
   tour.Await("HomeMenu");
-  static TourShop shop;
-  OfferOnHome(tour, shop);
+  OfferOnHome(tour);
   screens::UiHandler& menus = *screens::UiHandler::Instance;
   menus.ChangeMenu(screens::MenuNameEnum::Home);
   tour.Snap("HomeMenu", 2);
   tour.Snap("HeaderUI", 0);
+  tour.Tap("LeftSidebarUI/Toggle");
+  tour.Snap("HomeMenu_sidebar_hidden", 0.5f);
+  tour.Tap("LeftSidebarUI/Toggle");
 
   core::LiveOptions::Instance->UIData.homeMenuIconsOrder = 2;
   menus.ChangeMenu(screens::MenuNameEnum::Home);

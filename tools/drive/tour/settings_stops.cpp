@@ -1,7 +1,6 @@
 #include "shell/controller/popup_handler.h"
 #include "shell/controller/ui_handler.h"
 #include "shell/settings/faq_popups.h"
-#include "shell/settings/gift_code_popup.h"
 #include "tools/drive/tour/tour.h"
 
 namespace drive {
@@ -16,18 +15,23 @@ void TourSettings(Tour& tour) {
   tour.Tap("SettingMenu/Feedback");
   tour.Type("FeedbackPopupUI/Feedback", "لطفاً یک لیگ ماهانه هم اضافه کنید؛ بازی خیلی خوبی است!");
   tour.Snap("FeedbackPopupUI");
-  tour.Tap("FeedbackPopupUI/Close");
+  tour.Tap("FeedbackPopupUI/Send");
+  tour.Tap("MsgBox/Ok");
 
   tour.Tap("SettingMenu/AboutUs");
   tour.Snap("AboutUsPopupUI");
   tour.Tap("AboutUsPopupUI/Close");
   tour.Tap("SettingMenu/Back");
 
-  screens::PopupHandler& popups = *screens::PopupHandler::Instance;
-  popups.GiftCodePopup->ShowPopup();
+  tour.Tap("LeftSidebarUI/GiftCode");
   tour.Type("GiftCodePopupUI/GiftCode", "VELMORA");
   tour.Snap("GiftCodePopupUI");
-  tour.Tap("GiftCodePopupUI/Close");
+  // Where codes are given out: the social channels.
+  tour.Tap("GiftCodePopupUI/Find");
+  tour.Snap("SocialMediaPopupUI_from_gift_code");
+  tour.Tap("SocialMediaPopupUI/Close");
+
+  screens::PopupHandler& popups = *screens::PopupHandler::Instance;
 
   popups.FaqPopup->ShowPopup(popups.FaqPopup->AllInfs);
   tour.Snap("FaqPopupUI");
@@ -39,6 +43,16 @@ void TourSettings(Tour& tour) {
     tour.Snap(std::string("FaqItemPopupUI_") + page);
     tour.Tap("FaqItemPopupUI/Understood");
   }
+
+  // The staff have answered by the next start: the button is marked until the answer is read.
+  tour.SkipTime(std::chrono::minutes(6));
+  tour.Launch();
+  tour.AwaitGone("SplashMenu");
+  screens::UiHandler::Instance->ShowMenu(screens::MenuNameEnum::Setting);
+  tour.Await("SettingMenu/Feedback/AlarmUI");
+  tour.Snap("SettingMenu_answered");
+  tour.Tap("SettingMenu/Feedback");
+  tour.Snap("FeedbackPopupUI_answer");
 }
 
 }  // namespace drive

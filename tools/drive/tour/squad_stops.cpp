@@ -43,7 +43,7 @@ void TourSquad(Tour& tour) {
   tour.LaunchAtHome();
   SnapCards(tour);
 
-  screens::UiHandler::Instance->ShowMenu(screens::MenuNameEnum::Profile);
+  tour.Tap("HomeMenu/Profile");
   tour.Snap("ProfilePopupUI", 2);
   tour.Tap("ProfilePopupUI/Close");
 

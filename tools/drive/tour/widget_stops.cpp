@@ -18,7 +18,7 @@ using engine::Node;
 using screens::ActiveBar;
 using screens::ProgressBarUI;
 
-/// The screens that will hold these widgets are not built yet, so each is shown on a panel of its own.
+/// Each widget on a panel of its own, in states side by side that no one screen shows at once.
 Node& Sheet(const std::string& name, float width, const std::vector<Element>& rows) {
   Node& sheet =
       Column(kWideGap).Children(rows).Named(name).Width(width).Padding(kWideGap).Background(kPanel).Build(
@@ -85,7 +85,7 @@ void SnapAvatar(Tour& tour) {
 
 }  // namespace
 
-// The shared widgets and the hints that screens of later releases will show.
+// The shared widgets in their states, and the hints that screens show.
 void TourWidgets(Tour& tour) {
   tour.LaunchAtHome();
   SnapBars(tour);
