@@ -1,12 +1,16 @@
 #include <algorithm>
 #include <mutex>
 
+#include "engine/ui/controls/scroll_view.h"
 #include "model/profile/profile_handler.h"
 #include "shell/controller/ui_handler.h"
+#include "shell/home/home_menu.h"
+#include "shell/home/offer_ui.h"
 #include "squad/club/club_menu.h"
 #include "squad/club/game_item_ui.h"
 #include "squad/packs/pack_popup_ui.h"
 #include "squad/shop/shop_handler.h"
+#include "squad/shop/shop_menu.h"
 #include "tests/squad/holdings.h"
 #include "tests/support/journey.h"
 
@@ -150,6 +154,22 @@ const Product kProducts[] = {
        game.Tap(card + "/PurchaseButton");
      },
      [] { return OwnsKit("IRI_H"); }},
+    // Packs sold for money are sold as offers: through the shop's card, or the home banner.
+    {"MoneyPackCard", model::ShopSku::KingsPack,
+     [](drive::Driver& game) {
+       game.Tap("HeaderUI/Gem");
+       game.Tap("ShopMenu/KingsPack/Buy");
+       game.Tap("PackInfoPopupUI/OfferBoxV1/PriceButton");
+     },
+     [] { return !model::UserProfile().offer.GetOffer("KingsPack"); }},
+    {"OfferBanner", model::ShopSku::StarterPack,
+     [](drive::Driver& game) {
+       game.RunUntil([] { return UiHandler::Instance->HomeMenu->Offer->inited; }, "the offer banner");
+       ASSERT_EQ(UiHandler::Instance->HomeMenu->Offer->Offer.Sku, "StarterPack");
+       game.Tap("OfferUI");
+       game.Tap("PackInfoPopupUI/OfferBoxV1/PriceButton");
+     },
+     [] { return !model::UserProfile().offer.GetOffer("StarterPack"); }},
 };
 
 /// Where a store purchase is cut short, and whether the next start still owes its credit.
@@ -330,6 +350,61 @@ TEST_F(ShopJourney, AnUncreditedPaymentOutlivesOtherPurchasesAndIsCreditedBefore
   ExpectSavedOnServer();
 }
 
+// The server refuses a booster that already runs, as when it was bought on another device since the profile
+// loaded. The refusal ends only the record of its own payment: an earlier uncredited one is still credited.
+TEST_F(ShopJourney, ABoosterRefusedAsActiveDropsOnlyItsOwnRecord) {
+  server::AccountState state = server::AccountState::Veteran();
+  state.gem = 1000;
+  Open(state);
+  const auto buy_booster = [&](const std::string& sku) {
+    game.Tap("ShopMenu/" + sku + "/Buy");
+    EXPECT_EQ(game.AwaitMessage(), "AreypuOk");
+    game.Tap("MsgBox/Yes");
+  };
+  buy_booster("Booster2x");
+  EXPECT_EQ(game.AwaitMessage(), "BoosterActive");
+  game.Tap("MsgBox/Ok");
+  const std::size_t gems_bought = Bought("Gem1");
+  const std::size_t booms_bought = Bought("BoosterBoom");
+  LeaveGem1Uncredited();
+  const std::string unpaid = game.fakes.secrets.values.at("FailedPurchase/Token");
+
+  game.LaunchPastSplash();
+  game.Tap("FailedPurchasePopupUI/Close");
+  const auto forget_boosters = [] { model::UserProfile().booster.BoosterCollection.clear(); };
+  forget_boosters();
+  game.Tap("HeaderUI/Gem");
+  const int gems = model::UserProfile().gem;
+  const auto refusals = [&] {
+    return std::ranges::count_if(game.backend().Requests(), [](const server::SeenRequest& seen) {
+      return seen.path == kPurchasePath && seen.status == 400;
+    });
+  };
+  buy_booster("Booster2x");
+  game.RunUntil([&] { return refusals() == 1; }, "the refusal");
+  game.Run(1);
+  EXPECT_FALSE(game.Shows("MsgBox"));
+  EXPECT_EQ(model::UserProfile().gem, gems);
+  EXPECT_TRUE(game.fakes.preferences.values.contains("FailedPurchase"));
+  EXPECT_EQ(game.fakes.secrets.Lookup("FailedPurchase/Token"), unpaid);
+
+  // A booster sold for money: the earlier payment is credited first, then the new one is refused and its
+  // record goes.
+  buy_booster("BoosterBoom");
+  game.Tap("FailedPurchasePopupUI/Apply");
+  game.RunUntil([&] { return Bought("Gem1") == gems_bought + 1; }, "the earlier payment");
+  forget_boosters();
+  game.Tap("StandInPrompt/Finish");
+  game.RunUntil([&] { return refusals() == 2; }, "the second refusal");
+  game.Run(1);
+  EXPECT_FALSE(game.fakes.preferences.values.contains("FailedPurchase"));
+  EXPECT_FALSE(game.fakes.secrets.Lookup("FailedPurchase/Token").has_value());
+  EXPECT_EQ(model::UserProfile().gem, gems + 80);
+  EXPECT_EQ(Bought("BoosterBoom"), booms_bought);
+  game.errors.clear();
+  ExpectSavedOnServer();
+}
+
 // A bundle sold once leaves the shop as soon as it is credited, whether at once or by a replay at start.
 TEST_F(ShopJourney, AOneTimeCardGoesOnceItIsCredited) {
   server::AccountState state = server::AccountState::Veteran();
@@ -445,6 +520,33 @@ TEST_F(ShopJourney, TheFreshLoadComparisonCountsCopies) {
   profile.team.playerCollection.push_back(profile.team.playerCollection.front());
   EXPECT_NE(InMemory(), held);
   profile.team.playerCollection.pop_back();
+}
+
+// A tab brings its section into the strip's view. The tabs stand above the strip, so tapping one does not
+// move the strip by itself.
+TEST_F(ShopJourney, EachTabBringsItsSectionIntoView) {
+  Open(server::AccountState::Veteran());
+  // The counter's jump waits for the cards' opening.
+  game.Run(2);
+  const ShopMenu& menu = *UiHandler::Instance->ShopMenu;
+  const auto in_view = [&](const engine::Node* section) {
+    const auto view = menu.View->node().CanvasBounds();
+    const auto heading = section->FindChild("Heading")->CanvasBounds();
+    return heading.min.x >= view.min.x - 1 && heading.max.x <= view.max.x + 1;
+  };
+  ASSERT_TRUE(in_view(menu.GemPosition));
+  const std::pair<const char*, const engine::Node*> tabs[] = {{"Offer", menu.OfferPosition},
+                                                              {"Booster", menu.BoosterPosition},
+                                                              {"Bundle", menu.BundlePosition},
+                                                              {"Coin", menu.CoinPosition},
+                                                              {"Gem", menu.GemPosition}};
+  for (const auto& [tab, section] : tabs) {
+    SCOPED_TRACE(tab);
+    ASSERT_FALSE(in_view(section) && std::string_view(tab) != "Gem");
+    game.Tap(std::string("ShopMenu/TabGroup/") + tab);
+    game.Run(1);
+    EXPECT_TRUE(in_view(section));
+  }
 }
 
 // The boosters' section and tab show only while a booster is on sale.

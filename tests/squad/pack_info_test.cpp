@@ -15,6 +15,7 @@
 #include "squad/packs/pack_info_popup_ui.h"
 #include "squad/packs/pack_popup_ui.h"
 #include "squad/shop/shop_menu.h"
+#include "tests/squad/holdings.h"
 #include "tests/support/journey.h"
 
 namespace screens {
@@ -50,21 +51,11 @@ TEST(PackContents, ChancesAndAmountsReadAsTheBoxShowsThem) {
   EXPECT_EQ(CurrencyLine(contents), "<sprite name=coin>100 - 500 ");
 }
 
-struct Holdings {
-  int coin = 0;
-  int gem = 0;
-  int cards = 0;
-  std::size_t players = 0;
-  std::size_t purchases = 0;
-  bool operator==(const Holdings&) const = default;
-};
-
-Holdings Held() {
-  const model::ProfileClass& profile = model::UserProfile();
-  const auto& players = profile.team.playerCollection;
-  const int cards = std::accumulate(players.begin(), players.end(), 0,
-                                    [](int sum, const model::PlayerPtr& card) { return sum + card->card; });
-  return {profile.coin, profile.gem, cards, players.size(), profile.purchase.PurchaseCollection.size()};
+/// Cards of every player together, duplicates included.
+int CardCount() {
+  const auto& players = model::UserProfile().team.playerCollection;
+  return std::accumulate(players.begin(), players.end(), 0,
+                         [](int sum, const model::PlayerPtr& card) { return sum + card->card; });
 }
 
 struct PackInfoJourney : test::Journey {
@@ -77,27 +68,21 @@ struct PackInfoJourney : test::Journey {
     }
     EXPECT_FALSE(opening().IsOpen());
   }
-  void ExpectSavedOnServer() {
-    const Holdings held = Held();
-    game.Launch();
-    game.RunUntil([] { return model::ProfileHandler::Instance && model::UserProfile().coin > 0; },
-                  "the profile");
-    EXPECT_EQ(Held(), held);
-  }
+  void ExpectSavedOnServer() { test::ExpectSavedOnServer(game); }
 };
 
 TEST_F(PackInfoJourney, TheFullBasketShowsItsPackOpensItAndCreditsItOnce) {
   game.PatchConfig("ballBasket", R"({"capacity": 10, "dayLimit": 3, "firstDayLimit": 3})");
   game.LaunchAtHome({.played = 5, .won = 5, .balls = 10, .baskets_opened = 3, .league_points = 0});
   game.Run(1.2f);
-  const Holdings before = Held();
+  const int cards = CardCount();
   game.Tap("BallBasketUI");
   game.Await("PackInfoPopupUI/NormalBoxV2/PriceButton");
   EXPECT_FALSE(game.Shows("PackInfoPopupUI/OfferBoxV1"));
   game.Tap("PackInfoPopupUI/NormalBoxV2/PriceButton");
   TapThroughTheOpening();
   EXPECT_EQ(model::UserProfile().basket.basket, 4);
-  EXPECT_GT(Held().cards, before.cards);
+  EXPECT_GT(CardCount(), cards);
   ExpectSavedOnServer();
 }
 
@@ -167,6 +152,7 @@ TEST_P(ChangedOffer, IsTheOneBought) {
   ASSERT_NE(bought, seen.end());
   EXPECT_NE(bought->body.find("\"offer_id\":" + std::to_string(changed)), std::string::npos) << bought->body;
   EXPECT_FALSE(model::UserProfile().offer.GetOffer(before.Sku));
+  ExpectSavedOnServer();
 }
 
 INSTANTIATE_TEST_SUITE_P(FromTheBannerOrTheCard, ChangedOffer, testing::Bool());
@@ -219,6 +205,19 @@ TEST_F(PackInfoJourney, TheFormerPriceAndTheLevelAreTheirOwnEntriesWithTheFigure
     box.Close();
     game.Run(0.5f);
   }
+}
+
+// The box's events go straight to the service: once, also for a player in an A/B test.
+TEST_F(PackInfoJourney, TheBoxEventsAreSentOnceUnderAnABTest) {
+  game.LaunchAtHome();
+  model::UserProfile().activeTest = "Trial";
+  Boxes().ShowPopup(Discounted(model::CurrencyType::Gem), std::nullopt, [](bool) {});
+  game.Tap("PackInfoPopupUI/NormalBoxV2/PriceButton");
+  const auto& analytics = game.fakes.analytics;
+  EXPECT_EQ(analytics.Count("Popup:PackInfo:KingsPack:Show"), 1);
+  EXPECT_EQ(analytics.Count("Popup:PackInfo:KingsPack:Clik"), 1);
+  EXPECT_EQ(analytics.Count("Trial:Popup:PackInfo:KingsPack:Show"), 0);
+  EXPECT_EQ(analytics.Count("Trial:Popup:PackInfo:KingsPack:Clik"), 0);
 }
 
 /// The first offer design's opening, watched frame by frame.

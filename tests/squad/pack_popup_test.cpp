@@ -1,6 +1,7 @@
 #include "model/meta_handler.h"
 #include "squad/packs/pack_popup_ui.h"
 #include "tests/shell/home/home_fixture.h"
+#include "tests/squad/holdings.h"
 
 namespace screens {
 namespace {
@@ -8,21 +9,38 @@ namespace {
 using model::CurrencyType;
 using model::ItemResponse;
 
+/// Counts the icons sent flying to the header.
+struct Flights : model::HeaderCounters {
+  int flown = 0;
+  void Collect(CurrencyType, int) override { ++flown; }
+};
+
 struct PackOpening : test::HomeJourney {
+  /// Each pack of this name holds `contents` (a band's "earn"), whatever the level.
+  void PackHolds(const std::string& pack, const std::string& contents) {
+    game.backend().OverrideConfig(pack, R"([{"from": 1, "to": 999, "earn": )" + contents + "}]");
+  }
+  /// What the server grants as the prize `bundle`, as a screen receives it: credited on the server, not yet
+  /// applied to the game's profile.
+  model::ItemList Granted(const std::string& bundle) {
+    game.backend().OverrideConfig("socialMediaPrize", R"({"instagram": )" + bundle + "}");
+    std::optional<model::ItemList> granted;
+    model::ProfileHandler::Instance->TakeSocialMediaPrize(
+        "instagram", [&granted](const core::HttpResponse<model::ItemList>& answer) {
+          EXPECT_EQ(answer.StatusCode, core::kOk);
+          granted = answer.SerializedBody;
+        });
+    game.RunUntil([&] { return granted.has_value(); }, "the prize");
+    return *granted;
+  }
   static ItemResponse Entry(int pack, CurrencyType type, int amount, int total) {
     ItemResponse item(type, amount, total);
     item.index = pack;
     item.name = "RarePack";
     return item;
   }
-  static ItemResponse Card(int pack, const std::string& player, const std::string& pk) {
-    ItemResponse card(CurrencyType::Card, 1, 1,
-                      model::ItemExtradataResponse{.player_id = player, .pk = pk, .is_new = true});
-    card.index = pack;
-    card.name = "RarePack";
-    return card;
-  }
   PackPopupUI& popup() { return *menus().PackPopup; }
+  Flights flights;
   /// Taps until the popup has closed, at most `taps` times.
   void TapThrough(int taps) {
     for (int i = 0; i < taps && popup().IsOpen(); ++i) {
@@ -30,41 +48,59 @@ struct PackOpening : test::HomeJourney {
       game.Run(0.1f);
     }
   }
+  /// What is no pack is the caller's to apply; then the game holds what a fresh load gives.
+  void ExpectSavedOnServerOnceTheRestIsApplied(const model::ItemList& granted) {
+    model::ProfileHandler::Instance->ApplyItem(granted, false);
+    test::ExpectSavedOnServer(game);
+  }
 };
 
 TEST_F(PackOpening, ShowsAtMostThreePacksAppliesEachEntryOnceAndEndsOnce) {
+  PackHolds("CommonPack", R"({"coin": [10]})");
   OpenHome();
   const int coins = profile().coin;
-  model::ItemList items;
-  for (int pack = 0; pack < 4; ++pack)
-    items.push_back(Entry(pack, CurrencyType::Coin, 10, coins + 10 * (pack + 1)));
-  items.push_back(Entry(model::ItemResponse::kLoose, CurrencyType::Gem, 5, 999));
+  const int gems = profile().gem;
+  const model::ItemList items =
+      Granted(R"({"pack": ["CommonPack", "CommonPack", "CommonPack", "CommonPack"], "gem": 5})");
+  ASSERT_EQ(model::ItemResponseHandler(items).GetPacks().size(), 4);
+  game.world().Provide<model::HeaderCounters>(flights);
   int ended = 0;
   popup().ShowMultiPackPopup(items, [&ended] { ++ended; });
   ASSERT_TRUE(popup().IsOpen());
-  // Applying the same entries again, as a caller may, changes nothing more.
-  model::ProfileHandler::Instance->ApplyItem(items[0], false);
+  // Applying the first pack again, as a caller may, changes nothing more.
+  model::ProfileHandler::Instance->ApplyItem(model::ItemResponseHandler(items).GetPacks().front(), false);
   TapThrough(30);
   EXPECT_FALSE(popup().IsOpen());
   EXPECT_EQ(ended, 1);
   EXPECT_EQ(profile().coin, coins + 30);
-  EXPECT_NE(profile().gem, 999);
+  EXPECT_EQ(profile().gem, gems) << "the entries of no pack are left to the caller";
+  // Packs are applied without the collect effect, and closing sends nothing flying either.
+  EXPECT_EQ(flights.flown, 0);
+  // The fourth pack was credited but neither shown nor applied: the next load brings it.
+  ExpectSavedOnServerOnceTheRestIsApplied(items);
 }
 
 TEST_F(PackOpening, AListWithoutPacksEndsAtOnce) {
   OpenHome();
+  const int coins = profile().coin;
+  const model::ItemList items = Granted(R"({"coin": 7})");
+  ASSERT_TRUE(model::ItemResponseHandler(items).GetPacks().empty());
   int ended = 0;
-  popup().ShowMultiPackPopup({Entry(model::ItemResponse::kLoose, CurrencyType::Coin, 1, 1)},
-                             [&ended] { ++ended; });
+  popup().ShowMultiPackPopup(items, [&ended] { ++ended; });
   EXPECT_EQ(ended, 1);
   EXPECT_FALSE(popup().IsOpen());
+  EXPECT_EQ(profile().coin, coins);
+  ExpectSavedOnServerOnceTheRestIsApplied(items);
 }
 
 TEST_F(PackOpening, RewardsWithoutAViewArePassedOverWithoutStalling) {
+  PackHolds("RarePack", R"({"coin": [5]})");
   OpenHome();
-  // Points have no view: a thousand of them neither recurse nor need a tap each.
+  const model::ItemList granted = Granted(R"({"pack": ["RarePack"]})");
+  ASSERT_EQ(granted.size(), 1);
+  // Points have no view: a thousand of them ahead of the coins neither recurse nor need a tap each.
   model::ItemList items(1000, Entry(0, CurrencyType::Point, 1, 1));
-  items.push_back(Entry(0, CurrencyType::Coin, 5, profile().coin + 5));
+  items.insert(items.end(), granted.begin(), granted.end());
   popup().ShowMultiPackPopup(items, [] {});
   game.Tap("PackPopupUI/Tap");
   game.Run(0.1f);
@@ -74,26 +110,37 @@ TEST_F(PackOpening, RewardsWithoutAViewArePassedOverWithoutStalling) {
   game.Tap("PackPopupUI/Tap");
   EXPECT_TRUE(game.Shows("PackResultUI/RewardRoot/CoinReward"));
   EXPECT_FALSE(game.Shows("PackResultUI/RewardRoot/PointReward"));
+  TapThrough(3);
+  test::ExpectSavedOnServer(game);
 }
 
 TEST_F(PackOpening, ANewCardIsACopyOfTheCatalogueAndJoinsTheSquadOnce) {
+  PackHolds("RarePack", R"({"Pro": [1], "newPlayerChance": {"Pro": 1}})");
   OpenHome();
-  const model::ConstPlayerPtr catalogue = model::Meta().PlayerDataControl.GetPlayer("P15");
+  const model::ItemList items = Granted(R"({"pack": ["RarePack"]})");
+  ASSERT_EQ(items.size(), 1);
+  const ItemResponse& card = items.front();
+  ASSERT_EQ(card.type, CurrencyType::Card);
+  ASSERT_TRUE(card.extra_data && card.extra_data->is_new);
+  const model::ConstPlayerPtr catalogue =
+      model::Meta().PlayerDataControl.GetPlayer(card.extra_data->player_id);
   ASSERT_TRUE(catalogue);
   const std::string catalogue_pk = catalogue->pk;
   const std::size_t squad = profile().team.playerCollection.size();
-  ItemResponse card = Card(0, "P15", "fresh-pk");
   // The reveal finds no such card in the squad, as when the entry was applied elsewhere without it.
-  popup().ShowPopup(model::ShopSku::RarePack, {card}, [] {});
+  popup().ShowPopup(model::ShopSku::RarePack, items, [] {});
   game.Tap("PackPopupUI/Tap");
   game.Tap("PackPopupUI/Tap");
   game.Await("PackOpenUI/RewardItemRoot/CardRewardAnimated");
   EXPECT_EQ(catalogue->pk, catalogue_pk);
-  ASSERT_TRUE(profile().team.GetPlayer("fresh-pk"));
-  EXPECT_NE(profile().team.GetPlayer("fresh-pk").get(), catalogue.get());
+  const std::string& pk = card.extra_data->pk;
+  ASSERT_TRUE(profile().team.GetPlayer(pk));
+  EXPECT_NE(profile().team.GetPlayer(pk).get(), catalogue.get());
   game.Tap("PackPopupUI/Tap");
   TapThrough(3);
   EXPECT_EQ(profile().team.playerCollection.size(), squad + 1);
+  // Applied after the reveal had made the player, the entry adds no second one.
+  ExpectSavedOnServerOnceTheRestIsApplied(items);
 }
 
 }  // namespace

@@ -316,7 +316,7 @@ void PackInfoBoxUI::Answer(bool yes) {
 }
 
 void PackInfoBoxUI::Click() {
-  core::GameAnalyticsHandler::SendEvent("Popup:PackInfo:" + SkuName(ShopItem.sku) + ":Clik");
+  core::GameAnalyticsHandler::SendDirectEvent("Popup:PackInfo:" + SkuName(ShopItem.sku) + ":Clik");
   Answer(true);
 }
 
@@ -396,7 +396,7 @@ void BundleInfoBoxUI::Answer(bool yes) {
 }
 
 void BundleInfoBoxUI::Click() {
-  core::GameAnalyticsHandler::SendEvent("Popup:PackInfo:" + SkuName(ShopItem.sku) + ":Clik");
+  core::GameAnalyticsHandler::SendDirectEvent("Popup:PackInfo:" + SkuName(ShopItem.sku) + ":Clik");
   Answer(true);
 }
 
@@ -443,7 +443,7 @@ void PackInfoPopupUI::ShowPopup(const model::ShopItemClass& shopItem,
     asking_ = NormalBoxV2;
     asking_->Init(shopItem, std::nullopt, std::move(callBack));
   }
-  core::GameAnalyticsHandler::SendEvent("Popup:PackInfo:" + name + ":Show");
+  core::GameAnalyticsHandler::SendDirectEvent("Popup:PackInfo:" + name + ":Show");
 }
 
 void PackInfoPopupUI::ShowPopup(const std::string& _sku, bool _canOpenPack,

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/scene/world.h"
 #include "shell/avatar/ui_player.h"
 #include "shell/theme/parts.h"
@@ -19,9 +21,18 @@ constexpr float kCardHeight = 138;
 constexpr float kItemPicture = 54;
 constexpr float kAvatarWidth = 250;
 constexpr float kAvatarHeight = 300;
+constexpr float kSmallAvatarWidth = 200;
+constexpr float kSmallAvatarHeight = 240;
+constexpr float kAdsWidth = 230;
+constexpr float kDealPackArt = 250;
+constexpr float kSmallPackArt = 170;
+constexpr float kCountdownWidth = 230;
+constexpr float kStageWidth = 360;
+constexpr float kStageHeight = 380;
 constexpr float kPriceWidth = 300;
 constexpr float kStrike = 2.5f;
 constexpr float kFormerHeight = 30;
+constexpr float kLoudFormerHeight = 42;
 
 /// A picture beside its text, as a chip: bound to one `PackInfoLine`.
 Element Line(const char* name, const std::string& sprite, PackInfoLine& line) {
@@ -57,16 +68,19 @@ Element Currencies(const char* name, ui::Text*& text, engine::Node*& row) {
       .Bind(row);
 }
 
-Element PackArt(PackInfoBoxUI& box, float side) {
+/// How loud the discount is on the pack's picture.
+enum class Discount { Corner, Headline };
+
+Element PackArt(PackInfoBoxUI& box, float side, Discount discount = Discount::Corner) {
+  const bool headline = discount == Discount::Headline;
+  Element badge = Row(0, Label(headline ? kTitle : kTag).Named("DiscountText").Bind(box.DiscountText))
+                      .Named("DiscountObject")
+                      .Padding(headline ? Insets{kWideGap, kSmallGap} : Insets{14, 6})
+                      .Background(kBadge)
+                      .Bind(box.DiscountObject);
+  badge = headline ? badge.Rotated(-6).CenterAt(kTop, 0, 10) : badge.Rotated(-12).CenterAt(kTopLeft, 30, -24);
   return Group("PackArt", Rays(side * 1.7f).Opacity(0.8f), Sparkles().Size(side * 1.2f),
-               Picture().Named("PackImage").Size(side).CenterAt(kCenter).Bind(box.PackImage),
-               Row(0, Label(kTag).Named("DiscountText").Bind(box.DiscountText))
-                   .Named("DiscountObject")
-                   .Padding({14, 6})
-                   .Background(kBadge)
-                   .Rotated(-12)
-                   .CenterAt(kTopLeft, 30, -24)
-                   .Bind(box.DiscountObject))
+               Picture().Named("PackImage").Size(side).CenterAt(kCenter).Bind(box.PackImage), badge)
       .Size(side);
 }
 
@@ -89,18 +103,21 @@ Element Contents(PackInfoBoxUI& box) {
       .Bind(box.CenterPanel);
 }
 
-Element PriceArea(PackInfoBoxUI& box) {
+/// With `Discount::Headline` the former price is as loud as the discount.
+Element PriceArea(PackInfoBoxUI& box, Discount discount = Discount::Corner) {
+  const bool headline = discount == Discount::Headline;
+  const float height = headline ? kLoudFormerHeight : kFormerHeight;
   // The former price floats over a place of its own, so that the first offer animation can lay it on the
   // price button and bring it back.
   const Element former =
-      Label(kTag)
+      Label(headline ? kHeading : kTag)
           .Named("PriceBeforeDiscount")
-          .Height(kFormerHeight)
+          .Height(height)
           .Bind(box.PriceBeforeDiscount)
           .Children(Panel(kRedBar).Named("Strike").Height(kStrike).StretchWidth(-6, -6).Rotated(-4).Bind(
               box.StrikeLine))
-          .CenterAt(kTop, 0, -kFormerHeight / 2);
-  return Column(kSmallGap, Gap(kFormerHeight).Named("FormerPlace").Bind(box.FormerPlace),
+          .CenterAt(kTop, 0, -height / 2);
+  return Column(kSmallGap, Gap(height).Named("FormerPlace").Bind(box.FormerPlace),
                 Pulsing(ButtonFace("PriceButton", kPrimary)
                             .Children(Label(kNumber).Named("Price").Bind(box.Price))
                             .Width(kPriceWidth)
@@ -119,6 +136,76 @@ Element InfoDialog(engine::Node*& box, engine::Node*& dialog, const char* key) {
       .Background(kPaper)
       .CenterAt(kBottom, 0, 150)
       .Bind(box);
+}
+
+/// The offer's player on a stage: the avatar, the name and the button that trades the player for another.
+Element PlayerStage(PackInfoBoxUI& box, float width, float height, const BoxStyle& trade = kSpecial) {
+  return Column(kSmallGap, Widget<UIPlayer>().Size(width, height).Bind(box.Avatar),
+                Label(kHeading).Named("PlayerName").Bind(box.PlayerName),
+                TextButton("AdsButton", trade, "ChangeOfferPlayer", "icon/film-strip-fill")
+                    .Width(std::max(width, kAdsWidth))
+                    .OnClick(box, &PackInfoBoxUI::ChangeOfferPlayer)
+                    .Bind(box.AdsButton))
+      .Named("PlayerPanel")
+      .Bind(box.PlayerPanel);
+}
+
+Element TimerPill(PackInfoBoxUI& box) {
+  return Pill("icon/timer-fill", kHeading).Named("Timer").Bind(box.TimerText);
+}
+
+Element Middle(PackInfoBoxUI& box) { return Column(kGap, Contents(box), PriceArea(box)).Named("Middle"); }
+
+/// The countdown as a red tag of its own, large enough to read across the room.
+Element Countdown(PackInfoBoxUI& box) {
+  return Column(kSmallGap, Icon("icon/timer-fill", 64), Caption(kSubheading, "RemainingTime"),
+                Label(kTitle).Named("Timer").Bind(box.TimerText))
+      .Named("Countdown")
+      .Padding({kGap, kWideGap})
+      .Width(kCountdownWidth)
+      .Background(kBadge);
+}
+
+/// Four ways to sell one offer, which a player tells apart at a glance: the star player (the first), the
+/// deal (the pack and its discount in the middle), the last hours (the countdown in front) and the showcase
+/// (the player and the pack on one stage).
+std::vector<Element> OfferBody(PackInfoBoxUI& box, PackBoxDesign design) {
+  switch (design) {
+    case PackBoxDesign::Offer2: {
+      const Element deal = Column(kSmallGap, PackArt(box, kDealPackArt, Discount::Headline),
+                                  PriceArea(box, Discount::Headline))
+                               .Named("Deal");
+      return {Contents(box), deal,
+              Column(kGap, PlayerStage(box, kSmallAvatarWidth, kSmallAvatarHeight), TimerPill(box))};
+    }
+    case PackBoxDesign::Offer3:
+      return {Column(kGap, Countdown(box), PackArt(box, kSmallPackArt)).Named("PackSide"), Middle(box),
+              // Blue, to stand out from the purple.
+              PlayerStage(box, kSmallAvatarWidth, kAvatarHeight, kSecondary)};
+    case PackBoxDesign::Offer4: {
+      // The pack stands at the player's feet, so that the two read as one prize.
+      const Element stage =
+          Group("Stage", Rays(kStageWidth).Opacity(0.6f),
+                Widget<UIPlayer>().Size(kAvatarWidth, kStageHeight).CenterAt(kCenter).Bind(box.Avatar),
+                Column(kSmallGap, PackArt(box, kSmallPackArt))
+                    .Named("PackSide")
+                    .CenterAt(kBottomLeft, kSmallPackArt / 2, kSmallPackArt / 2))
+              .Size(kStageWidth, kStageHeight);
+      const Element player =
+          Column(kSmallGap, stage, Label(kHeading).Named("PlayerName").Bind(box.PlayerName),
+                 TextButton("AdsButton", kSpecial, "ChangeOfferPlayer", "icon/film-strip-fill")
+                     .Width(kAdsWidth)
+                     .OnClick(box, &PackInfoBoxUI::ChangeOfferPlayer)
+                     .Bind(box.AdsButton))
+              .Named("PlayerPanel")
+              .Bind(box.PlayerPanel);
+      return {player, Column(kGap, Contents(box), Row(kWideGap, PriceArea(box), TimerPill(box)).Named("Buy"))
+                          .Named("Middle")};
+    }
+    default:
+      return {PlayerStage(box, kAvatarWidth, kAvatarHeight), Middle(box),
+              Column(kSmallGap, PackArt(box, kOfferPackArt), TimerPill(box)).Named("PackSide")};
+  }
 }
 
 const BoxStyle& Style(PackBoxDesign design) {
@@ -153,32 +240,13 @@ Element Layout(PackInfoCardUI& box, PlayerRarity rarity) {
 
 Element Layout(PackInfoBoxUI& box, PackBoxDesign design) {
   const bool offer = design != PackBoxDesign::Normal;
-  const Element level = Pill("icon/star-fill").Named("Level").Bind(box.Level);
-  const Element timer = Pill("icon/timer-fill", kHeading).Named("Timer").Bind(box.TimerText);
-  const Element art = Column(kSmallGap, PackArt(box, offer ? kOfferPackArt : kPackArt), offer ? timer : level)
-                          .Named("PackSide");
   const Element info = InfoButton().OnClick(box, &PackInfoBoxUI::ShowDialog).CenterAt(kTopRight, -18, -18);
-  std::vector<Element> row;
-  if (offer) {
-    const Element player =
-        Column(kSmallGap, Widget<UIPlayer>().Size(kAvatarWidth, kAvatarHeight).Bind(box.Avatar),
-               Label(kHeading).Named("PlayerName").Bind(box.PlayerName),
-               TextButton("AdsButton", kSpecial, "ChangeOfferPlayer", "icon/film-strip-fill")
-                   .Width(kAvatarWidth)
-                   .OnClick(box, &PackInfoBoxUI::ChangeOfferPlayer)
-                   .Bind(box.AdsButton))
-            .Named("PlayerPanel")
-            .Bind(box.PlayerPanel);
-    const Element middle = Column(kGap, Contents(box), PriceArea(box)).Named("Middle");
-    switch (design) {
-      case PackBoxDesign::Offer2: row = {art, middle, player}; break;
-      case PackBoxDesign::Offer3: row = {middle, art, player}; break;
-      case PackBoxDesign::Offer4: row = {art, player, middle}; break;
-      default: row = {player, middle, art}; break;
-    }
-  } else {
-    row = {art, Column(kGap, Contents(box), PriceArea(box)).Named("Middle")};
-  }
+  const std::vector<Element> row =
+      offer ? OfferBody(box, design)
+            : std::vector<Element>{Column(kSmallGap, PackArt(box, kPackArt),
+                                          Pill("icon/star-fill").Named("Level").Bind(box.Level))
+                                       .Named("PackSide"),
+                                   Middle(box)};
   const std::string name =
       design == PackBoxDesign::Normal ? "NormalBox" : "OfferBoxV" + std::to_string(static_cast<int>(design));
   const Element title = Caption(kTitle, "").Named("PackName").Bind(box.PackName);
@@ -188,7 +256,7 @@ Element Layout(PackInfoBoxUI& box, PackBoxDesign design) {
           .Children(Row(kWideGap).Named("Body").Children(row).Align(Alignment::Center),
                     CloseButton().OnClick(box, &PackInfoBoxUI::Close).Bind(box.CloseButton), info,
                     InfoDialog(box.DialogBox, box.Dialog, offer ? "OfferInfoDialog" : "PackInfoDialog"));
-  if (!offer) face = face.Children(timer.Hidden().CenterAt(kTopLeft, 200, -70));
+  if (!offer) face = face.Children(TimerPill(box).Hidden().CenterAt(kTopLeft, 200, -70));
   if (offer) {
     face = face.Children(Row(0, Caption(kSubheading, "SpecialOffer"))
                              .Named("OfferTag")

@@ -224,21 +224,10 @@ void PackPopupUI::Skip() {
   SkipButton->SetActive(false);
 }
 
-void PackPopupUI::FlyToHeader() const {
-  auto& headers = core::Use<model::HeaderCounters>();
-  for (const model::ItemResponse& item : Pack) {
-    if ((item.type == model::CurrencyType::Coin || item.type == model::CurrencyType::Gem) &&
-        item.amount > 0) {
-      headers.Collect(item.type, item.amount);
-    }
-  }
-}
-
 void PackPopupUI::Close() {
   PackResultPage->Close();
   SetActive(false);
   if (auto* music = core::MusicMenuHandler::Instance) music->ResumeMusic();
-  FlyToHeader();
   engine::Call(End);
   if (OnboardingHandler* guide = OnboardingHandler::Instance) guide->EndPack();
 }

@@ -97,7 +97,6 @@ class PackPopupUI : public engine::Component, public model::PackOpener {
  private:
   void Awake() override;
   void OpenPacks(std::vector<model::ItemList> packs, std::size_t next, engine::Action done);
-  void FlyToHeader() const;
 };
 
 ui::Element Layout(PackOpenUI& page);

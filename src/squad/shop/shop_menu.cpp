@@ -153,6 +153,7 @@ void ShopItemUI::Buy(const std::optional<model::OfferClass>& sold_through) {
 }
 
 void ShopMenu::Init(bool withAnimation) {
+  if (TabGroup) TabGroup->Action = [this](int tab) { Scroll(tab, false); };
   if (!isSetOrder) SetOrder();
   Scroll(0, true);
   sequence = engine::tween::Sequence(*this);

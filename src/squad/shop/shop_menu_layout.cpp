@@ -33,7 +33,8 @@ Element Section(ShopMenu& menu, std::string name, const std::string& title_key,
                 const std::vector<ShopSku>& skus, engine::Node*& anchor) {
   std::vector<Element> cards;
   for (ShopSku sku : skus) cards.push_back(Widget<ShopItemUI>(sku).Bind(menu.ShopItemCollection));
-  return Column(kSmallGap, Caption(kHeading, title_key).Named("Heading"),
+  // Room above the cards for the tags that stand out of their corners.
+  return Column(kWideGap, Caption(kHeading, title_key).Named("Heading"),
                 Linear(0, kGap).Named("Cards").Children(cards))
       // Over the section's first card, where a Persian reader starts.
       .Align(Alignment::Start)

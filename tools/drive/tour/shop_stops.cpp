@@ -1,7 +1,6 @@
 #include "model/profile/profile_handler.h"
 #include "shell/controller/ui_handler.h"
 #include "squad/shop/failed_purchase_popup_ui.h"
-#include "squad/shop/shop_menu.h"
 #include "tools/drive/tour/tour.h"
 
 namespace drive {
@@ -12,14 +11,13 @@ void TourShop(Tour& tour) {
   tour.Tap("HeaderUI/Gem");
   tour.Await("ShopMenu/Gem1");
   tour.Snap("ShopMenu", 1.5f);
-  screens::ShopMenu& menu = *screens::UiHandler::Instance->ShopMenu;
-  menu.Scroll(0, true);
-  tour.Run(0.5f);
-  tour.Snap("ShopMenu_Offers", 0.5f);
-  menu.Scroll(1, true);
-  tour.Snap("ShopMenu_Bundles", 0.5f);
-  menu.Scroll(4, true);
-  tour.Snap("ShopMenu_Boosters", 0.5f);
+  // By the tabs, as a player goes.
+  tour.Tap("ShopMenu/TabGroup/Offer");
+  tour.Snap("ShopMenu_Offers", 1);
+  tour.Tap("ShopMenu/TabGroup/Bundle");
+  tour.Snap("ShopMenu_Bundles", 1);
+  tour.Tap("ShopMenu/TabGroup/Booster");
+  tour.Snap("ShopMenu_Boosters", 1);
   screens::UiHandler::Instance->FailedPurchasePopup->ShowPopup("Gem3", [](bool) {});
   tour.Snap("FailedPurchasePopupUI", 1);
 }
