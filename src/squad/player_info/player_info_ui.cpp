@@ -109,9 +109,11 @@ void PlayerInfoUI::Init(PlayerCardUI& _player) {
 }
 
 void PlayerInfoUI::SlideIn() {
-  engine::tween::LocalMoveY(node(), 0, kSlideSeconds).Unscaled().OnComplete(Guard([this] {
-    if (OnboardingHandler::Instance && Card) OnboardingHandler::Instance->GoPlayerInfoUI(*Card);
-  }));
+  engine::tween::LocalMoveY(node(), 0, kSlideSeconds).Unscaled().OnComplete(Guard([this] { Arrived(); }));
+}
+
+void PlayerInfoUI::Arrived() {
+  if (OnboardingHandler::Instance && Card) OnboardingHandler::Instance->GoPlayerInfoUI(*Card);
 }
 
 void PlayerInfoUI::Refresh() {
@@ -294,7 +296,9 @@ void PlayerInfoMenu::Init(PlayerCardUI& _player) {
   if (Player) SkillTree->Init(*Player);
 }
 
-void PlayerInfoMenu::SlideIn() { UiHandler::Instance->ShowMenu(node()); }
+void PlayerInfoMenu::SlideIn() {
+  UiHandler::Instance->ShowMenu(node(), AnimationMode::Simple, Guard([this] { Arrived(); }));
+}
 
 void PlayerInfoMenu::CloseMenu() {
   PlayerInfoUI::CloseMenu();
