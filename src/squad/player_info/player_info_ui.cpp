@@ -124,10 +124,16 @@ void PlayerInfoUI::Refresh() {
   ShowRating(Player->OverallRating());
   LevelText->SetText(std::to_string(Player->ShowLevel()));
   const bool ready = data && Player->card >= data->card;
-  PlayerCards->SetText(
-      data ? engine::LeftToRight(std::to_string(Player->card) + "/" + std::to_string(data->card))
-           : std::to_string(Player->card));
-  const float need = data ? static_cast<float>(data->card) : 0;
+  // A level that asks for no cards shows a full bar that says so, rather than an empty "0/0".
+  const bool free = data && data->card == 0;
+  if (free) {
+    PlayerCards->SetEntry("UiTable", "NoCardsNeeded");
+  } else {
+    PlayerCards->SetText(
+        data ? engine::LeftToRight(std::to_string(Player->card) + "/" + std::to_string(data->card))
+             : std::to_string(Player->card));
+  }
+  const float need = free ? 1 : data ? static_cast<float>(data->card) : 0;
   const float shown = ready ? need : static_cast<float>(Player->card);
   LevelBarAmount->SetAmount(0, need, shown, shown, ready ? ActiveBar::Upgrade : ActiveBar::Fill, true, 0);
   UpgradeImage->SetActive(ready);
