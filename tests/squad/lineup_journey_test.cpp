@@ -10,6 +10,7 @@
 #include "model/profile/profile_handler.h"
 #include "shell/controller/ui_handler.h"
 #include "shell/startup/startup_links.h"
+#include "shell/theme/theme.h"
 #include "shell/widgets/progress_bar_ui.h"
 #include "squad/cards/player_card_ui.h"
 #include "squad/club/game_item_ui.h"
@@ -327,7 +328,12 @@ TEST_F(Lineup, ACardsTreeButtonOpensTheFullScreenInfoWithItsSkillTree) {
   game.LaunchAtHome();
   LineupMenu& menu = Open();
   PlayerCardUI& card = *menu.CourtLineup->CardCollection[0];
-  game.Tap(*card.PlayerInfoMenuButton);
+  // The button's small face has a finger's room around it: a corner of that room, well off the face, opens
+  // the page.
+  const engine::Bounds area = card.PlayerInfoMenuButton->CanvasBounds();
+  EXPECT_GE(area.Size().y, theme::kTouch);
+  EXPECT_FALSE(area.Contains(card.node().CanvasBounds().Center())) << "the card's own tap keeps its middle";
+  game.TapAt(area.min + engine::Vec2(4));
   game.Await("PlayerInfoMenu/SkillTreeUI");
   EXPECT_EQ(UiHandler::Instance->PlayerInfo->Player, card.Player);
   game.Run(1);
