@@ -177,6 +177,8 @@ void PlayerCardUI::DeactiveAvailableCard() const { SelectedObject->SetActive(fal
 
 void PlayerCardUI::MakeStill() const {
   if (auto* button = node().Get<ui::Button>()) button->SetEnabled(false);
+  // Nor does it open the full page: a still card stands in another view, such as a profile.
+  Show(PlayerInfoMenuButton, false);
   if (auto* drag = node().Get<DragAndDropEventHandler>()) drag->SetEnabled(false);
 }
 
