@@ -141,6 +141,8 @@ void PlayerInfoUI::Refresh() {
   BtnAddCard->SetActive(!ready);
   const bool grows = ready && Player->ShowLevel() < kTopShownLevel;
   UpgradeOverallRating->SetActive(grows);
+  // The xp that a level-up earns; with no level-up to make, its pill would stand empty.
+  if (engine::Node* pill = Xp->node().Parent()) pill->SetActive(ready);
   if (ready) {
     LevelUpPrice->SetText(std::to_string(data->coin) + " <sprite name=coin>");
     Xp->SetText(std::to_string(data->xp));
