@@ -241,6 +241,7 @@ TEST_F(Club, OpensOnTheTabItIsToldHeldToTheFour) {
     game.PatchConfig("UIData", R"({"clubDefaultTab": )" + std::to_string(tab) + "}");
     OpenClub();
     EXPECT_EQ(club().Type, shown) << tab;
+    test::ExpectSavedOnServer(game);
     game.Quit();
   }
 }
@@ -272,6 +273,7 @@ TEST_F(Club, AnItemOnlyABundleSellsIsListedWhileOneSellsItAndItsButtonLeadsThere
   game.Tap(bundled->node());
   game.Tap(*bundled->PurchaseButton);
   EXPECT_EQ(club().Type, GameItemType::Pack);
+  test::ExpectSavedOnServer(game);
 }
 
 TEST_F(Club, ClosingWithoutAChangeSendsNothing) {
@@ -308,6 +310,7 @@ TEST_F(Club, AnItemWithoutAPictureShowsTheDefaultAndANameIsDrawnAsWritten) {
   EXPECT_EQ(LogoNumber("12"), 12);
   EXPECT_EQ(LogoNumber("x1", 5), 5);
   EXPECT_EQ(LogoNumber("", 5), 5);
+  test::ExpectSavedOnServer(game);
 }
 
 }  // namespace

@@ -111,6 +111,7 @@ TEST_F(LineupEdges, TheSubstitutionButtonShowsOnlyForTwoOpenPanelsOfOnePostWithA
     game.Tap(bench->node());
     game.Run(0.6f);
     EXPECT_EQ(menu.SubstitutionButton->ActiveSelf(), pair.shown);
+    test::ExpectSavedOnServer(game);
   }
 }
 
@@ -250,6 +251,7 @@ TEST_F(LineupEdges, AnExchangeUndoneOrNoneAtAllSendsNothing) {
 
 TEST_F(LineupEdges, ASquadOfSevenHidesThePostGroupsAndTheirTabsDoNotScroll) {
   game.LaunchAtHome();
+  const test::Holdings on_server = test::InMemory();
   Squad().resize(model::kLineupSize);
   LineupMenu& menu = Open();
   BenchLineupUI& bench = *menu.BenchLineup;
@@ -269,6 +271,8 @@ TEST_F(LineupEdges, ASquadOfSevenHidesThePostGroupsAndTheirTabsDoNotScroll) {
   game.Run(0.6f);
   EXPECT_FALSE(menu.CourtLineup->PlayerInfo->IsHidden);
   EXPECT_FALSE(menu.SubstitutionButton->ActiveSelf());
+  // Only the game's copy lost its bench.
+  test::ExpectSavedOnServer(game, on_server);
 }
 
 /// A level-up the game refuses by itself, before asking the server.
@@ -388,6 +392,7 @@ TEST_F(LineupEdges, TheSkillTreeIsRedrawnForTheNextPlayerWithoutTheLastOnesLines
     game.Tap("PlayerInfoMenu/TopBar/Back");
     game.AwaitGone("PlayerInfoMenu");
   }
+  test::ExpectSavedOnServer(game);
 }
 
 TEST_F(LineupEdges, ALogoBoughtInTheChooserBecomesTheTeamsAndIsKeptAcrossARestart) {
@@ -463,6 +468,7 @@ TEST_F(LineupEdges, ALogoOnlyABundleSellsLeadsToTheClubsBundles) {
   game.Await("ClubMenu");
   EXPECT_EQ(UiHandler::Instance->CurrentMenu, MenuNameEnum::Club);
   EXPECT_EQ(UiHandler::Instance->ClubMenu->Type, model::GameItemType::Pack);
+  test::ExpectSavedOnServer(game);
 }
 
 }  // namespace
