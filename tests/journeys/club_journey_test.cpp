@@ -20,8 +20,8 @@ namespace {
 using model::GameItemType;
 
 struct Club : test::Journey {
-  void OpenClub() {
-    game.LaunchAtHome();
+  void OpenClub(const server::AccountState& state = server::AccountState::Veteran()) {
+    game.LaunchAtHome(state);
     game.Await("HomeMenu");
     Provide();
     game.Tap("HomeMenu/Club");
@@ -164,17 +164,25 @@ TEST_F(Club, AMoneyBundleBoughtInTheClubIsAPlainStorePurchase) {
 }
 
 TEST_F(Club, TooFewCoinsForAnItemAskToGoToTheShop) {
-  OpenClub();
-  model::UserProfile().coin = 10;
+  server::AccountState state = server::AccountState::Veteran();
+  state.coin = 10;
+  OpenClub(state);
   const std::string card = CardOf("KitCard", GameItemType::Kit, "03");
   game.Tap(card);
   game.Tap(card + "/PurchaseButton");
   EXPECT_EQ(game.AwaitMessage(), "NotEnoughCoin");
+  game.Tap("MsgBox/Yes");
+  game.Await("ShopMenu");
+  EXPECT_EQ(UiHandler::Instance->CurrentMenu, MenuNameEnum::Shop);
   EXPECT_FALSE(Owns(GameItemType::Kit, "03"));
+  EXPECT_EQ(model::UserProfile().coin, 10);
+  test::ExpectSavedOnServer(game);
+  EXPECT_EQ(team().homeKit->itemId, "01");
 }
 
 TEST_F(Club, LeavingWithAnUnpaidKitAsksAndSavesOnlyWhatIsOwned) {
   OpenClub();
+  const int coins = model::UserProfile().coin;
   game.Tap(CardOf("KitCard", GameItemType::Kit, "05"));
   game.Tap("ClubMenu/Logos");
   game.Tap(CardOf("LogoCard", GameItemType::Logo, "2"));
@@ -184,17 +192,39 @@ TEST_F(Club, LeavingWithAnUnpaidKitAsksAndSavesOnlyWhatIsOwned) {
   game.Await("HomeMenu");
   game.RunUntil([&] { return team().logo == 2; }, "the logo saved");
   EXPECT_EQ(team().homeKit->itemId, "01");
+  EXPECT_EQ(model::UserProfile().coin, coins);
+  test::ExpectSavedOnServer(game);
+  EXPECT_EQ(team().logo, 2);
+  EXPECT_EQ(team().homeKit->itemId, "01");
 }
 
+// Leaving through the header's counters to the shop keeps the owned choices as the close button does, without
+// its question; an unpaid kit tried on is dropped, and nothing is charged.
 TEST_F(Club, LeavingByAnotherMenuKeepsTheLogo) {
   OpenClub();
+  const int coins = model::UserProfile().coin;
+  ASSERT_FALSE(Owns(GameItemType::Kit, "05"));
+  game.Tap(CardOf("KitCard", GameItemType::Kit, "05"));
+  EXPECT_EQ(club().Team.homeKit->itemId, "05");
   game.Tap("ClubMenu/Logos");
   game.Tap(CardOf("LogoCard", GameItemType::Logo, "4"));
-  UiHandler::Instance->ChangeMenu(MenuNameEnum::Home);
+  game.Tap("HeaderUI/Coin");
+  game.Await("ShopMenu");
+  EXPECT_FALSE(game.Shows("MsgBox"));
   game.RunUntil([&] { return team().logo == 4; }, "the logo saved");
-  game.Launch();
+  EXPECT_EQ(team().homeKit->itemId, "01");
+  EXPECT_FALSE(Owns(GameItemType::Kit, "05"));
+  EXPECT_EQ(model::UserProfile().coin, coins);
+  test::ExpectSavedOnServer(game);
   game.Await("HomeMenu");
   EXPECT_EQ(team().logo, 4);
+  EXPECT_EQ(team().homeKit->itemId, "01");
+  // The club opened again wears what was kept, not what was tried on.
+  Provide();
+  game.Tap("HomeMenu/Club");
+  game.Await("ClubMenu");
+  EXPECT_EQ(club().Team.homeKit->itemId, "01");
+  EXPECT_EQ(club().Team.logo, 4);
 }
 
 TEST_F(Club, TheAwayKitCannotBeTheHomeKit) {
@@ -202,6 +232,7 @@ TEST_F(Club, TheAwayKitCannotBeTheHomeKit) {
   game.Tap(CardOf("KitCard", GameItemType::Kit, "02"));
   EXPECT_EQ(game.AwaitMessage(), "ThisKitChosenForAwayKit");
   EXPECT_EQ(club().Team.homeKit->itemId, "01");
+  test::ExpectSavedOnServer(game);
 }
 
 TEST_F(Club, OpensOnTheTabItIsToldHeldToTheFour) {
@@ -210,6 +241,7 @@ TEST_F(Club, OpensOnTheTabItIsToldHeldToTheFour) {
     game.PatchConfig("UIData", R"({"clubDefaultTab": )" + std::to_string(tab) + "}");
     OpenClub();
     EXPECT_EQ(club().Type, shown) << tab;
+    test::ExpectSavedOnServer(game);
     game.Quit();
   }
 }
@@ -241,6 +273,7 @@ TEST_F(Club, AnItemOnlyABundleSellsIsListedWhileOneSellsItAndItsButtonLeadsThere
   game.Tap(bundled->node());
   game.Tap(*bundled->PurchaseButton);
   EXPECT_EQ(club().Type, GameItemType::Pack);
+  test::ExpectSavedOnServer(game);
 }
 
 TEST_F(Club, ClosingWithoutAChangeSendsNothing) {
@@ -258,6 +291,7 @@ TEST_F(Club, ClosingWithoutAChangeSendsNothing) {
   game.Await("HomeMenu");
   game.Run(1);
   EXPECT_EQ(selects(), before);
+  test::ExpectSavedOnServer(game);
 }
 
 TEST_F(Club, AnItemWithoutAPictureShowsTheDefaultAndANameIsDrawnAsWritten) {
@@ -276,6 +310,7 @@ TEST_F(Club, AnItemWithoutAPictureShowsTheDefaultAndANameIsDrawnAsWritten) {
   EXPECT_EQ(LogoNumber("12"), 12);
   EXPECT_EQ(LogoNumber("x1", 5), 5);
   EXPECT_EQ(LogoNumber("", 5), 5);
+  test::ExpectSavedOnServer(game);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tools/drive/monkey.h"
 #include "model/profile/profile_handler.h"
 #include "shell/controller/ui_handler.h"
+#include "squad/cards/player_card_ui.h"
 #include "tests/support/journey.h"
 
 namespace {
@@ -24,13 +25,14 @@ TEST(Monkey, ShortRunsFindNoCrashAndNoDeadEnd) {
 
 struct MonkeyFinding : test::Journey {};
 
-// Found by the monkey: a level-up from a card in the profile, before the lineup had ever been opened.
+// Found by the monkey: a level-up from a card in the profile, before the lineup had ever been opened. The
+// profile's cards no longer offer the full page; it is opened here as any other host of a card would.
 TEST_F(MonkeyFinding, ALevelUpOutsideTheLineupBeforeItWasOpenedLeavesItAlone) {
   server::AccountState state = server::AccountState::Veteran();
   state.coin = 100000;
   game.LaunchAtHome(state);
   UiHandler::Instance->ShowMenu(MenuNameEnum::Profile);
-  game.Tap("ProfilePopupUI/FullInfo");
+  game.Await("ProfilePopupUI/PlayerCardUI").Get<screens::PlayerCardUI>()->OpenPlayerInfoMenu();
   game.Tap("ProfilePopupUI/Close");
   engine::Node& level_up = game.Await("PlayerInfoMenu/BtnLevelUp");
   const int coins = model::UserProfile().coin;

@@ -50,9 +50,9 @@ inline void AwaitProfile(drive::Driver& game) {
                 "the profile");
 }
 
-/// What a fresh start loads from the server must be what the game held.
-inline void ExpectSavedOnServer(drive::Driver& game) {
-  const Holdings held = InMemory();
+/// What a fresh start loads from the server must be what the game held, or, where a test made the game's copy
+/// differ on purpose, what the server is known to hold.
+inline void ExpectSavedOnServer(drive::Driver& game, const Holdings& held = InMemory()) {
   game.Launch();
   AwaitProfile(game);
   EXPECT_EQ(InMemory(), held);

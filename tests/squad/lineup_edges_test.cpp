@@ -111,6 +111,7 @@ TEST_F(LineupEdges, TheSubstitutionButtonShowsOnlyForTwoOpenPanelsOfOnePostWithA
     game.Tap(bench->node());
     game.Run(0.6f);
     EXPECT_EQ(menu.SubstitutionButton->ActiveSelf(), pair.shown);
+    test::ExpectSavedOnServer(game);
   }
 }
 
@@ -156,6 +157,8 @@ TEST_F(LineupEdges, TheSubstitutionButtonExchangesThePanelsPlayersAndClosingSave
   game.Tap("LineupMenu/TopBar/Back");
   game.Await("HomeMenu");
   EXPECT_EQ(Requests("/api/team/arrange/"), saves + 1);
+  test::ExpectSavedOnServer(game);
+  EXPECT_EQ(Squad()[0]->pk, coming->pk);
 }
 
 /// A drop, from a card to a card, and whether it exchanges the two players.
@@ -221,6 +224,9 @@ TEST_F(LineupEdges, ACardIsExchangedOnlyWhereItsPostMayGo) {
       EXPECT_EQ(Squad(), before);
     }
     EXPECT_EQ(game.fakes.audio.Count("Substitution") - sounds, drop.exchanged ? 1 : 0);
+    game.Tap("LineupMenu/TopBar/Back");
+    game.Await("HomeMenu");
+    test::ExpectSavedOnServer(game);
   }
 }
 
@@ -240,10 +246,12 @@ TEST_F(LineupEdges, AnExchangeUndoneOrNoneAtAllSendsNothing) {
   game.Tap("LineupMenu/TopBar/Back");
   game.Await("HomeMenu");
   EXPECT_EQ(Requests("/api/team/arrange/"), saves);
+  test::ExpectSavedOnServer(game);
 }
 
 TEST_F(LineupEdges, ASquadOfSevenHidesThePostGroupsAndTheirTabsDoNotScroll) {
   game.LaunchAtHome();
+  const test::Holdings on_server = test::InMemory();
   Squad().resize(model::kLineupSize);
   LineupMenu& menu = Open();
   BenchLineupUI& bench = *menu.BenchLineup;
@@ -263,6 +271,8 @@ TEST_F(LineupEdges, ASquadOfSevenHidesThePostGroupsAndTheirTabsDoNotScroll) {
   game.Run(0.6f);
   EXPECT_FALSE(menu.CourtLineup->PlayerInfo->IsHidden);
   EXPECT_FALSE(menu.SubstitutionButton->ActiveSelf());
+  // Only the game's copy lost its bench.
+  test::ExpectSavedOnServer(game, on_server);
 }
 
 /// A level-up the game refuses by itself, before asking the server.
@@ -293,6 +303,7 @@ TEST_F(LineupEdges, ALevelUpTheGameCanRefuseItselfSendsNoRequest) {
   for (const LocalRefusal& refusal : refusals) {
     SCOPED_TRACE(refusal.name);
     game.LaunchAtHome(state);
+    const test::Holdings on_server = test::InMemory();
     LineupMenu& menu = Open();
     PlayerInfoUI& panel = *menu.CourtLineup->PlayerInfo;
     const bool at_top_level = refusal.message == std::string("MaxLevel");
@@ -309,11 +320,15 @@ TEST_F(LineupEdges, ALevelUpTheGameCanRefuseItselfSendsNoRequest) {
     }
     const int level = panel.Player->level;
     const int sent = Requests("/api/player/levelup/");
+    const test::Holdings in_memory = test::InMemory();
     game.Tap(*panel.BtnLevelUp);
     EXPECT_EQ(game.AwaitMessage(), refusal.message);
     game.Run(0.5f);
     EXPECT_EQ(Requests("/api/player/levelup/"), sent);
     EXPECT_EQ(panel.Player->level, level);
+    EXPECT_EQ(test::InMemory(), in_memory);
+    // The game's copy was changed to meet each refusal; the server still holds what it held.
+    test::ExpectSavedOnServer(game, on_server);
   }
 }
 
@@ -377,6 +392,7 @@ TEST_F(LineupEdges, TheSkillTreeIsRedrawnForTheNextPlayerWithoutTheLastOnesLines
     game.Tap("PlayerInfoMenu/TopBar/Back");
     game.AwaitGone("PlayerInfoMenu");
   }
+  test::ExpectSavedOnServer(game);
 }
 
 TEST_F(LineupEdges, ALogoBoughtInTheChooserBecomesTheTeamsAndIsKeptAcrossARestart) {
@@ -433,6 +449,8 @@ TEST_F(LineupEdges, ALogoTriedOnButNotBoughtIsNotKept) {
     if (card->IsActive) EXPECT_EQ(card->SelectedIcon->ActiveSelf(), card->IsWorn() && card->IsInInventory);
   }
   EXPECT_FALSE((*locked)->IsWorn());
+  test::ExpectSavedOnServer(game);
+  EXPECT_EQ(model::UserProfile().team.logo, before);
 }
 
 TEST_F(LineupEdges, ALogoOnlyABundleSellsLeadsToTheClubsBundles) {
@@ -450,6 +468,7 @@ TEST_F(LineupEdges, ALogoOnlyABundleSellsLeadsToTheClubsBundles) {
   game.Await("ClubMenu");
   EXPECT_EQ(UiHandler::Instance->CurrentMenu, MenuNameEnum::Club);
   EXPECT_EQ(UiHandler::Instance->ClubMenu->Type, model::GameItemType::Pack);
+  test::ExpectSavedOnServer(game);
 }
 
 }  // namespace

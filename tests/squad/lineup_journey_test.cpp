@@ -2,11 +2,16 @@
 #include <functional>
 
 #include "core/config/live_options.h"
+#include "engine/text/string_tables.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "match_view/assistant/assistant_handler.h"
+#include "match_view/tutorial/onboarding_handler.h"
 #include "model/meta_handler.h"
 #include "model/profile/profile_handler.h"
 #include "shell/controller/ui_handler.h"
 #include "shell/startup/startup_links.h"
+#include "shell/theme/theme.h"
+#include "shell/widgets/progress_bar_ui.h"
 #include "squad/cards/player_card_ui.h"
 #include "squad/club/game_item_ui.h"
 #include "squad/lineup/lineup_menu.h"
@@ -71,14 +76,25 @@ TEST_F(Lineup, LeavingByAnotherMenuAlsoSavesTheLineup) {
   game.LaunchAtHome();
   LineupMenu& menu = Open();
   PlayerCardUI& bench = BenchCard(menu);
-  const int slot = SlotsFor(bench.Player->post).front();
+  const model::PlayerPtr coming = bench.Player;
+  const int slot = SlotsFor(coming->post).front();
   game.Drag(bench.node(), menu.CourtLineup->CardCollection[static_cast<std::size_t>(slot)]->node());
   game.Run(0.5f);
   const int before = ArrangeRequests();
-  UiHandler::Instance->ChangeMenu(MenuNameEnum::Shop);
+  // Out through a court player's "more cards", to the shop.
+  const auto& court = menu.CourtLineup->CardCollection;
+  const auto lacking = std::ranges::find_if(court, [](PlayerCardUI* card) { return !card->IsFull(); });
+  ASSERT_NE(lacking, court.end()) << "every court player of the veteran can level up";
+  game.Tap((*lacking)->node());
+  game.Run(1);
+  game.Tap(*menu.CourtLineup->PlayerInfo->BtnAddCard);
+  game.Await("ShopMenu");
   game.Run(0.5f);
+  EXPECT_EQ(UiHandler::Instance->CurrentMenu, MenuNameEnum::Shop);
   EXPECT_EQ(ArrangeRequests(), before + 1);
   EXPECT_FALSE(game.Shows("LineupMenu"));
+  test::ExpectSavedOnServer(game);
+  EXPECT_EQ(model::UserProfile().team.playerCollection[static_cast<std::size_t>(slot)]->pk, coming->pk);
 }
 
 TEST_F(Lineup, ACardDroppedOnAnotherPostFliesBackAndTheDragEnds) {
@@ -102,6 +118,9 @@ TEST_F(Lineup, ACardDroppedOnAnotherPostFliesBackAndTheDragEnds) {
   game.Drag(bench.node(), slots[static_cast<std::size_t>(SlotsFor(bench.Player->post).front())]->node());
   game.Run(0.5f);
   EXPECT_EQ(game.fakes.audio.Count("Substitution"), 1);
+  game.Tap("LineupMenu/TopBar/Back");
+  game.Await("HomeMenu");
+  test::ExpectSavedOnServer(game);
 }
 
 TEST_F(Lineup, LevellingUpSpendsCoinsAndGrowsThePowers) {
@@ -158,6 +177,9 @@ TEST_F(Lineup, AnExchangeTheSquadRefusesFliesBackAndEndsTheDrag) {
   game.Drag(bench.node(), menu.CourtLineup->CardCollection[SlotsFor(bench.Player->post).front()]->node());
   game.Run(0.5f);
   EXPECT_EQ(game.fakes.audio.Count("Substitution"), 1);
+  game.Tap("LineupMenu/TopBar/Back");
+  game.Await("HomeMenu");
+  test::ExpectSavedOnServer(game);
 }
 
 TEST_F(Lineup, ALogoChosenHereIsKeptAcrossARestart) {
@@ -214,30 +236,31 @@ struct Refusal {
   const char* name;
   /// A player whose cards fall short on the server, rather than one ready to level up.
   bool short_of_cards;
-  /// Makes the game's copy disagree with the server's, or the server fail.
-  std::function<void(drive::Driver&, model::PlayerClass&)> arrange;
+  /// Makes the game's copy disagree with the server's, or the server fail; notes in `on_server` what the
+  /// server then holds.
+  std::function<void(drive::Driver&, model::PlayerClass&, test::Holdings& on_server)> arrange;
   const char* message;
 };
 
 TEST_F(Lineup, ALevelUpTheServerRefusesSaysWhyAndChangesNothing) {
   const Refusal refusals[] = {
       {"CoinsSpentElsewhere", false,
-       [](drive::Driver&, model::PlayerClass&) { model::UserProfile().coin = 100000; }, "NotEnoughCoin"},
-      {"CardsNotOnTheServer", true,
-       [](drive::Driver&, model::PlayerClass& player) {
-         model::UserProfile().coin = 100000;
-         player.card = 99;
+       [](drive::Driver& game, model::PlayerClass&, test::Holdings& on_server) {
+         game.backend().SetAccountState({.coin = 10});
+         on_server.coin = 10;
        },
+       "NotEnoughCoin"},
+      {"CardsNotOnTheServer", true,
+       [](drive::Driver&, model::PlayerClass& player, test::Holdings&) { player.card = 99; },
        "NotEnoughCard"},
       {"ServerFault", false,
-       [](drive::Driver& game, model::PlayerClass&) {
-         model::UserProfile().coin = 100000;
+       [](drive::Driver& game, model::PlayerClass&, test::Holdings&) {
          game.backend().Inject({.path = "/api/player/levelup/", .status = 500});
        },
        "ConnectionFailed"},
   };
   server::AccountState state = server::AccountState::Veteran();
-  state.coin = 10;
+  state.coin = 100000;
   game.SignIn(state);
   for (const Refusal& refusal : refusals) {
     SCOPED_TRACE(refusal.name);
@@ -248,18 +271,19 @@ TEST_F(Lineup, ALevelUpTheServerRefusesSaysWhyAndChangesNothing) {
         court, [&](PlayerCardUI* shown) { return shown->IsFull() != refusal.short_of_cards; });
     ASSERT_NE(card, court.end());
     model::PlayerClass& player = *(*card)->Player;
-    refusal.arrange(game, player);
-    const int level = player.level;
-    const int coins = model::UserProfile().coin;
+    test::Holdings on_server = test::InMemory();
+    refusal.arrange(game, player, on_server);
+    const test::Holdings in_memory = test::InMemory();
     game.Tap((*card)->node());
     PlayerInfoUI& panel = *menu.CourtLineup->PlayerInfo;
     game.Run(1);
     ASSERT_TRUE(panel.BtnLevelUp->ActiveSelf());
     game.Tap(*panel.BtnLevelUp);
     EXPECT_EQ(game.AwaitMessage(), refusal.message);
-    EXPECT_EQ(player.level, level);
-    EXPECT_EQ(model::UserProfile().coin, coins);
+    game.Run(0.5f);
+    EXPECT_EQ(test::InMemory(), in_memory);
     game.backend().ClearFaults();
+    test::ExpectSavedOnServer(game, on_server);
   }
 }
 
@@ -284,6 +308,7 @@ TEST_F(Lineup, ClosingShowsTheSocialChannelsOnlyWhenTheRemoteFlagSaysSo) {
     game.Await("HomeMenu");
     EXPECT_EQ(channels.shown, flag ? 1 : 0);
   }
+  test::ExpectSavedOnServer(game);
 }
 
 TEST_F(Lineup, TheCoachButtonOpensTheAnalysisOfTheSquadWhenTheRemoteFlagAllowsIt) {
@@ -296,19 +321,50 @@ TEST_F(Lineup, TheCoachButtonOpensTheAnalysisOfTheSquadWhenTheRemoteFlagAllowsIt
   game.Tap("LineupMenu/AssistantCoach");
   game.Await("AssistantAnalysor");
   EXPECT_FALSE(game.TextOf("AssistantAnalysor/Text").empty());
+  test::ExpectSavedOnServer(game);
 }
 
 TEST_F(Lineup, ACardsTreeButtonOpensTheFullScreenInfoWithItsSkillTree) {
   game.LaunchAtHome();
   LineupMenu& menu = Open();
   PlayerCardUI& card = *menu.CourtLineup->CardCollection[0];
-  game.Tap(*card.PlayerInfoMenuButton);
+  // The button's small face has a finger's room around it: a corner of that room, well off the face, opens
+  // the page.
+  const engine::Bounds area = card.PlayerInfoMenuButton->CanvasBounds();
+  EXPECT_GE(area.Size().y, theme::kTouch);
+  EXPECT_FALSE(area.Contains(card.node().CanvasBounds().Center())) << "the card's own tap keeps its middle";
+  game.TapAt(area.min + engine::Vec2(4));
   game.Await("PlayerInfoMenu/SkillTreeUI");
   EXPECT_EQ(UiHandler::Instance->PlayerInfo->Player, card.Player);
   game.Run(1);
   EXPECT_FALSE(game.Await("PlayerInfoMenu").GetAllInChildren<NodeUI>().empty());
   game.Tap("PlayerInfoMenu/TopBar/Back");
   game.AwaitGone("PlayerInfoMenu");
+  test::ExpectSavedOnServer(game);
+}
+
+// The guide's level-up step holds for the full-screen info as for the lineup's panels.
+TEST_F(Lineup, TheGuidePointsAtTheLevelUpOfTheFullScreenInfo) {
+  server::AccountState state = server::AccountState::Veteran();
+  state.coin = 100000;
+  game.LaunchAtHome(state);
+  LineupMenu& menu = Open();
+  // The last lesson is under way; set once the lineup has opened, so that its own step stays out of the way.
+  model::UserProfile().userMetaData.gameWinCount = OnboardingHandler::kWinsToEnd - 1;
+  PlayerCardUI& card = *menu.CourtLineup->CardCollection[0];
+  ASSERT_TRUE(card.IsFull()) << "the veteran's setter lacks the cards";
+  const model::PlayerPtr player = card.Player;
+  const int level = player->level;
+  game.Tap(*card.PlayerInfoMenuButton);
+  game.Await("PlayerInfoMenu/SkillTreeUI");
+  game.Run(1);
+  const AssistantMask& mask = *OnboardingHandler::Instance->assistant.Mask;
+  ASSERT_TRUE(mask.IsShown());
+  EXPECT_EQ(mask.Target(), UiHandler::Instance->PlayerInfo->BtnLevelUp);
+  game.Tap("AssistantMask/Target");
+  game.RunUntil([&] { return player->level == level + 1; }, "the level-up");
+  game.Run(1);
+  test::ExpectSavedOnServer(game);
 }
 
 // Both roads to the shop from the full-screen info leave it, so that the shop can be used.
@@ -390,6 +446,8 @@ TEST_F(Lineup, ALevelThatNeedsNoCardsIsLevelledUp) {
   EXPECT_TRUE(panel.BtnLevelUp->ActiveSelf());
   EXPECT_FALSE(panel.BtnAddCard->ActiveSelf());
   EXPECT_TRUE(panel.UpgradeImage->ActiveSelf());
+  EXPECT_EQ(panel.LevelBarAmount->UpgradeAmount->fill, 1);
+  EXPECT_EQ(panel.PlayerCards->GetText(), *game.world().strings().Find("UiTable", "NoCardsNeeded"));
   const int level = player->level;
   const int cards = player->card;
   game.Tap(*panel.BtnLevelUp);

@@ -124,6 +124,9 @@ TEST_F(FreeLevels, ACardOfALevelThatNeedsNoCardsIsFull) {
   EXPECT_TRUE(card.IsFull());
   EXPECT_TRUE(card.UpgradeImage->ActiveSelf());
   EXPECT_TRUE(card.PlayerCards->UpgradeAmount->node().ActiveSelf());
+  // Full, and saying why, rather than an empty "0/0".
+  EXPECT_EQ(card.PlayerCards->UpgradeAmount->fill, 1);
+  EXPECT_EQ(card.PlayerCards->AmountText->GetText(), *game.world().strings().Find("UiTable", "CardsReady"));
 }
 
 TEST_F(Panels, APowerBarShowsTheGainOfTheNextLevelAndSurvivesAMissingTrack) {

@@ -136,5 +136,21 @@ TEST_F(Squad, ClosingTheProfileRunsItsActionOnceAndTheKitButtonTogglesTheCopyOnl
   EXPECT_EQ(closed, 1);
 }
 
+// The profile's cards only show: none opens the player's info, neither by a tap nor by the full-page button.
+TEST_F(Squad, TheProfilesCardsOpenNothing) {
+  game.LaunchAtHome();
+  game.Tap("HomeMenu/Profile");
+  const PlayerCardUI& card = *game.Await("ProfilePopupUI/PlayerCardUI").Get<PlayerCardUI>();
+  game.Run(1);
+  EXPECT_FALSE(game.Shows("ProfilePopupUI/PlayerCardUI/FullInfo"));
+  // Where a finger would find them on a lineup card.
+  game.TapAt(card.PlayerInfoMenuButton->CanvasBounds().Center());
+  game.TapAt(card.node().CanvasBounds().Center());
+  game.Run(1);
+  EXPECT_FALSE(game.Shows("PlayerInfoMenu"));
+  EXPECT_FALSE(game.Shows("PlayerInfoUI"));
+  EXPECT_TRUE(game.Shows("ProfilePopupUI"));
+}
+
 }  // namespace
 }  // namespace screens

@@ -176,9 +176,11 @@ void OnboardingHandler::GoPlayerInfoUI(PlayerCardUI& card) {
   if (!card.IsFull() || Wins() != kWinsToEnd - 1) return;
   LineupMenu* lineup = UiHandler::Instance ? UiHandler::Instance->LineupMenu : nullptr;
   if (!lineup) return;
+  // The full-screen view comes last: it stands over a lineup panel that still holds the same card.
   PlayerInfoUI* view = nullptr;
-  for (PlayerInfoUI* info : {lineup->CourtLineup->PlayerInfo, lineup->BenchLineup->PlayerInfo})
-    if (info && info->Card.get() == &card) view = info;
+  for (PlayerInfoUI* info : {lineup->CourtLineup->PlayerInfo, lineup->BenchLineup->PlayerInfo,
+                             static_cast<PlayerInfoUI*>(UiHandler::Instance->PlayerInfo)})
+    if (info && info->Card.get() == &card && info->node().ActiveInHierarchy()) view = info;
   if (!view) return;
   engine::Ref<PlayerInfoUI> info = view;
   // A full card shows the level-up button in the add-card button's place; the mask goes on the one shown.

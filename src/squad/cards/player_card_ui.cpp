@@ -177,6 +177,8 @@ void PlayerCardUI::DeactiveAvailableCard() const { SelectedObject->SetActive(fal
 
 void PlayerCardUI::MakeStill() const {
   if (auto* button = node().Get<ui::Button>()) button->SetEnabled(false);
+  // Nor does it open the full page: a still card stands in another view, such as a profile.
+  Show(PlayerInfoMenuButton, false);
   if (auto* drag = node().Get<DragAndDropEventHandler>()) drag->SetEnabled(false);
 }
 
@@ -231,7 +233,13 @@ void PlayerCardUI::ShowName() const {
 void PlayerCardUI::ShowCardCount(bool withAnimation) const {
   const int need = levelData ? levelData->card : 0;
   const int card = Player ? Player->card : 0;
-  // A level that asks for no cards is reached at once, as any count at or past the need is.
+  // A level that asks for no cards is reached at once: its bar stands full and says it is ready, rather than
+  // "0/0". The card has room for a word only; the info view says why.
+  if (levelData && need == 0) {
+    PlayerCards->SetAmount(0, 1, 1, 1, ActiveBar::Upgrade, false, 0);
+    if (PlayerCards->AmountText) PlayerCards->AmountText->SetEntry("UiTable", "CardsReady");
+    return;
+  }
   PlayerCards->SetAmount(0, static_cast<float>(need), static_cast<float>(card), static_cast<float>(card),
                          Reached() ? ActiveBar::Upgrade : ActiveBar::Fill, withAnimation, 0);
 }

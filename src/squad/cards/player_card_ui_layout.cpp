@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/assets/assets.h"
 #include "engine/scene/world.h"
 #include "shell/theme/parts.h"
@@ -13,6 +15,12 @@ namespace {
 // The card art is drawn 150 by 200; places on it are measured from its upper left corner, y down.
 constexpr engine::Vec2 kArt{150, 200};
 constexpr const char* kRarities[] = {"Rki", "Pro", "Str"};
+constexpr float kFullInfoFace = 34;
+constexpr float kFullInfoIcon = 20;
+/// From the card's right edge to the middle of the face.
+constexpr float kFullInfoInset = 14;
+/// How far the touch area reaches past the card's edge: half the smallest gap between two cards.
+constexpr float kFullInfoOutside = theme::kSmallGap / 2;
 
 /// At (x, y) from the upper left corner of the art.
 Element At(const Element& element, float x, float y, float width, float height) {
@@ -81,14 +89,24 @@ Element Layout(PlayerCardUI& card, float width) {
                           .Size(kArt.x, kArt.y)
                           .CenterAt(kCenter)
                           .Scaled(scale);
-  // The way to the player's full page and skill tree; only a card the lineup hosts shows it.
-  const Element full = ButtonFace("FullInfo", kSecondary)
-                           .Size(34)
-                           .Children(Icon("icon/tree-structure-fill", 20))
-                           .CenterAt(kTopRight, -14, -kArt.y * scale * 0.42f)
-                           .Hidden()
-                           .OnClick(card, &PlayerCardUI::OpenPlayerInfoMenu)
-                           .Bind(card.PlayerInfoMenuButton);
+  // The way to the player's full page and skill tree; only a card the lineup hosts shows it. The face stays
+  // small on the portrait's edge; the finger finds it in a touch area of full height that reaches from the
+  // gap beside the card to short of its middle, so that the card's own tap and the next card's keep their
+  // room.
+  const float reach = std::min(kTouch, width / 2 - kFullInfoOutside);
+  const Element face = Row(0, Icon("icon/tree-structure-fill", kFullInfoIcon))
+                           .Named("Face")
+                           .Padding({0, 0, 0, kSecondary.bevel})
+                           .Size(kFullInfoFace)
+                           .Background(kSecondary)
+                           .CenterAt(kRight, -kFullInfoInset - kFullInfoOutside, 0);
+  const Element full =
+      Group("FullInfo", face)
+          .Size(reach + kFullInfoOutside, kTouch)
+          .CenterAt(kTopRight, kFullInfoOutside - (reach + kFullInfoOutside) / 2, -kArt.y * scale * 0.42f)
+          .Hidden()
+          .OnClick(card, &PlayerCardUI::OpenPlayerInfoMenu)
+          .Bind(card.PlayerInfoMenuButton);
   return Group("PlayerCardUI", art, full)
       .Size(kArt.x * scale, kArt.y * scale)
       .Do([&card](engine::Node& node) {

@@ -109,9 +109,11 @@ void PlayerInfoUI::Init(PlayerCardUI& _player) {
 }
 
 void PlayerInfoUI::SlideIn() {
-  engine::tween::LocalMoveY(node(), 0, kSlideSeconds).Unscaled().OnComplete(Guard([this] {
-    if (OnboardingHandler::Instance && Card) OnboardingHandler::Instance->GoPlayerInfoUI(*Card);
-  }));
+  engine::tween::LocalMoveY(node(), 0, kSlideSeconds).Unscaled().OnComplete(Guard([this] { Arrived(); }));
+}
+
+void PlayerInfoUI::Arrived() {
+  if (OnboardingHandler::Instance && Card) OnboardingHandler::Instance->GoPlayerInfoUI(*Card);
 }
 
 void PlayerInfoUI::Refresh() {
@@ -122,10 +124,16 @@ void PlayerInfoUI::Refresh() {
   ShowRating(Player->OverallRating());
   LevelText->SetText(std::to_string(Player->ShowLevel()));
   const bool ready = data && Player->card >= data->card;
-  PlayerCards->SetText(
-      data ? engine::LeftToRight(std::to_string(Player->card) + "/" + std::to_string(data->card))
-           : std::to_string(Player->card));
-  const float need = data ? static_cast<float>(data->card) : 0;
+  // A level that asks for no cards shows a full bar that says so, rather than an empty "0/0".
+  const bool free = data && data->card == 0;
+  if (free) {
+    PlayerCards->SetEntry("UiTable", "NoCardsNeeded");
+  } else {
+    PlayerCards->SetText(
+        data ? engine::LeftToRight(std::to_string(Player->card) + "/" + std::to_string(data->card))
+             : std::to_string(Player->card));
+  }
+  const float need = free ? 1 : data ? static_cast<float>(data->card) : 0;
   const float shown = ready ? need : static_cast<float>(Player->card);
   LevelBarAmount->SetAmount(0, need, shown, shown, ready ? ActiveBar::Upgrade : ActiveBar::Fill, true, 0);
   UpgradeImage->SetActive(ready);
@@ -133,6 +141,8 @@ void PlayerInfoUI::Refresh() {
   BtnAddCard->SetActive(!ready);
   const bool grows = ready && Player->ShowLevel() < kTopShownLevel;
   UpgradeOverallRating->SetActive(grows);
+  // The xp that a level-up earns; with no level-up to make, its pill would stand empty.
+  if (engine::Node* pill = Xp->node().Parent()) pill->SetActive(ready);
   if (ready) {
     LevelUpPrice->SetText(std::to_string(data->coin) + " <sprite name=coin>");
     Xp->SetText(std::to_string(data->xp));
@@ -294,7 +304,9 @@ void PlayerInfoMenu::Init(PlayerCardUI& _player) {
   if (Player) SkillTree->Init(*Player);
 }
 
-void PlayerInfoMenu::SlideIn() { UiHandler::Instance->ShowMenu(node()); }
+void PlayerInfoMenu::SlideIn() {
+  UiHandler::Instance->ShowMenu(node(), AnimationMode::Simple, Guard([this] { Arrived(); }));
+}
 
 void PlayerInfoMenu::CloseMenu() {
   PlayerInfoUI::CloseMenu();

@@ -88,6 +88,8 @@ class PlayerInfoUI : public engine::Component {
  protected:
   /// Where the view rests once it has slid in.
   virtual void SlideIn();
+  /// Once in place, the onboarding guide may point at the level-up.
+  void Arrived();
   /// Switches to the shop, for more cards or coins.
   virtual void LeaveForShop();
 
