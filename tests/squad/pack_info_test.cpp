@@ -5,6 +5,7 @@
 #include "core/config/live_options.h"
 #include "core/services/unix_time_ctrl.h"
 #include "core/util/extention.h"
+#include "engine/text/string_tables.h"
 #include "engine/ui/graphics/text.h"
 #include "model/profile/profile_handler.h"
 #include "shell/controller/ui_handler.h"
@@ -45,6 +46,9 @@ TEST(PackContents, ChancesAndAmountsReadAsTheBoxShowsThem) {
   EXPECT_EQ(AmountText({50}), "50");
   EXPECT_EQ(AmountText({0, 0}), "0");
   EXPECT_EQ(AmountText({}), "0");
+  // The sign keeps to its own number, and the range's lower end is read first from the right.
+  EXPECT_EQ(GainText({100, 500}), engine::LeftToRight("+100") + " - 500");
+  EXPECT_EQ(GainText({50}), engine::LeftToRight("+50"));
   PackEarnResponse contents;
   contents.coin = {100, 500};
   contents.gem = {0};
@@ -171,7 +175,7 @@ TEST_F(PackInfoJourney, APackTheCacheLacksOpensAtOnceWithTheEntrysOwnRewardAndIs
 
   Boxes().ShowPopup(prize, [](bool) {});
   EXPECT_TRUE(game.Shows("PackInfoPopupUI/NormalBoxV2"));
-  EXPECT_EQ(box.Coin.Text->GetText(), "+100");
+  EXPECT_EQ(box.Coin.Text->GetText(), engine::LeftToRight("+100"));
   EXPECT_FALSE(box.RookieCard->ActiveSelf());
   game.Run(1);
   EXPECT_FALSE(box.RookieCard->ActiveSelf()) << "refilled when the fetch came back";

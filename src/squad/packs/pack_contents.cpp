@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "engine/text/string_tables.h"
 #include "model/meta_handler.h"
 
 namespace screens {
@@ -36,6 +37,12 @@ std::string AmountText(const std::vector<int>& amounts) {
   if (amounts.size() == 2) return std::to_string(amounts[0]) + " - " + std::to_string(amounts[1]);
   if (amounts.size() == 1) return std::to_string(amounts[0]);
   return "0";
+}
+
+std::string GainText(const std::vector<int>& amounts) {
+  const std::string amount = AmountText(amounts);
+  if (amounts.size() != 2 || amount == "0") return engine::LeftToRight("+" + amount);
+  return engine::LeftToRight("+" + std::to_string(amounts[0])) + " - " + std::to_string(amounts[1]);
 }
 
 std::string CurrencyLine(const PackEarnResponse& contents) {

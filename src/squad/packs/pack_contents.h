@@ -49,6 +49,9 @@ std::optional<PackEarnResponse> PackForLevel(const std::vector<PackEarnBand>& ba
 
 /// "a - b" for a range, "a" for one amount, "0" when it holds nothing but zeros.
 std::string AmountText(const std::vector<int>& amounts);
+/// An amount the player gains, "+" before it; the sign stays on the left of its number among Persian words,
+/// and a range still reads from its lower end.
+std::string GainText(const std::vector<int>& amounts);
 /// The coins and gems a pack holds, each after its picture; a currency it lacks is left out.
 std::string CurrencyLine(const PackEarnResponse& contents);
 /// The new-player chance as a rarity box reads it: never quite none and never quite certain.

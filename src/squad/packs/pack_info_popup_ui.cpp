@@ -187,9 +187,8 @@ void PackInfoBoxUI::FillContents(const PackEarnResponse& contents) {
   SetText(CurrencyTextDown, currencies);
   SetText(CurrencyTextUp, currencies);
   const auto amount_line = [](const PackInfoLine& line, int own, const std::vector<int>& range) {
-    const std::string amount = AmountText(range);
-    line.Show(own >= 1 || amount != "0");
-    SetText(line.Text, "+" + (own >= 1 ? std::to_string(own) : amount));
+    line.Show(own >= 1 || AmountText(range) != "0");
+    SetText(line.Text, own >= 1 ? GainText({own}) : GainText(range));
   };
   amount_line(Coin, ShopItem.earn.coin, contents.coin);
   amount_line(Gem, ShopItem.earn.gem, contents.gem);
