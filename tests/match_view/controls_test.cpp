@@ -16,6 +16,7 @@
 #include "match_view/controls/hud_button_manager.h"
 #include "match_view/controls/hud_power_bar.h"
 #include "match_view/tutorial/tutorial_handler.h"
+#include "model/player/skill_data.h"
 #include "model/profile/profile_handler.h"
 #include "tests/journeys/match_player.h"
 #include "tests/match_view/match_hud.h"
@@ -164,6 +165,42 @@ TEST_F(Controls, TheRiskyMeterFillsCountsAndOpensTheButtonWhenFull) {
     game.Step();
     Match().ResetBar();
   }
+}
+
+// The keys stand for the buttons, and press no more than a finger could: the risky shot wants a shown, full
+// meter and the skill shot a player who has the skill.
+TEST_F(Controls, TheKeysPressOnlyTheButtonsThatAreThere) {
+  screens::HudButtonManager& controls = pad();
+  match::PlayerHandler& server = *Match().PlayerTeam->PlayerCollection[0];
+  Match().TeamA->riskySoot.rage = 5;
+  screens::TutorialHandler::Instance->showAce = true;
+  const model::SkillData skill{};
+  struct Case {
+    const char* key;
+    int wins, charge;
+    bool skilled, taken;
+  };
+  const Case cases[] = {
+      {"Fire1", 0, 0, false, true}, {"Fire2", 3, 5, false, false}, {"Fire2", 4, 4, false, false},
+      {"Fire2", 4, 5, false, true}, {"Fire3", 4, 5, false, false}, {"Fire3", 0, 0, true, true},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(testing::Message() << row.key << " wins " << row.wins << " charge " << row.charge);
+    Wins() = row.wins;
+    server.ActionButton3Skill = row.skilled ? &skill : nullptr;
+    controls.ChangeActionBtnStatus(true, true, &server);
+    controls.setSrvRiskRage(row.charge, 0);
+    Match().BtnIndex = 0;
+    game.world().input().Push({.type = Event::ButtonDown, .text = row.key});
+    game.Step();
+    EXPECT_EQ(Match().IsJoysticDown, row.taken);
+    EXPECT_EQ(Match().BtnIndex, row.taken ? row.key[4] - '0' : 0);
+    Match().ResetBar();
+    game.world().input().Push({.type = Event::ButtonUp, .text = row.key});
+    game.Step();
+  }
+  EXPECT_EQ(Match().PlayerTeam->LastAttakEnum, State::PSRV);
+  server.ActionButton3Skill = nullptr;
 }
 
 // Without a main button to press the risky one keeps to its own rule, and the skill button to its player.

@@ -58,13 +58,25 @@ void HudButtonManager::Update() {
 void HudButtonManager::PollActions() {
   const engine::Input& input = world().input();
   for (const ActionName& action : kActions) {
+    bool& passed = passed_presses_[static_cast<std::size_t>(action.index - 1)];
     if (input.ButtonDown(action.name)) {
+      // A key presses no more than a finger could; its release goes with the press it belongs to.
+      if (!Offers(action.index)) continue;
+      passed = true;
       StopRightHint();
       match::GameHandler::ins->ActionJoystickDown(action.index);
-    } else if (input.ButtonUp(action.name)) {
+    } else if (input.ButtonUp(action.name) && std::exchange(passed, false)) {
       match::GameHandler::ins->ActionJoystickUp(action.index);
     }
   }
+}
+
+bool HudButtonManager::Offers(int index) const {
+  const auto shown = [](const engine::Node* button) { return button && button->ActiveInHierarchy(); };
+  if (index == match::button::kSkill) return shown(ActionlBtn3);
+  if (index != match::button::kRisky) return true;
+  const auto* button = shown(ActionlBtn2) ? ActionlBtn2->GetInChildren<ui::NamedButton>() : nullptr;
+  return button && button->bound && button->interactable;
 }
 
 void HudButtonManager::PollDirections() {

@@ -89,6 +89,8 @@ class HudButtonManager : public engine::Component, public match::ControlsView {
 
  private:
   void PollActions();
+  /// Whether the button of that action is there to be pressed.
+  bool Offers(int index) const;
   void PollDirections();
   void Choose(std::string_view direction);
   void StopLeftHint();
@@ -96,6 +98,9 @@ class HudButtonManager : public engine::Component, public match::ControlsView {
   void ShowAllButtons(bool shown);
   void SetRiskyPressable(bool pressable);
   static bool EnoughWins();
+
+  /// The action presses that reached the match, by action index - 1.
+  std::array<bool, 3> passed_presses_{};
 };
 
 ui::Element Layout(HudButtonManager& controls);
