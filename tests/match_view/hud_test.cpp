@@ -159,7 +159,8 @@ TEST_F(CoachStrip, ASecondHintDoesNotPutOffTheFirstOnesHide) {
   EXPECT_TRUE(Folded());
 }
 
-// A suggestion needs five points on either side; a libero going out is never suggested.
+// A suggestion needs five points on either side, and names the player it would take off; a libero going out
+// is never suggested.
 TEST_F(CoachStrip, ASuggestionNeedsFivePointsAndNoLiberoGoingOut) {
   Played() = 10;
   struct Case {
@@ -171,6 +172,11 @@ TEST_F(CoachStrip, ASuggestionNeedsFivePointsAndNoLiberoGoingOut) {
     Offer(row.ours, row.theirs);
     EXPECT_EQ(Match().IsSubstitutionShow, row.offered);
     EXPECT_EQ(game.Shows("SubstitutionSuggestionUI"), row.offered);
+    if (row.offered) {
+      const screens::SubstitutionSuggestionUI& card = *strip().SubstitutionSuggestion;
+      EXPECT_THAT(strip().Text->GetText(), testing::HasSubstr(card.InGamePlayer->Player->name));
+      EXPECT_THAT(strip().Text->GetText(), testing::Not(testing::HasSubstr(card.BenchPlayer->name)));
+    }
     strip().HideSubstitutionSuggestion();
   }
   // The libero off court, as between his turns in the back row: the match's out slot holds him.
