@@ -56,7 +56,7 @@ void TutorialDialogBox::Show(const std::string& description, TutorialStep /*step
   Popup->SetLocalScale(0);
   SetActive(true);
   tween::KillAll(*Popup);
-  tween::Scale(*Popup, 1, kPopIn).SetEase(Ease::OutBack).Unscaled();
+  tween::Scale(*Popup, 1, kPopIn).Unscaled();
   ShowInco(IconIndex);
 }
 
