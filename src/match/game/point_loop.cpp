@@ -1,4 +1,5 @@
 // A point from its serve to its score.
+#include "core/util/extention.h"
 #include "engine/base/log.h"
 #include "match/ball/ball.h"
 #include "match/court/arena_point.h"
@@ -9,6 +10,9 @@
 
 namespace match {
 namespace {
+
+/// Seconds that a point won by a critical shot is felt in the hand.
+constexpr float kCriticalVibration = 0.1f;
 
 bool IsOnLeft(const TeamHandler& side) { return side.Half().CourtName == CourtName::LeftSide; }
 
@@ -83,7 +87,10 @@ void GameHandler::ScoreState(BallState ball_state) {
   TeamA->ResetForNewPoint();
   TeamB->ResetForNewPoint();
   View.HudButtonManager->DisbleExtraBtn();
-  if (Ball->LastBallWay.BallShootType == BallShootType::Critical) GamePlayCameraHandler()->Shake();
+  if (Ball->LastBallWay.BallShootType == BallShootType::Critical) {
+    GamePlayCameraHandler()->Shake();
+    core::Extention::Vibrate(kCriticalVibration);
+  }
   Celebrate();
   CountDecisiveAction();
   ReportRally();
