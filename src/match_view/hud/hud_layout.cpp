@@ -110,7 +110,8 @@ Element Layout(SubstitutionUI& notice) {
       .Named("SubstitutionUI")
       .Padding({kWideGap, kSmallGap})
       .Background(kGlass)
-      .Anchor(kTop, 0, -104)
+      // Clear of the coach's strip, which is often out at the same time.
+      .Anchor(kTop, -kStripWidth / 2, -104)
       .Hidden();
 }
 
