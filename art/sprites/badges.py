@@ -104,6 +104,17 @@ def medal(metal, rank):
     )
 
 
+def rank_plate():
+    """The disc behind the number of any rank below the medals."""
+    return solid(circle(0, 0, 30), NIGHT) + line(circle(0, 0, 23), TURQUOISE.base, 2.5)
+
+
+def own_row():
+    """The user's own row in a table: a bright band, drawn sliced to the row's length."""
+    band = rect(-58, -30, 116, 60, 16)
+    return solid(band, Tone("#36D6CF", "#0F97AE", "#075C78"), 2.5, 2)
+
+
 def card(metal, field):
     """The front of a player card: a portrait window, a name strip and a foot for the card count."""
     frame, window = rect(-72, -97, 144, 194, 14), rect(-65, -90, 130, 130, 9)
@@ -129,6 +140,8 @@ def sprites():
         yield f"leagues/Daily{name}", centred(180, 180, daily_league(metal, tier))
         yield f"leagues/Weekly{name}", centred(180, 180, weekly_league(metal, tier))
         yield f"ranks/{4 - tier}", centred(72, 72, medal(metal, "۳۲۱"[tier - 1]), scale=0.7)
+    yield "ranks/4", centred(72, 72, rank_plate(), scale=0.7)
+    yield "ranks/User", centred(120, 64, own_row())
     rarities = {
         "Rki": (BRONZE, Tone("#F0A868", "#B8632D", "#6E3316")),
         "Pro": (SILVER, BLUE),

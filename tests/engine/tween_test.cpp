@@ -69,6 +69,21 @@ TEST_F(Tweens, OnlyUnscaledTweensRunWhileTheGameIsPaused) {
   EXPECT_FALSE(tween::IsTweening(node));
 }
 
+// A flash does its whole move in the first fifth of its time and stands still for the rest; looping, each
+// loop ticks on from where the last one stood.
+TEST_F(Tweens, AFlashMovesInABurstAndThenHolds) {
+  tween::LocalMoveX(node, 10, 1).SetEase(Ease::Flash).SetLoops(kForever, LoopType::Incremental);
+  world.Run(0.1f);
+  EXPECT_GT(node.LocalPosition().x, 7);
+  EXPECT_LT(node.LocalPosition().x, 10);
+  world.Run(0.15f);
+  EXPECT_FLOAT_EQ(node.LocalPosition().x, 10);
+  world.Run(0.7f);
+  EXPECT_FLOAT_EQ(node.LocalPosition().x, 10);
+  world.Run(0.3f);
+  EXPECT_FLOAT_EQ(node.LocalPosition().x, 20);
+}
+
 TEST_F(Tweens, AHalfTurnGoesTheWayOfItsSignAndAShakeEndsWhereItBegan) {
   tween::LocalRotate(node, {0, 0, -180}, 1).SetEase(Ease::Linear);
   tween::ShakePosition(node, Vec3(5), 0.4f);

@@ -4,6 +4,7 @@
 
 #include "core/config/live_options.h"
 #include "core/util/extention.h"
+#include "engine/assets/assets.h"
 #include "engine/text/string_tables.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/graphics/text.h"
@@ -17,8 +18,10 @@
 #include "match/manager/match_handler.h"
 #include "model/api/match_records.h"
 #include "model/meta_handler.h"
+#include "model/profile/profile_handler.h"
 #include "shell/controller/popup_handler.h"
 #include "shell/popups/msg_box.h"
+#include "shell/widgets/switches.h"
 #include "shell/widgets/tabs.h"
 #include "squad/packs/pack_popup_ui.h"
 #include "tests/shell/home/home_fixture.h"
@@ -110,6 +113,19 @@ struct Leagues : test::HomeJourney {
   }
   static constexpr int kGroup = 12;
 
+  /// The profile and the past league records as the server has them now.
+  void ReloadProfile() {
+    bool loaded = false;
+    model::ProfileHandler::Instance->GetProfile(
+        [&loaded](const core::HttpResponse<model::GetProfileResponse>& answer) {
+          if (answer.Succeeded())
+            model::UserProfile().userMetaData.ResetLeagueRecords(
+                answer.SerializedBody.meta_data.league_records);
+          loaded = true;
+        });
+    game.RunUntil([&loaded] { return loaded; }, "the profile");
+  }
+
   void OpenLeague() {
     game.Tap("HomeMenu/League");
     game.Await("LeagueMenu");
@@ -126,10 +142,19 @@ TEST_F(Leagues, TheMenuListsTheGroupWithTheUsersRowAndItsLines) {
   ASSERT_EQ(rows.size(), menu().League->memberCollection.size());
   int own = 0;
   for (LeagueMemberUI* row : rows) {
-    if (row->Member.user == profile().id) ++own;
+    const bool mine = row->Member.user == profile().id;
+    if (mine) ++own;
     // Names that users typed stay as they are.
-    if (row->Member.user != profile().id)
-      EXPECT_EQ(row->TeamName->GetText(), engine::Literal(row->Member.teamName));
+    if (!mine) EXPECT_EQ(row->TeamName->GetText(), engine::Literal(row->Member.teamName));
+    // A medal for the first three; every other rank its number on the fourth picture.
+    const int rank = row->Member.rank;
+    const bool medal = rank >= 1 && rank <= 3;
+    EXPECT_TRUE(row->Background->node().ActiveSelf()) << rank;
+    EXPECT_EQ(row->Background->Sprite(),
+              game.world().assets().Sprite("ranks/" + std::to_string(medal ? rank : 4)))
+        << rank;
+    EXPECT_EQ(row->Rank->node().ActiveSelf(), !medal) << rank;
+    EXPECT_EQ(row->UserBackground->ActiveSelf(), mine) << rank;
   }
   EXPECT_EQ(own, 1);
   EXPECT_TRUE(menu().Promotion->ActiveInHierarchy());
@@ -323,6 +348,65 @@ TEST_F(Leagues, TwoEndedSeasonsShowBothResultsThenTheJoinNoticeThenTheWeeklyTabl
   EXPECT_EQ(Sent("/api/profile/prize/"), 2);
 }
 
+// A join notice and a finished season of another type come together: the notice shows, then the season
+// whose prize still waits.
+TEST_F(Leagues, AJoinNoticeIsFollowedByALaterSeasonThatHoldsAPrize) {
+  OpenHome();
+  game.SkipTime(std::chrono::hours(7 * 24 + 2));
+  ReloadProfile();
+  // The user is in no daily league as the flow starts, and the weekly season has ended with a prize.
+  std::erase_if(profile().league.leagueCollection,
+                [](const model::LeaguePtr& league) { return league->type == "d" || league->type == "ld"; });
+  ASSERT_FALSE(profile().league.Get("w")->active);
+  menus().LeagueResult({});
+  game.Await("LeagueResultPopupUI");
+  EXPECT_EQ(result().state, LeagueResultPopupUI::kJoin);
+  game.Tap("LeagueResultPopupUI/Button");
+  game.RunUntil(
+      [this] { return result().node().ActiveSelf() && result().state != LeagueResultPopupUI::kJoin; },
+      "the weekly season after the notice");
+  ASSERT_TRUE(result().leagueRecords);
+  EXPECT_EQ(result().LastLeague, profile().league.Get("lw"));
+  EXPECT_FALSE(result().leagueRecords->take);
+}
+
+// A start whose join failed and was cancelled leaves nothing behind for the next one: each season once.
+TEST_F(Leagues, AStartAfterACancelledJoinShowsTheSeasonOnce) {
+  OpenHome();
+  game.SkipTime(std::chrono::hours(26));
+  ReloadProfile();
+  game.backend().Inject({.path = "/api/league/join/"});
+  int ended = 0;
+  menus().LeagueResult([&ended] { ++ended; });
+  EXPECT_EQ(game.AwaitMessage(), "JoinLeagueFailed");
+  game.Tap("MsgBox/No");
+  game.RunUntil([&ended] { return ended == 1; }, "the cancelled start");
+
+  menus().LeagueResult([&ended] { ++ended; });
+  game.Await("LeagueResultPopupUI");
+  game.Tap("LeagueResultPopupUI/Button");
+  game.RunUntil([] { return menus().PackPopup->IsOpen(); }, "the season prize");
+  ClosePacks();
+  game.Await("LeaguePopupUI");
+  EXPECT_FALSE(result().node().ActiveSelf());
+  EXPECT_EQ(Sent("/api/profile/prize/"), 1);
+}
+
+// A finished group that lists nobody has no champion to name; the rest of the result still shows.
+TEST_F(Leagues, AFinishedGroupWithoutMembersShowsNoChampion) {
+  OpenHome();
+  EndSeason();
+  ASSERT_TRUE(result().ChampionPanel->ActiveSelf());
+  // The same result drawn again, now that the finished group lists nobody.
+  const model::LeaguePtr last = profile().league.Get("ld");
+  ASSERT_TRUE(last);
+  last->memberCollection.clear();
+  result().Init({});
+  EXPECT_NE(result().state, LeagueResultPopupUI::kJoin);
+  EXPECT_TRUE(result().RankPanel->ActiveSelf());
+  EXPECT_FALSE(result().ChampionPanel->ActiveSelf());
+}
+
 TEST_F(Leagues, AUserWithoutLeaguesJoinsAndSeesOneJoinScreen) {
   OpenHome({.played = 5, .won = 5});
   ASSERT_FALSE(profile().league.Get("d"));
@@ -466,6 +550,15 @@ TEST_F(Leagues, TheFinishedSeasonIsShownInTheMenuAndTheLastLeaguePopup) {
   ASSERT_TRUE(last);
 
   OpenLeague();
+  // The finished group as a popup over the menu, under the menu's own dim.
+  game.Tap("LeagueMenu/LastLeague");
+  game.Await("LastLeaguePopupUI");
+  EXPECT_EQ(popups().LastLeaguePopup->League, last);
+  EXPECT_TRUE(menu().Dim->ActiveSelf());
+  game.Tap("LastLeaguePopupUI/Close");
+  game.AwaitGone("LastLeaguePopupUI");
+  EXPECT_FALSE(menu().Dim->ActiveSelf());
+
   game.Tap("LeagueMenu/LastResult");
   game.RunUntil([this] { return !menu().Loading->ActiveSelf(); }, "the last rows");
   EXPECT_EQ(menu().League, last);
@@ -492,6 +585,47 @@ TEST_F(Leagues, TheFinishedSeasonIsShownInTheMenuAndTheLastLeaguePopup) {
   EXPECT_EQ(listed, static_cast<int>(last->memberCollection.size()));
   EXPECT_TRUE(popup.LeagueInfo->LeagueLevel->ActiveSelf());
   EXPECT_FALSE(popup.LeagueInfo->Time->ActiveSelf());
+}
+
+// The weekly tab offers its own mission ladder beside the daily one that the menu shows at first.
+TEST_F(Leagues, TheWeeklyMissionLadderOpensFromItsButton) {
+  OpenHome();
+  OpenLeague();
+  LeagueMissionPopupUI& ladder = *menu().Mission;
+  EXPECT_EQ(ladder.League, profile().league.Get("d"));
+  EXPECT_FALSE(game.Shows("LeagueMenu/Missions"));
+  game.Tap("LeagueMenu/Weekly");
+  game.RunUntil([this] { return !menu().Loading->ActiveSelf(); }, "the weekly rows");
+  game.Tap("LeagueMenu/Missions");
+  EXPECT_EQ(ladder.League, profile().league.Get("w"));
+  EXPECT_TRUE(ladder.node().ActiveSelf());
+  const auto points = [](const std::vector<model::MissionDataResponse>& steps) {
+    std::vector<int> all;
+    for (const auto& step : steps) all.push_back(step.point);
+    return all;
+  };
+  const auto tier = model::Meta().LeagueConfig.GetLeague(*profile().league.Get("w"));
+  ASSERT_TRUE(tier);
+  ASSERT_FALSE(tier->mission.empty());
+  EXPECT_EQ(points(ladder.MissionData), points(tier->mission));
+  EXPECT_FALSE(game.Shows("LeagueMenu/Missions"));
+  game.Tap("LeagueMenu/Daily");
+  game.RunUntil([this] { return !menu().Loading->ActiveSelf(); }, "the daily rows");
+  EXPECT_EQ(ladder.League, profile().league.Get("d"));
+}
+
+// A full ball basket is announced on the league menu with the gift badge.
+TEST_F(Leagues, AFullBasketPutsTheGiftBadgeOnThePlayButton) {
+  game.PatchConfig("ballBasket", R"({"capacity": 10, "dayLimit": 3, "firstDayLimit": 3})");
+  OpenHome({.balls = 10, .baskets_opened = 3});
+  OpenLeague();
+  ASSERT_TRUE(game.Shows("LeagueMenu/PlayHolder/Alarm"));
+  EXPECT_EQ(menu().Alarm->Image->Sprite(), game.world().assets().Sprite("menu/Gift"));
+  menu().Close();
+
+  OpenHome({.balls = 2, .baskets_opened = 3});
+  OpenLeague();
+  EXPECT_FALSE(game.Shows("LeagueMenu/PlayHolder/Alarm"));
 }
 
 // Another tab's league is drawn without the information or last-league popup of the one before.

@@ -1,3 +1,5 @@
+#include <cctype>
+
 #include <gmock/gmock.h>
 
 #include "core/util/extention.h"
@@ -53,8 +55,10 @@ struct Newcomer : test::Journey {
     }
     if (OnboardingHandler::Instance && mask().IsShown() &&
         game.world().RealTime() - mask().lastClick > screens::AssistantMask::kTapGuard * 2) {
-      pointed.push_back(mask().Target()->Name());
-      game.Tap("AssistantMask/Target");
+      // The finger goes where the mask shows the button, and the mask must be what takes it there.
+      engine::Node* target = mask().Target();
+      pointed.push_back(target->Name());
+      game.TapAt(target->CanvasBounds().Center());
       return true;
     }
     if (game.Shows("TeamNamePopupUI/Submit")) {
@@ -171,8 +175,13 @@ struct Newcomer : test::Journey {
     };
     Follow([] { return model::UserProfile().basket.basket == 1; }, "the first pack", 120);
     Stage();
+    // In the lineup, with the mask over the player who can level up.
+    Follow([] { return mask().IsShown() && mask().Target() && mask().Target()->Name() == "Slot3"; },
+           "the lineup", 120);
+    Stage();
     Follow(levelled, "the level-up", 120);
     Stage();
+    // The guide has nothing more to point at in the lineup: the way home is the user's own.
     if (game.Shows("LineupMenu")) {
       Follow([&] { return game.Shows("LineupMenu/TopBar/Back") && !mask().IsShown(); }, "the way home");
       game.Tap("LineupMenu/TopBar/Back");
@@ -203,6 +212,29 @@ struct Newcomer : test::Journey {
   test::MatchPlayer player{game};
 };
 
+/// The guide's own analytics events, in the order sent.
+std::vector<std::string> GuideEvents(const test::FakeAnalytics& analytics) {
+  std::vector<std::string> names;
+  for (const std::string& name : analytics.Names())
+    if (name.starts_with("Onboarding:") && name.size() > 11 && std::isdigit(name[11]) != 0)
+      names.push_back(name);
+  return names;
+}
+
+/// Every step of the road, with the events it sends: the coach's words shown and answered, and the tap.
+const std::vector<std::string> kRoadEvents = {
+    "Onboarding:1-ShowMsg", "Onboarding:1-ClickMsg", "Onboarding:1-Action",  // Play into lesson 1
+    "Onboarding:3-ShowMsg", "Onboarding:3-ClickMsg", "Onboarding:3-Action",  // Play into lesson 2
+    "Onboarding:4-ShowMsg", "Onboarding:4-ClickMsg",                         // the team's name
+    "Onboarding:5-ShowMsg", "Onboarding:5-ClickMsg", "Onboarding:5-Action",  // the ball basket
+    "Onboarding:6-Action",                                                   // the first pack
+    // The squad button, whose tap opens the lineup, which points at the player in slot OP before the tap on
+    // the squad button is counted.
+    "Onboarding:7-ShowMsg", "Onboarding:7-ClickMsg", "Onboarding:7-ShowMsg", "Onboarding:7-Action",
+    "Onboarding:7-Action", "Onboarding:9-ShowMsg", "Onboarding:9-ClickMsg",
+    "Onboarding:9-Action",  // joining the league
+};
+
 void ExpectTheWholeRoad(const Newcomer& walk) {
   EXPECT_THAT(walk.said, testing::IsSupersetOf({"Welcome", "BallBasket", "Continue", "OpenBallBasket",
                                                 "OpenBallBasket2", "League"}));
@@ -220,13 +252,19 @@ TEST_F(Newcomer, TheCoachLeadsANewUserFromTheLessonsToHisFirstLeagueMatch) {
                                          "OpenBallBasket2", "League"));
   EXPECT_THAT(pointed, testing::ElementsAre("Play", "Play", "BallBasketUI", "PriceButton", "MyTeam", "Slot3",
                                             "BtnLevelUp"));
+  EXPECT_THAT(GuideEvents(game.fakes.analytics), testing::ElementsAreArray(kRoadEvents));
 }
 
 TEST_F(Newcomer, TheRoadIsTakenUpAgainAfterARestartBetweenItsSteps) {
   restarting = true;
   WalkTheRoad();
   ExpectTheWholeRoad(*this);
-  EXPECT_GE(restarts, 7);
+  EXPECT_GE(restarts, 8);
+  // A step cut short by a restart runs again, so each event comes at least as often as on the road.
+  const std::vector<std::string> sent = GuideEvents(game.fakes.analytics);
+  for (const std::string& name : kRoadEvents) {
+    EXPECT_GE(std::ranges::count(sent, name), std::ranges::count(kRoadEvents, name)) << name;
+  }
 }
 
 }  // namespace

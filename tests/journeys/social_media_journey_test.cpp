@@ -32,6 +32,10 @@ TEST_F(SocialMedia, AChannelPaysItsPrizeOnceHoweverOftenItIsVisited) {
   const int coins = model::UserProfile().coin;
   game.Tap("LeftSidebarUI/SocialMedia");
   game.Await("SocialMediaPopupUI/Telegram/SocialPrizeUI");
+  // One plain number beside one icon.
+  EXPECT_EQ(game.TextOf("SocialMediaPopupUI/Telegram/SocialPrizeUI/Value"), "500");
+  EXPECT_TRUE(game.Shows("SocialMediaPopupUI/Telegram/SocialPrizeUI/Icons/Coin"));
+  EXPECT_FALSE(game.Shows("SocialMediaPopupUI/Telegram/SocialPrizeUI/Icons/Gem"));
   // Two taps before the server has answered the first.
   game.Tap("SocialMediaPopupUI/Telegram");
   game.Tap("SocialMediaPopupUI/Telegram");

@@ -97,12 +97,21 @@ TEST_F(Stories, TapsStepHoldsPauseAndALongDragCloses) {
   EXPECT_EQ(Viewer().currentIndex, 1);
   EXPECT_GT(Bar(1), held);
 
+  // A quick press is a tap even when the finger slid on the way, as long as it did not go far enough to
+  // close.
+  game.PressAt(Side(false));
+  game.MoveTo(Side(false) + engine::Vec2(0, -60));
+  game.Release();
+  game.Run(0.2f);
+  EXPECT_EQ(Viewer().currentIndex, 0);
+  EXPECT_TRUE(game.Shows("StoryPopupUI/Timers"));
+
   game.PressAt(Side(true));
   game.MoveTo(Side(true) + engine::Vec2(0, -60));
   game.MoveTo(Side(true) + engine::Vec2(0, -120));
   game.Release();
   game.AwaitGone("StoryPopupUI/Timers");
-  EXPECT_EQ(Viewer().currentIndex, 1);
+  EXPECT_EQ(Viewer().currentIndex, 0);
 }
 
 TEST_F(Stories, TheLastBarClosesTheViewerAndTheRingTurnsWhite) {

@@ -22,7 +22,11 @@ TEST(League, MergeRemembersLastValuesAndNeverBlanksAKnownOne) {
 
   const auto copy = std::make_shared<LeagueClass>(league);
   EXPECT_NE(copy->mission, league.mission);
-  EXPECT_EQ(copy->memberCollection[1].lastRank, 0);
+  // A copy of the profile draws the same rank changes as the profile itself.
+  EXPECT_THAT(copy->memberCollection, ElementsAre(FieldsAre(3, "cy", "Bees", 6, 1, 35, 2, 0, 0),
+                                                  FieldsAre(1, "ann", "Lions", 4, 7, 31, 2, 30, 1)));
+  copy->memberCollection[1].point = 40;
+  EXPECT_EQ(league.memberCollection[1].point, 31);
   EXPECT_EQ(LeagueProfile::GetChampion(copy)->user, "cy");
 }
 

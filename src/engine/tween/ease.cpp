@@ -1,5 +1,6 @@
 #include "engine/tween/ease.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -30,12 +31,18 @@ float Bounce(float t) {
 
 constexpr std::array kEaseIn{Sine, Quad, Cubic, Back, Elastic, Bounce};
 
+/// The share of the time that a flash moves in.
+constexpr float kFlashShare = 0.2f;
+
+float Flash(float t) { return 1 - Cubic(1 - std::min(1.0f, t / kFlashShare)); }
+
 }  // namespace
 
 float Eased(Ease ease, float t) {
   if (t <= 0) return 0;
   if (t >= 1) return 1;
   if (ease == Ease::Linear) return t;
+  if (ease == Ease::Flash) return Flash(t);
   const auto index = static_cast<std::size_t>(ease);
   const auto in = kEaseIn[index / 3];
   if (index % 3 == 0) return in(t);

@@ -24,6 +24,8 @@ enum class Ease {
   OutBounce,
   InOutBounce,
   Linear,
+  /// The whole way in a quick burst at the start, then still for the rest: the tick of a clock's hand.
+  Flash,
 };
 
 /// 0 at `t` = 0 and 1 at `t` = 1.

@@ -98,12 +98,13 @@ void Canvases::Move(const InputEvent& event) {
 }
 
 void Canvases::Release(const InputEvent& event) {
-  const auto entry = fingers_.extract(event.pointer);
+  auto entry = fingers_.extract(event.pointer);
   if (!entry) return;
-  const Finger& finger = entry.mapped();
+  Finger& finger = entry.mapped();
+  const bool lifted = event.type == InputEvent::Type::PointerUp;
+  finger.event.lifted = lifted;
   if (finger.drag) finger.drag->OnEndDrag(finger.event);
   if (finger.press) finger.press->OnPointerUp(finger.event);
-  const bool lifted = event.type == InputEvent::Type::PointerUp;
   if (lifted && finger.press && finger.press == FindPressHandler(HitTest(event.position)))
     finger.press->OnClick();
 }

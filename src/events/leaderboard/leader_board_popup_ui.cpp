@@ -93,7 +93,7 @@ void LeaderBoardPopupUI::ShowPopup() {
   clock_.Kill();
   ClockHandle->SetLocalEulerAngles({0, 0, 0});
   clock_ = engine::tween::LocalRotateBy(*ClockHandle, {0, 0, -180}, kHandTurnSeconds)
-               .SetEase(engine::Ease::InOutQuad)
+               .SetEase(engine::Ease::Flash)
                .SetLoops(engine::kForever, engine::LoopType::Incremental);
 }
 

@@ -62,9 +62,6 @@ void LeagueResultPopupUI::ShowPopup(engine::Action end) {
   prizeCount = 0;
   // Each start shows its own seasons only; nothing left from an earlier walk comes first.
   entries_.clear();
-  // The server places nobody in a league before the tutorial's matches are won; asking would only fail.
-  if (model::UserProfile().userMetaData.gameWinCount < model::UserMetaData::kTutorialMatches)
-    return engine::Call(end_);
   for (const char* type : kTypes) {
     const model::LeaguePtr league = Leagues().Get(type);
     if (!league || !league->active) entries_.push_back({league, type});

@@ -29,6 +29,8 @@ constexpr float kProfileDelay = 0.35f;
 constexpr float kSlideWait = 2;
 constexpr float kSlide = 1;
 constexpr float kTimerBack = 0.25f;
+/// The picture of any rank but the first three.
+constexpr int kOtherRank = 4;
 
 const char* PointSprite(const std::string& type) {
   if (type == "d" || type == "ld") return "DailyPoint";
@@ -62,11 +64,13 @@ engine::Tween LeagueMemberUI::Init(const model::LeagueMemberClass& member, const
   if (Button) Button->Get<ui::Button>()->interactable = isMenu;
   if (Promotion) Promotion->SetActive(false);
   if (Relegation) Relegation->SetActive(false);
-  // The medals of the first three stand in the place of their rank.
+  // The medals of the first three stand in the place of their rank; every other rank has its number on a
+  // plain disc.
   if (Background) {
     const bool medal = member.rank >= 1 && member.rank <= 3;
-    Background->node().SetActive(medal);
-    if (medal) Background->SetSprite(world().assets().Sprite("ranks/" + std::to_string(member.rank)));
+    Background->SetSprite(
+        world().assets().Sprite("ranks/" + std::to_string(medal ? member.rank : kOtherRank)));
+    Background->node().SetActive(true);
   }
   if (const char* sprite = PointSprite(type); sprite && PointImage)
     PointImage->SetSprite(Catalogue().GetpointLogo(sprite));
@@ -81,6 +85,7 @@ engine::Tween LeagueMemberUI::Init(const model::LeagueMemberClass& member, const
                               .insert(0, core::Extention::GetLocalizedStringOrText("UiTable", "You") + " ")
                         : engine::Literal(member.teamName));
   if (Highlight) Highlight->SetActive(own);
+  if (UserBackground) UserBackground->SetActive(own);
   if (!own) {
     Score->SetText(std::to_string(member.point));
   } else {

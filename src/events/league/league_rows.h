@@ -14,6 +14,9 @@ class Text;
 
 namespace screens {
 
+/// The height of one member's row.
+inline constexpr float kLeagueRowHeight = 64;
+
 class LeagueMemberUI : public engine::Component {
  public:
   /// The user's own row counts its points up on the returned sequence; other rows return an empty one.
@@ -33,6 +36,8 @@ class LeagueMemberUI : public engine::Component {
   engine::Node* Promotion = nullptr;
   engine::Node* Relegation = nullptr;
   engine::Node* Highlight = nullptr;
+  /// May be absent.
+  engine::Node* UserBackground = nullptr;
   model::LeagueMemberClass Member;
 
  protected:

@@ -1,3 +1,4 @@
+#include "engine/ui/graphics/image.h"
 #include "events/league/league_rows.h"
 #include "shell/theme/parts.h"
 
@@ -7,11 +8,13 @@ using namespace theme;
 
 namespace {
 
-constexpr float kRowHeight = 64;
+constexpr float kRowHeight = kLeagueRowHeight;
 constexpr float kLogo = 48;
 constexpr float kTierLogo = 96;
 constexpr float kStripHeight = 120;
 constexpr float kStripWidth = 340;
+constexpr const char* kOwnRowSprite = "ranks/User";
+constexpr float kOwnRowCorner = 18;
 
 Element Badge(std::string name, const BoxStyle& style) {
   return Row(0, Label(kTag)).Padding({10, 2}).Background(style).Named(std::move(name)).Hidden();
@@ -20,15 +23,23 @@ Element Badge(std::string name, const BoxStyle& style) {
 }  // namespace
 
 Element Layout(LeagueMemberUI& row) {
-  const Element rank = Group("RankPlace", Picture().Named("Medal").Size(44).Hidden().Bind(row.Background),
+  const Element rank = Group("RankPlace", Picture().Named("Medal").Size(44).Bind(row.Background),
                              Label(kNumber).Named("Rank").Bind(row.Rank))
                            .Size(56, kRowHeight);
   const Element score = Row(6, Picture().Named("PointImage").Size(30).Bind(row.PointImage),
                             Label(kNumber).Named("Score").Bind(row.Score))
                             .Named("Points");
+  // The user's own band lies under everything else on the face, sliced to the row's length.
+  const Element own = Picture(kOwnRowSprite)
+                          .Named("UserBackground")
+                          .Mode(ImageMode::Sliced)
+                          .Stretch()
+                          .Do([](engine::Node& node) { node.Get<ui::Image>()->border = kOwnRowCorner; })
+                          .Hidden()
+                          .Bind(row.UserBackground);
   const Element face =
       ButtonFace("Button", kCard)
-          .Children(rank, Picture().Named("Logo").Size(kLogo).Bind(row.Logo),
+          .Children(own, rank, Picture().Named("Logo").Size(kLogo).Bind(row.Logo),
                     Label(kBodyStrong).Named("TeamName").Bind(row.TeamName),
                     Row(4, Icon("currency/Xp", 26), Label(kCaptionStrong).Named("Level").Bind(row.Level)),
                     Badge("Promotion", kGreenCard).Bind(row.Promotion),

@@ -29,6 +29,7 @@
 #include "shell/popups/msg_box.h"
 #include "shell/startup/startup_links.h"
 #include "shell/widgets/content_controller_ui.h"
+#include "shell/widgets/switches.h"
 #include "shell/widgets/tabs.h"
 
 namespace screens {
@@ -278,7 +279,10 @@ void LeagueMenu::Init(const std::string& name) {
   if (auto* popup = PopupHandler::Instance->LastLeaguePopup) popup->node().SetActive(false);
   Dim->SetActive(false);
   core::Use<HomeLinks>().InitHeader(false);
-  Alarm->SetActive(CheckAlarm());
+  if (CheckAlarm())
+    Alarm->Active(AlarmType::Gift);
+  else
+    Alarm->Deactive();
   OnboardingHandler* guide = OnboardingHandler::Instance;
   if (CheckAlarm() && model::UserProfile().basket.basket == 1 && guide && !guide->IsShowBallBasketIsFull)
     guide->BallBasketIsFull();
@@ -310,6 +314,10 @@ void LeagueMenu::Init(const std::string& name) {
     }
     Mission->League = Leagues().Get(model::kDailyLeague);
     Mission->Init();
+    // The ladder shows the daily league; the weekly one has a ladder of its own to offer.
+    MissionsButton->SetActive(name == model::kWeeklyLeague && league);
+    const LeaguePtr last = Leagues().Get(model::kLastLeaguePrefix + name.substr(0, 1));
+    LastLeagueButton->SetActive((name == "d" || name == "w") && last);
   }
   LeagueTable::Init(name);
 }
@@ -397,6 +405,7 @@ void LeagueMenu::ShowLastLeaguePopup() {
 void LeagueMenu::ShowMissions() {
   Mission->League = League;
   Mission->Init();
+  MissionsButton->SetActive(false);
 }
 
 void LeagueMenu::GoToPrematch() {

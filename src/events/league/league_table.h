@@ -19,6 +19,7 @@ class Text;
 
 namespace screens {
 
+class AlarmUI;
 class ContentControllerUI;
 class LeagueInfoUI;
 class LeagueMemberUI;
@@ -119,7 +120,7 @@ class LeagueMenu final : public LeagueTable {
   void ShowAfterMatch(engine::Action on_close, engine::Action on_ranks_animated);
 
   engine::Node* Dim = nullptr;
-  engine::Node* Alarm = nullptr;
+  AlarmUI* Alarm = nullptr;
   ui::Text* PlayButtonText = nullptr;
   engine::Node* Rules = nullptr;
   ChallengeRankPrizeBoxUI* PrizeBoxUI = nullptr;
@@ -127,6 +128,10 @@ class LeagueMenu final : public LeagueTable {
   BoosterLabel* booster = nullptr;
   ui::Text* PromotionCaption = nullptr;
   ui::Text* RelegationCaption = nullptr;
+  /// Shows the ladder of the weekly league in place of the daily one.
+  engine::Node* MissionsButton = nullptr;
+  /// Opens the last finished league of the shown type as a popup.
+  engine::Node* LastLeagueButton = nullptr;
 
  protected:
   bool IsMenu() const override { return true; }

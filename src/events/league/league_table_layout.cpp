@@ -6,6 +6,7 @@
 #include "shell/settings/feedback_popup.h"
 #include "shell/theme/parts.h"
 #include "shell/widgets/content_controller_ui.h"
+#include "shell/widgets/switches.h"
 #include "shell/widgets/tabs.h"
 
 namespace screens {
@@ -20,6 +21,8 @@ constexpr float kPopupWidth = 860;
 constexpr float kPopupListHeight = 330;
 /// As many as the side leaves room for under the missions.
 constexpr int kTopPrizes = 2;
+/// The buttons beside the tabs stand as tall as the tabs.
+constexpr engine::Vec2 kMissionsButton{230, 64};
 
 Element Tabs(LeagueTable& table) {
   return Widget<TabGroupUI>(Row(kSmallGap, Tab("Daily", "DailyLeague"), Tab("Weekly", "WeeklyLeague"),
@@ -94,14 +97,25 @@ Element Layout(LeagueMenu& menu) {
                            .Width(kButtonWidth)
                            .OnClick(menu, &LeagueMenu::GoToPrematch)
                            .Bind(menu.PlayButtonText),
-                       Panel(kBadge).Named("Alarm").Size(22).Anchor(kTopLeft).Hidden().Bind(menu.Alarm))
+                       Widget<AlarmUI>().Named("Alarm").Bind(menu.Alarm))
                      .Size(kButtonWidth, kTouch)))
           .Named("Side")
           .Width(kSideWidth)
           .FillHeight();
   return Page(
              "LeagueMenu", "", [&menu] { menu.Close(); },
-             Row(kGap, InfoButton().OnClick([&menu] { menu.ShowLeagueInfoPopup(1); }).Bind(menu.InfoButton),
+             Row(kGap,
+                 TextButton("Missions", kSecondary, "ShownLeagueMissions", "icon/target-bold")
+                     .Size(kMissionsButton.x, kMissionsButton.y)
+                     .OnClick(menu, &LeagueMenu::ShowMissions)
+                     .Hidden()
+                     .Bind(menu.MissionsButton),
+                 IconButton("LastLeague", kSecondary, "icon/list-numbers-bold")
+                     .Size(kMissionsButton.y)
+                     .OnClick(menu, &LeagueMenu::ShowLastLeaguePopup)
+                     .Hidden()
+                     .Bind(menu.LastLeagueButton),
+                 InfoButton().OnClick([&menu] { menu.ShowLeagueInfoPopup(1); }).Bind(menu.InfoButton),
                  Tabs(menu), FeedbackButton(model::Categories::League)),
              Row(kWideGap, side, List(menu, &menu.PromotionCaption, &menu.RelegationCaption)).Named("Body"))
       .Children(Panel(kShade).Named("Dim").Stretch().BlocksPointer().Hidden().Bind(menu.Dim));

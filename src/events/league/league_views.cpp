@@ -269,6 +269,8 @@ void LeagueMissionPopupUI::Init() {
     const auto& tiers = Tiers(League->type);
     const auto tier = std::ranges::find(tiers, League->level, &LeagueDataResponse::level);
     if (tier != tiers.end()) MissionData = tier->mission;
+    if (Heading)
+      Heading->SetEntry("UiTable", League->type == "d" ? "LeagueMissions" : "WeeklyLeagueMissions");
   }
   const int n = static_cast<int>(MissionData.size());
   if (n > 0) {

@@ -153,6 +153,8 @@ class LeagueMissionPopupUI : public engine::Component {
   void Close();
 
   engine::Node* Steps = nullptr;
+  /// Names the league whose ladder shows.
+  ui::Text* Heading = nullptr;
   std::vector<MissionPrizeUI*> MissionPrizeCollection;
   model::LeaguePtr League;
   std::vector<model::MissionDataResponse> MissionData;

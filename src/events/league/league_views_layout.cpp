@@ -14,6 +14,10 @@ constexpr int kTierViews = 3;
 constexpr float kInfoWidth = 880;
 constexpr float kContentHeight = 380;
 constexpr float kStepWidth = 68;
+/// Whole rows of the last league, with the list's margins: a row cut in half at the edge looks broken.
+constexpr int kLastLeagueRows = 4;
+constexpr float kLastLeagueList =
+    kLastLeagueRows * kLeagueRowHeight + (kLastLeagueRows - 1) * kSmallGap + 4 * kSmallGap;
 
 }  // namespace
 
@@ -93,8 +97,10 @@ Element Layout(LeagueInfoPopupUI& popup) {
 }
 
 Element Layout(LastLeaguePopupUI& popup) {
-  const Element rows =
-      Column(kSmallGap, Widget<LeagueMemberUI>().Named("Member")).Named("Members").Bind(popup.Members);
+  const Element rows = Column(kSmallGap, Widget<LeagueMemberUI>().Named("Member"))
+                           .Named("Members")
+                           .Padding({kSmallGap, kSmallGap})
+                           .Bind(popup.Members);
   const Element markers =
       Group("Markers",
             Panel(kGreenCard).Named("Promotion").FillWidth().Height(6).Hidden().Bind(popup.Promotion),
@@ -103,10 +109,10 @@ Element Layout(LastLeaguePopupUI& popup) {
   return Dialog("LastLeaguePopupUI", 860, Label(kTitle).Named("Title").Bind(popup.Title))
       .Children(CloseButton().OnClick(popup, &LastLeaguePopupUI::Close),
                 Widget<LeagueInfoUI>().Bind(popup.LeagueInfo),
-                Group("Table", ScrollColumn(rows).Named("List").Stretch().Clip(), markers,
+                Group("Table", ScrollColumn(rows).Named("List").Stretch(kSmallGap).Clip(), markers,
                       Picture("icon/spinner-gap-bold").Named("Loading").Size(64).Bind(popup.Loading))
                     .FillWidth()
-                    .Height(300)
+                    .Height(kLastLeagueList)
                     .Background(kWell),
                 Widget<LeagueMemberUI>().Named("UserMember").Hidden().Bind(popup.UserMember));
 }
@@ -131,7 +137,7 @@ Element Layout(MissionPrizeUI& view) {
 }
 
 Element Layout(LeagueMissionPopupUI& ladder) {
-  return Column(kSmallGap, Caption(kSubheading, "LeagueMissions"),
+  return Column(kSmallGap, Caption(kSubheading, "LeagueMissions").Named("Heading").Bind(ladder.Heading),
                 Row(0, Widget<MissionPrizeUI>().Named("Step").Bind(ladder.MissionPrizeCollection))
                     .Named("Steps")
                     .Bind(ladder.Steps))

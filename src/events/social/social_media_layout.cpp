@@ -17,7 +17,7 @@ struct ChannelParts {
   const char* name;
   const char* icon;
   void (SocialMediaPopupUI::*visit)();
-  PrizesUI*& prizes;
+  SinglePrizeUi*& prizes;
   engine::Node*& ico;
   AlarmUI*& alarm;
 };
@@ -30,7 +30,7 @@ Element ChannelButton(SocialMediaPopupUI& popup, const ChannelParts& parts) {
                           .CenterAt(kCenter)
                           .Bind(parts.ico);
   return Group(parts.name, ico,
-               Widget<PrizesUI>(false, 34.0f)
+               Widget<SinglePrizeUi>(44.0f)
                    .Named("SocialPrizeUI")
                    .CenterAt(kRight, -62, 0)
                    .Hidden()

@@ -74,7 +74,7 @@ void SocialMediaPopupUI::UpdateButtons(const std::string& name) {
     view.icon->SetLocalX(shows ? kIconBesidePrize : 0);
     if (!shows) continue;
     view.alarm->Active(AlarmType::Gift);
-    view.prizes->Init(*bundle);
+    view.prizes->Init(*bundle, true);
   }
 }
 

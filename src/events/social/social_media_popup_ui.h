@@ -17,7 +17,7 @@ namespace screens {
 
 class AlarmUI;
 
-class PrizesUI;
+class SinglePrizeUi;
 
 class SocialMediaPopupUI : public engine::Component {
  public:
@@ -39,10 +39,10 @@ class SocialMediaPopupUI : public engine::Component {
   void UpdateButtons(const std::string& name);
 
   ui::Image* BannerBazzar = nullptr;
-  PrizesUI* InstagramPrizes = nullptr;
-  PrizesUI* TelegramPrizes = nullptr;
-  PrizesUI* DiscordPrizes = nullptr;
-  PrizesUI* RubikaPrizes = nullptr;
+  SinglePrizeUi* InstagramPrizes = nullptr;
+  SinglePrizeUi* TelegramPrizes = nullptr;
+  SinglePrizeUi* DiscordPrizes = nullptr;
+  SinglePrizeUi* RubikaPrizes = nullptr;
   engine::Node* InstagramIco = nullptr;
   engine::Node* TelegramIco = nullptr;
   engine::Node* DiscordIco = nullptr;
@@ -59,7 +59,7 @@ class SocialMediaPopupUI : public engine::Component {
 
  private:
   struct Channel {
-    PrizesUI* prizes;
+    SinglePrizeUi* prizes;
     engine::Node* icon;
     AlarmUI* alarm;
   };

@@ -156,12 +156,12 @@ engine::Task StoryPopupUI::Hold() {
 }
 
 void StoryPopupUI::OnPointerUp(const ui::PointerEvent& event) {
-  if (!open_ || !isHolding) return;
+  // A drag that takes the press over does not lift the finger: the press goes on until the drag ends.
+  if (!open_ || !isHolding || !event.lifted) return;
   isHolding = false;
   hold_.Stop();
-  // A press that turned into a drag is not a tap, however short.
-  const bool moved = glm::distance(event.position, dragStartPos) > kCloseDistance / 4;
-  if (holdDuration < kTapSeconds && !moved) {
+  // Every short press steps, wherever the finger slid; one that slid far enough has closed the viewer.
+  if (holdDuration < kTapSeconds) {
     const float middle = node().CanvasBounds().Center().x;
     return ShowStory(event.position.x > middle ? currentIndex + 1 : currentIndex - 1);
   }

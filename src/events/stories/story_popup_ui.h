@@ -65,6 +65,8 @@ class StoryPressRelay : public ui::PressHandler {
 class StoryDragRelay : public ui::DragHandler {
  public:
   void OnDrag(const ui::PointerEvent& event) override { viewer->OnDrag(event); }
+  /// A press that turned into a drag is let go here.
+  void OnEndDrag(const ui::PointerEvent& event) override { viewer->OnPointerUp(event); }
 
   StoryPopupUI* viewer = nullptr;
 };

@@ -31,12 +31,8 @@ LeagueClass::LeagueClass(const LeagueClass& league)
       endTime(league.endTime),
       userPoint(league.userPoint),
       userRank(league.userRank),
-      mission(std::make_shared<LeagueMissionClass>(league.mission ? *league.mission : LeagueMissionClass())) {
-  for (const LeagueMemberClass& row : league.memberCollection) {
-    Merge({row.id, row.rank, row.user, row.teamName, row.teamLogo, row.level, row.point});
-  }
-  SortMembers();
-}
+      mission(std::make_shared<LeagueMissionClass>(league.mission ? *league.mission : LeagueMissionClass())),
+      memberCollection(league.memberCollection) {}
 
 int LeagueClass::GetMemberIndex(std::string_view user) const {
   const auto found = std::ranges::find(memberCollection, user, &LeagueMemberClass::user);

@@ -65,7 +65,7 @@ class LeagueClass {
 
   LeagueClass() = default;
   explicit LeagueClass(const LeagueResponse& league) { Reset(league); }
-  /// The copy has a mission of its own, and its members have no last values.
+  /// A deep copy: the rows keep their last ranks and points, and the mission is a copy of its own.
   LeagueClass(const LeagueClass& league);
   LeagueClass& operator=(const LeagueClass&) = delete;
 

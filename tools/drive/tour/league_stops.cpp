@@ -63,6 +63,8 @@ void TourLeague(Tour& tour) {
   tour.Snap("LeagueMenu", 3);
   tour.Tap("LeagueMenu/Weekly");
   tour.Snap("LeagueMenu-Weekly", 2);
+  tour.Tap("LeagueMenu/Missions");
+  tour.Snap("LeagueMenu-WeeklyMissions", 1);
   tour.Tap("LeagueMenu/Cup");
   tour.Snap("LeagueMenu-Cup", 2);
   screens::UiHandler::Instance->LeagueMenu->Close();
@@ -113,6 +115,9 @@ void TourLeague(Tour& tour) {
   screens::UiHandler::Instance->LeagueMenu->Close();
   tour.Tap("HomeMenu/League");
   tour.Await("LeagueMenu/LastResult");
+  tour.Tap("LeagueMenu/LastLeague");
+  tour.Snap("LeagueMenu-LastLeague", 2);
+  screens::PopupHandler::Instance->LastLeaguePopup->Close();
   tour.Tap("LeagueMenu/LastResult");
   tour.Snap("LeagueMenu-LastResult", 2);
   tour.Tap("LeagueMenu/Daily");

@@ -11,6 +11,8 @@ struct PointerEvent {
   engine::Vec2 pressed_at{0};
   /// Since the last event.
   engine::Vec2 delta{0};
+  /// The finger has left the screen; a press that a drag took over, or another press replaced, ends without.
+  bool lifted = false;
 };
 
 /// On its own, it just keeps fingers from what lies behind its node.
