@@ -3,9 +3,11 @@
 
 #include "engine/ui/controls/scroll_view.h"
 #include "model/profile/profile_handler.h"
+#include "shell/controller/popup_handler.h"
 #include "shell/controller/ui_handler.h"
 #include "shell/home/home_menu.h"
 #include "shell/home/offer_ui.h"
+#include "shell/popups/msg_box.h"
 #include "squad/club/club_menu.h"
 #include "squad/club/game_item_ui.h"
 #include "squad/packs/pack_popup_ui.h"
@@ -208,6 +210,13 @@ const Interruption kInterruptions[] = {
        AwaitCredit(game, product);
      },
      false},
+    {"CloseTheBoxOfAFailedConsume", [](drive::Driver& game) { game.fakes.billing.consumes_to_fail = 1; },
+     [](drive::Driver& game, const Product& product) {
+       EXPECT_EQ(game.AwaitMessage(), "MarketConnectionError");
+       game.Tap("MsgBox/Close");
+       AwaitCredit(game, product);
+     },
+     false},
     {"TheStoreForgetsTheProductAcrossARestart",
      [](drive::Driver& game) { game.fakes.billing.consumes_to_fail = 1; },
      [](drive::Driver& game, const Product& product) {
@@ -322,6 +331,116 @@ INSTANTIATE_TEST_SUITE_P(EachStep, StorePurchaseCut,
                            return std::string(std::get<0>(info.param).name) + "_" +
                                   std::get<1>(info.param).name;
                          });
+
+/// A money purchase, from each place that sells one.
+struct MoneyPurchase : ShopJourney, testing::WithParamInterface<Product> {};
+
+// The sale is reported in rials, and a purchase through an offer ends the offer's saved view record.
+TEST_P(MoneyPurchase, IsReportedInRialsAndEndsTheSavedRecordOfItsOffer) {
+  const Product& product = GetParam();
+  const std::string sku(engine::EnumName(product.sku));
+  // Packs are sold for money only as offers.
+  const bool through_offer = sku.find("Pack") != std::string::npos;
+  server::AccountState state = server::AccountState::Veteran();
+  state.gem = 10;
+  game.LaunchAtHome(state);
+  const std::optional<std::string> record_before = game.fakes.preferences.Lookup("OfferMetaData");
+  product.buy(game);
+  const std::optional<std::string> record = game.fakes.preferences.Lookup("OfferMetaData");
+  if (through_offer) {
+    ASSERT_TRUE(record.has_value());
+  } else {
+    EXPECT_EQ(record, record_before);
+  }
+  game.Tap("StandInPrompt/Finish");
+  AwaitCredit(game, product);
+  game.Run(1);
+
+  const int price = ShopHandler::Instance->GetShopItem(product.sku)->cost.price;
+  const auto& sales = game.fakes.analytics.business;
+  ASSERT_EQ(sales.size(), 1);
+  EXPECT_EQ(sales[0].currency, "IRR");
+  EXPECT_EQ(sales[0].amount, price * 1000);
+  EXPECT_EQ(sales[0].item_type, through_offer ? "Pack" : "Gem");
+  EXPECT_EQ(sales[0].item_id, sku);
+  EXPECT_EQ(sales[0].cart_type, "Shop");
+  EXPECT_EQ(game.fakes.preferences.Lookup("OfferMetaData"), through_offer ? std::nullopt : record);
+  ExpectSavedOnServer();
+}
+
+INSTANTIATE_TEST_SUITE_P(FromEachPlace, MoneyPurchase, testing::ValuesIn(kProducts),
+                         [](const testing::TestParamInfo<Product>& info) { return info.param.name; });
+
+/// The store a build is made for, and the box that tells its billing cannot be reached.
+struct StoreBuild {
+  core::ApkType store;
+  const char* unready;
+};
+
+void PrintTo(const StoreBuild& build, std::ostream* out) { *out << engine::EnumName(build.store); }
+
+struct StoreName : ShopJourney, testing::WithParamInterface<StoreBuild> {};
+
+// A purchase the store did not complete is reported under the build's store, and a store that cannot bill
+// is named in its box, which buys nothing.
+TEST_P(StoreName, NamesTheStoreThatFailed) {
+  const auto [store, unready] = GetParam();
+  const std::string name(engine::EnumName(store));
+  game.settings.ApkName = store;
+  server::AccountState state = server::AccountState::Veteran();
+  state.gem = 10;
+  Open(state);
+  game.Tap("ShopMenu/Gem1/Buy");
+  game.Tap("StandInPrompt/Cancel");
+  EXPECT_EQ(game.AwaitMessage(), "CancelPurchase");
+  game.Tap("MsgBox/Ok");
+  const auto& errors = game.fakes.analytics.errors;
+  const auto null = std::ranges::find_if(
+      errors, [](const platform::ErrorEvent& error) { return error.text.starts_with("PurchaseNull-"); });
+  ASSERT_NE(null, errors.end());
+  EXPECT_EQ(null->text, "PurchaseNull-" + name);
+  EXPECT_EQ(null->severity, platform::Severity::Critical);
+
+  // The store stops billing.
+  game.fakes.billing.billingNotSupportedEvent.Raise("Billing is unavailable");
+  const std::size_t requests = game.backend().Requests().size();
+  game.Tap("ShopMenu/Gem1/Buy");
+  EXPECT_EQ(game.AwaitMessage(), unready);
+  EXPECT_EQ(PopupHandler::Instance->MsgBox->Shown().ok, "Retry");
+  game.Tap("MsgBox/Ok");
+  game.AwaitGone("MsgBox");
+  game.Run(1);
+  EXPECT_FALSE(game.Shows("StandInPrompt"));
+  EXPECT_EQ(game.backend().Requests().size(), requests);
+  EXPECT_FALSE(game.fakes.preferences.values.contains("FailedPurchase"));
+  EXPECT_EQ(model::UserProfile().gem, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachStore, StoreName,
+                         testing::Values(StoreBuild{core::ApkType::Bazar, "BazaarConnectionError"},
+                                         StoreBuild{core::ApkType::Myket, "MyketConnectionError"}),
+                         [](const testing::TestParamInfo<StoreBuild>& info) {
+                           return std::string(engine::EnumName(info.param.store));
+                         });
+
+// The server counts the gems: a booster bought without them is refused, and nothing is charged or saved.
+TEST_F(ShopJourney, TooFewGemsAreRefusedByTheServerAndChangeNothing) {
+  server::AccountState state = server::AccountState::Veteran();
+  state.gem = 0;
+  Open(state);
+  const Holdings before = InMemory();
+  game.Tap("ShopMenu/Booster2x/Buy");
+  EXPECT_EQ(game.AwaitMessage(), "AreypuOk");
+  game.Tap("MsgBox/Yes");
+  EXPECT_EQ(game.AwaitMessage(), "NotEnoughGem");
+  game.Tap("MsgBox/Ok");
+  game.AwaitGone("MsgBox");
+  EXPECT_EQ(InMemory(), before);
+  EXPECT_FALSE(model::UserProfile().booster.IsBoosterActive(
+      ShopHandler::Instance->GetShopItem(model::ShopSku::Booster2x)->earn.booster));
+  EXPECT_FALSE(game.fakes.preferences.values.contains("FailedPurchase"));
+  ExpectSavedOnServer();
+}
 
 TEST_F(ShopJourney, AnUncreditedPaymentOutlivesOtherPurchasesAndIsCreditedBeforeTheNext) {
   server::AccountState state = server::AccountState::Veteran();
