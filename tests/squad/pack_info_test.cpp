@@ -224,6 +224,43 @@ TEST_F(PackInfoJourney, TheBoxEventsAreSentOnceUnderAnABTest) {
   EXPECT_EQ(analytics.Count("Trial:Popup:PackInfo:KingsPack:Clik"), 0);
 }
 
+// Once the offer's player was changed, the ad button waits until 5 seconds after that offer's end, whichever
+// offer is shown meanwhile.
+TEST_F(PackInfoJourney, TheChangeOfferButtonWaitsUntilFiveSecondsAfterTheFormerOffersEnd) {
+  game.LaunchAtHome(server::AccountState::Veteran());
+  const std::string button = "PackInfoPopupUI/OfferBoxV1/AdsButton";
+  PackInfoBoxUI& box = *Boxes().OfferBoxV1;
+  game.Tap("OfferUI");
+  game.Await(button);
+  const model::OfferClass former = *box.Offer;
+  game.Tap(button);
+  ASSERT_EQ(game.fakes.ads.shown.size(), 1);
+  game.fakes.ads.closed.Raise(true);
+  game.RunUntil([&] { return game.fakes.preferences.values.contains("ChangeOfferUnix"); }, "the change");
+  EXPECT_EQ(game.fakes.preferences.values.at("ChangeOfferUnix"), std::to_string(former.EndUnix + 5));
+  EXPECT_FALSE(game.Shows(button));
+  box.Close();
+  game.Run(0.5f);
+
+  core::UnixTimeCtrl& clock = *core::UnixTimeCtrl::ins;
+  const struct {
+    int now;
+    bool shown;
+  } moments[] = {{former.EndUnix - 1, false}, {former.EndUnix + 5, false}, {former.EndUnix + 6, true}};
+  for (const auto& [now, shown] : moments) {
+    SCOPED_TRACE(now - former.EndUnix);
+    clock.TimeData.now_unix += now - clock.Now_unix;
+    clock.SetUnix();
+    ASSERT_EQ(clock.Now_unix, now);
+    const model::OfferClass offer{.Id = 7, .StartUnix = now - 600, .EndUnix = now + 3600, .Sku = "KingsPack"};
+    Boxes().ShowPopup(Discounted(model::CurrencyType::Rial), offer, [](bool) {});
+    game.Run(1);
+    EXPECT_EQ(game.Shows(button), shown);
+    box.Close();
+    game.Run(0.5f);
+  }
+}
+
 /// The first offer design's opening, watched frame by frame.
 struct OfferOpening : PackInfoJourney {
   PackInfoBoxUI& box() { return *Boxes().OfferBoxV1; }
