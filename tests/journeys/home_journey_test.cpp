@@ -133,6 +133,8 @@ TEST_F(Home, ARenamedTeamIsShownAsWrittenEvenWhenItLooksLikeMarkupOrAKey) {
   game.AwaitGone("TeamNamePopupUI");
   EXPECT_EQ(closed, 1);
   EXPECT_EQ(profile().team.name, written);
+  // The plate under the captain shows it at once.
+  EXPECT_EQ(home().TeamName->GetText(), engine::Literal(written));
   Reopen();
   EXPECT_EQ(home().TeamName->GetText(), engine::Literal(written));
 }

@@ -67,7 +67,7 @@ void HomeMenu::Init() {
   core::Extention::SetLocalizedStringOrText(StartButtonText, "UiTable",
                                             core::LiveOptions::Instance->UIData.startButton);
   if (Logo) ChangeLogo();
-  TeamName->SetText(engine::Literal(Profile().team.name));
+  ShowTeamName();
   RefreshOffer();
   SetActive(true);
   if (HeaderUI* header = UiHandler::Instance->Header) {
@@ -105,6 +105,8 @@ void HomeMenu::ShowPromoteBanner(const std::vector<engine::ImagePtr>& pictures, 
 void HomeMenu::ShowOfferDetail() { Offer->Show(); }
 
 void HomeMenu::ChangeLogo() { Logo->SetSprite(Catalogue().GetTeamLogo(Profile().team.logo)); }
+
+void HomeMenu::ShowTeamName() { TeamName->SetText(engine::Literal(Profile().team.name)); }
 
 void HomeMenu::RefreshOffer() {
   Offer->Hide();

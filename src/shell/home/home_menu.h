@@ -29,6 +29,8 @@ class HomeMenu : public engine::Component, public match::HomeWidgets, public Hom
   void Init();
   void ChangeLogo();
   void RefreshOffer();
+  /// The plate under the captain: the club's name as it was written.
+  void ShowTeamName();
   bool IsPlayerUpgradeAvailable();
   void SetChallengeAlarm() override;
   /// The first challenge button that is switched off, or the first of all; null when there are none.

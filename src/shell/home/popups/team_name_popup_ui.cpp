@@ -4,6 +4,7 @@
 #include "model/api/endpoints.h"
 #include "model/profile/profile_handler.h"
 #include "shell/controller/ui_handler.h"
+#include "shell/home/home_menu.h"
 #include "shell/popups/msg_box.h"
 
 namespace screens {
@@ -29,6 +30,7 @@ void TeamNamePopupUI::SubmitTeamName() {
                             return ShowMessage({"ConnectionFailed"});
                           }
                           model::UserProfile().team.name = name;
+                          if (HomeMenu* home = UiHandler::Instance->HomeMenu) home->ShowTeamName();
                           Close();
                         }));
 }
