@@ -56,7 +56,7 @@ Element Profile(HomeMenu& home) {
 /// Switched on by the live-operations calendar.
 Element Challenges() {
   const Element slot = IconButton("Challenge", kSpecial, "menu/Challenge").Size(84).Hidden();
-  return Row(kChallengesApart, slot, slot).Named("Challenges").CenterAt(kTop, 0, -150);
+  return Row(kChallengesApart, slot, slot).Named("Challenges").CenterAt(kTop, 0, -128);
 }
 
 /// The icons on both sides of the avatar.
