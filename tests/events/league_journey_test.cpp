@@ -1,3 +1,4 @@
+#include <array>
 #include <chrono>
 
 #include <gmock/gmock.h>
@@ -113,6 +114,17 @@ struct Leagues : test::HomeJourney {
   }
   static constexpr int kGroup = 12;
 
+  /// The name of the tier logo that stands in the strip's window; empty when none is in it.
+  static std::string TierInWindow(const LeagueInfoUI& strip) {
+    const engine::Bounds window = strip.ScrollableLeagueTypePanel->Parent()->CanvasBounds();
+    for (const ui::Image* logo : {strip.BronzeLeagueLogo, strip.SilverLeagueLogo, strip.GoldLeagueLogo})
+      if (window.Contains(logo->node().CanvasBounds().Center())) return logo->node().Name();
+    return "";
+  }
+  static std::string TierLogo(int level) {
+    return std::array{"BronzeLeagueLogo", "SilverLeagueLogo", "GoldLeagueLogo"}.at(level - 1);
+  }
+
   /// The profile and the past league records as the server has them now.
   void ReloadProfile() {
     bool loaded = false;
@@ -170,6 +182,31 @@ TEST_F(Leagues, TheMenuListsTheGroupWithTheUsersRowAndItsLines) {
   EXPECT_TRUE(menu().LeagueInfo->Banner->ActiveSelf());
   menu().Close();
   EXPECT_FALSE(menu().node().ActiveSelf());
+}
+
+// The strip's window shows the tier the group belongs to; after a change of tier it starts at the old one
+// and slides to the new one.
+TEST_F(Leagues, TheTierWindowShowsTheGroupsTierAndSlidesFromTheLastOne) {
+  OpenHome();
+  OpenLeague();
+  LeagueInfoUI& strip = *menu().LeagueInfo;
+  const model::LeaguePtr daily = menu().League;
+  ASSERT_EQ(daily->level, 1);
+  EXPECT_EQ(TierInWindow(strip), "BronzeLeagueLogo");
+
+  struct Change {
+    int from, to;
+  };
+  for (const Change change :
+       {Change{0, 3}, Change{0, 2}, Change{1, 2}, Change{2, 3}, Change{3, 2}, Change{2, 1}}) {
+    SCOPED_TRACE(testing::Message() << change.from << " to " << change.to);
+    daily->level = change.to;
+    strip.Init(daily, change.from);
+    game.Run(0.1f);
+    EXPECT_EQ(TierInWindow(strip), TierLogo(change.from == 0 ? change.to : change.from));
+    game.Run(3.5f);
+    EXPECT_EQ(TierInWindow(strip), TierLogo(change.to));
+  }
 }
 
 // With the top prizes switched on, the side shows the first prizes of the shown group's tier; the cup ranking
@@ -585,6 +622,9 @@ TEST_F(Leagues, TheFinishedSeasonIsShownInTheMenuAndTheLastLeaguePopup) {
   EXPECT_EQ(listed, static_cast<int>(last->memberCollection.size()));
   EXPECT_TRUE(popup.LeagueInfo->LeagueLevel->ActiveSelf());
   EXPECT_FALSE(popup.LeagueInfo->Time->ActiveSelf());
+  // The finished group's own tier, the one the user was promoted from.
+  ASSERT_EQ(last->level, 1);
+  EXPECT_EQ(TierInWindow(*popup.LeagueInfo), "BronzeLeagueLogo");
 }
 
 // The weekly tab offers its own mission ladder beside the daily one that the menu shows at first.

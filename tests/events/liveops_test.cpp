@@ -7,6 +7,7 @@
 #include "engine/json/value.h"
 #include "engine/ui/graphics/box.h"
 #include "engine/ui/graphics/text.h"
+#include "events/career/take_prize_popup_ui.h"
 #include "events/leaderboard/leader_board_popup_ui.h"
 #include "events/liveops/challenge_menu.h"
 #include "events/liveops/challenge_ui.h"
@@ -266,6 +267,27 @@ TEST_F(LiveOps, ARefillHidesWhatTheLastEventLeftAndPlacesPointPrizesOnTheBar) {
   EXPECT_EQ(shown, (std::vector<bool>{true, true, false, false, true}));
   EXPECT_FALSE(Menu().ChallengeLeaderBoardBox->User->node().ActiveSelf())
       << "no pinned row before the answer";
+}
+
+// A result names its event; one that has left the calendar is named by the prize's own title, or else as a
+// challenge, never by a bare placeholder.
+TEST_F(LiveOps, AChallengeResultIsTitledEvenWhenItsEventHasLeftTheCalendar) {
+  const int now = core::UnixTimeCtrl::ins->Now_unix;
+  Configure(Once("SpringCup", now - 100, now + 9000));
+  ChallengeResultUI& result = *UiHandler::Instance->TakePrizePopup->ChallengeResultView;
+  struct Case {
+    std::string id, title, shown;
+  };
+  for (const Case& c :
+       {Case{"SpringCup", "Old name", "نتیجهٔ SpringCup"}, Case{"WinterCup", "Winter Cup", "نتیجهٔ Winter Cup"},
+        Case{"WinterCup", "", "نتیجهٔ چالش"}}) {
+    model::PrizeResponse prize;
+    prize.type = model::PrizeType::Challenge;
+    prize.data.challangeId = c.id;
+    prize.data.title = c.title;
+    result.ShowPopup(prize, {});
+    EXPECT_EQ(result.Title->GetText(), c.shown) << c.id << " " << c.title;
+  }
 }
 
 }  // namespace

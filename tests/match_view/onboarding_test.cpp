@@ -185,7 +185,8 @@ TEST_F(Guide, WithoutItsButtonTheMaskLetsTheStepGo) {
   EXPECT_EQ(actions, 0);
 }
 
-// The league screen left without the mask's tap still leads on to the ball basket.
+// The league screen left without the mask's tap still leads on to the ball basket; the tap that never came
+// is not reported.
 TEST_F(Guide, TheGuideGoesOnWhenTheMaskedButtonGoes) {
   game.PatchConfig("ballBasket", R"({"capacity": 10, "dayLimit": 3, "firstDayLimit": 3})");
   game.LaunchAtHome({.played = 6, .won = 6, .balls = 10, .baskets_opened = 1, .league_points = 10});
@@ -199,7 +200,7 @@ TEST_F(Guide, TheGuideGoesOnWhenTheMaskedButtonGoes) {
   game.RunUntil(
       [] { return mask().IsShown() && mask().Target() && mask().Target()->Name() == "BallBasketUI"; },
       "the mask over the ball basket");
-  EXPECT_EQ(game.fakes.analytics.Count("Onboarding:10-Action"), 1);
+  EXPECT_EQ(game.fakes.analytics.Count("Onboarding:10-Action"), 0);
   game.Run(0.5f);
   game.Tap("AssistantMask/Target");
   game.Await("PackInfoPopupUI");

@@ -59,12 +59,13 @@ Element Layout(LeagueInfoUI& strip) {
   const auto tier = [](std::string name, ui::Image*& logo) {
     return Picture().Named(std::move(name)).Size(kTierLogo).Bind(logo);
   };
-  // The three tiers stand one above the other and the window shows one of them.
-  const Element tiers = Column(kStripHeight - kTierLogo, tier("GoldLeagueLogo", strip.GoldLeagueLogo),
-                               tier("SilverLeagueLogo", strip.SilverLeagueLogo),
-                               tier("BronzeLeagueLogo", strip.BronzeLeagueLogo))
-                            .Named("ScrollableLeagueTypePanel")
-                            .Bind(strip.ScrollableLeagueTypePanel);
+  // The three tiers stand one above the other and the window shows one of them. Bronze is on top, so that
+  // raising the strip by one step brings the next higher tier up into the window.
+  const Element tiers =
+      Column(kStripHeight - kTierLogo, tier("BronzeLeagueLogo", strip.BronzeLeagueLogo),
+             tier("SilverLeagueLogo", strip.SilverLeagueLogo), tier("GoldLeagueLogo", strip.GoldLeagueLogo))
+          .Named("ScrollableLeagueTypePanel")
+          .Bind(strip.ScrollableLeagueTypePanel);
   const Element window =
       Group("Window",
             Panel(kGoldCard).Named("PromotionHighlight").Stretch().Opacity(0).Bind(strip.PromotionHighlight),

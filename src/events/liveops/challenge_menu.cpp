@@ -302,12 +302,11 @@ void ChallengeResultUI::ShowPopup(const model::PrizeResponse& prize, engine::Act
   End = std::move(end);
   const ChallengePtr event =
       LiveOpsHandler::Instance ? LiveOpsHandler::Instance->GetChallenge(prize.data.challangeId) : nullptr;
-  if (event) {
-    Title->SetText(
-        core::Extention::GetLocalizedStringWithArguments("UiTable", "ChallengeResult", {event->title}));
-  } else {
-    Title->SetEntry("UiTable", "ChallengeResult");
-  }
+  // An event that has left the calendar is named by the title the prize carries, or else as a challenge,
+  // so that the title never shows its bare placeholder.
+  std::string title = event ? event->title : prize.data.title;
+  if (title.empty()) title = "Challenge";
+  Title->SetText(core::Extention::GetLocalizedStringWithArguments("UiTable", "ChallengeResult", {title}));
   UserRankText->SetEntry("UiTable", "ChallengeResultRank", {std::to_string(prize.data.rank)});
   UserPoint->SetText(Whole(prize.data.score) + " <sprite name=point>");
   // A challenge that nobody won has no champion to show. Another team's name is drawn as its owner wrote it.

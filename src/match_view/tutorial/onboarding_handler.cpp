@@ -116,9 +116,10 @@ void OnboardingHandler::Point(const Guide& guide) {
     if (guide.then) guide.then();
     return;
   }
-  // A mask whose button is missing or has gone lets the step go; the road goes on as after the tap.
-  assistant.Mask->Init(guide.target(), guide.action, Guard([guide](bool /*tapped*/) {
-                         if (guide.actionEvent) Event(guide.step, "Action");
+  // A mask whose button is missing or has gone lets the step go; the road goes on as after the tap, but
+  // only a tap is reported as the step's action.
+  assistant.Mask->Init(guide.target(), guide.action, Guard([guide](bool tapped) {
+                         if (tapped && guide.actionEvent) Event(guide.step, "Action");
                          if (guide.then) guide.then();
                        }));
 }

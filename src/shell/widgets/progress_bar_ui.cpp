@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "shell/theme/parts.h"
 
@@ -60,8 +61,11 @@ void ProgressBarUI::Reach(float from, float to, bool animate, float delay,
 
 void ProgressBarUI::ShowCount(float current, float max, bool animate, float delay) {
   const std::optional<int> shown = WholeNumber(AmountText->GetText());
+  // The counter counts whole numbers on its way and ends on the value itself.
   Reach(static_cast<float>(shown.value_or(0)), current, animate && shown, delay,
-        [this, max](float value) { AmountText->SetText(fmt::format("{}/{}", value, max)); });
+        [this, current, max](float value) {
+          AmountText->SetText(fmt::format("{}/{}", value == current ? value : std::round(value), max));
+        });
 }
 
 Element Layout(ProgressBarUI& bar, const ProgressBarUI::Look& look) {
