@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 
 #include "shell/theme/parts.h"
 
@@ -61,11 +60,8 @@ void ProgressBarUI::Reach(float from, float to, bool animate, float delay,
 
 void ProgressBarUI::ShowCount(float current, float max, bool animate, float delay) {
   const std::optional<int> shown = WholeNumber(AmountText->GetText());
-  // The counter counts whole numbers on its way and ends on the value itself.
   Reach(static_cast<float>(shown.value_or(0)), current, animate && shown, delay,
-        [this, current, max](float value) {
-          AmountText->SetText(fmt::format("{}/{}", value == current ? value : std::round(value), max));
-        });
+        [this, max](float value) { AmountText->SetText(fmt::format("{}/{}", value, max)); });
 }
 
 Element Layout(ProgressBarUI& bar, const ProgressBarUI::Look& look) {
