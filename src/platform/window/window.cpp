@@ -35,13 +35,17 @@ void Press(const SDL_KeyboardEvent& event, engine::Input& input) {
   for (engine::InputEvent& translated : effect.events) input.Push(std::move(translated));
 }
 
-/// A software renderer allocates and frees megabytes each frame; handing them back to the system every time
-/// doubles the slowest frames.
+/// A software renderer allocates and frees megabytes each frame, in pieces under a megabyte; handing them
+/// back to the system every time doubles the slowest frames. Blocks of a megabyte or more (textures, render
+/// targets, the figures' atlases, decoded pictures) are made only a few times a match, mostly while it loads:
+/// each gets a mapping of its own, which goes back to the system when it is freed. Left in the heap, they
+/// made holes that smaller blocks kept open, and the heap grew by 10 to 30 MiB with each of the first
+/// matches.
 void KeepFreedMemory() {
 #ifdef __GLIBC__
   constexpr int kMebibyte = 1 << 20;
   mallopt(M_TRIM_THRESHOLD, 64 * kMebibyte);
-  mallopt(M_MMAP_THRESHOLD, 16 * kMebibyte);
+  mallopt(M_MMAP_THRESHOLD, kMebibyte);
 #endif
 }
 
