@@ -37,7 +37,7 @@ Element TapToContinue() {
 
 /// An empty slot for each try, so that the row keeps its three places; `mark` is the tick that a pass shows.
 Element Mark(const std::string& name, engine::Node*& mark) {
-  return Group(name + "Slot", Panel(kDot).Tint(kWhite.WithAlpha(0.28f)).Size(kMarkSide).Anchor(kCenter),
+  return Group(name + "Slot", Panel(kDot).Tint(kWhite.WithAlpha(0.5f)).Size(kMarkSide).Anchor(kCenter),
                Picture("menu/Tick").Named(name).Size(kMarkSide - 6).Anchor(kCenter).Hidden().Bind(mark))
       .Size(kMarkSide);
 }
