@@ -13,9 +13,19 @@
 namespace engine {
 namespace {
 
-RenderTarget& Fitted(std::optional<RenderTarget>& target, glm::ivec2 size, bool multisampled) {
-  if (!target || !target->Matches(size, multisampled)) target.emplace(size, multisampled);
+RenderTarget& Fitted(std::optional<RenderTarget>& target, glm::ivec2 size, bool multisampled,
+                     GLenum color = GL_RGBA8) {
+  if (!target || !target->Matches(size, multisampled, color)) target.emplace(size, multisampled, color);
   return *target;
+}
+
+/// The colour format of the bound framebuffer, so that samples can resolve straight into it.
+GLenum DrawnColorFormat(GLint framebuffer) {
+  GLint alpha = 0;
+  glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER,
+                                        framebuffer == 0 ? GL_BACK : GL_COLOR_ATTACHMENT0,
+                                        GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &alpha);
+  return alpha > 0 ? GL_RGBA8 : GL_RGB8;
 }
 
 /// Leaves GL as a 2D renderer expects to find it.
@@ -36,9 +46,10 @@ class GlSceneRenderer final : public SceneRenderer {
     if (!camera) return false;
     GLint screen = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &screen);
+    const GLenum format = DrawnColorFormat(screen);
     Prepare(*camera, {width, height});
     if (list_.high_quality) {
-      Fitted(main_target_, {width, height}, true).Bind();
+      Fitted(main_target_, {width, height}, true, format).Bind();
     } else {
       main_target_.reset();
       glBindFramebuffer(GL_FRAMEBUFFER, screen);

@@ -59,5 +59,37 @@ TEST(AthletePicture, OneMergedDrawLooksLikeItsSeparateParts) {
   EXPECT_LT(DifferingPixels(merged, separate), covered / 100);
 }
 
+// High quality draws into samples of its own and resolves them into the window.
+TEST(AthletePicture, HighQualityReachesTheWindowFrameAfterFrameWithOnlyItsEdgesSmoothed) {
+  const test::GraphicsDriverAllocations driver;
+  const platform::Window window({.width = kSide, .height = kSide, .offscreen = true});
+  const auto renderer = engine::MakeSceneRenderer(test::SharedAssets());
+  test::TestWorld world;
+  world.Spawn<engine::Camera>().node().SetLocalPosition({0, 1.2f, -1.3f});
+  const auto shoot = [&](int quality) {
+    world.display().quality_level = quality;
+    engine::DrawStatistics statistics;
+    renderer->DrawMainCamera(world, kSide, kSide, statistics);
+    return window.Capture();
+  };
+  const auto changed = [](const engine::Image& one, const engine::Image& other) {
+    return one.Pixels() != other.Pixels();
+  };
+  const engine::Image empty = shoot(2);
+  Body& body = *Body::Create(world.root(), kBaseBody);
+  model::PlayerAppearanceClass look{.BodyColor = "BlackM", .Hair = "H_01", .HairColor = "Yellow"};
+  DressForMatch(body, look, world.assets().FindTexture("Kit_03"), "Red", 7);
+  world.Run(0.2f);
+  const engine::Image low = shoot(1);
+  const engine::Image high = shoot(2);
+  const engine::Image again = shoot(2);
+
+  const int covered = DifferingPixels(low, empty);
+  EXPECT_GT(covered, kSide * kSide / 10);
+  EXPECT_TRUE(changed(high, low)) << "the edges are smoothed";
+  EXPECT_LT(DifferingPixels(high, low), covered / 10);
+  EXPECT_FALSE(changed(again, high));
+}
+
 }  // namespace
 }  // namespace match
