@@ -57,6 +57,15 @@ struct Leagues : test::HomeJourney {
     game.Tap("HomeMenu/League");
     game.Await("LeagueResultPopupUI");
   }
+  /// Ends the season, takes its prize and closes the new season's popup.
+  void EndSeasonAndTakeItsPrize() {
+    EndSeason();
+    game.Tap("LeagueResultPopupUI/Button");
+    game.RunUntil([] { return menus().PackPopup->IsOpen(); }, "the season prize");
+    ClosePacks();
+    game.Await("LeaguePopupUI");
+    popups().LeaguePopup->Close();
+  }
   /// The daily group of twelve with the user at `rank`; the others hold their points by their rank.
   model::LeagueResponse Group(int rank, int point) {
     const model::LeaguePtr daily = profile().league.Get("d");
@@ -348,12 +357,7 @@ TEST_F(Leagues, CancellingAFailedClaimGoesOnAndLeavesThePrizeToTake) {
 
 TEST_F(Leagues, ASecondSeasonWithoutPointsRelegates) {
   OpenHome();
-  EndSeason();
-  game.Tap("LeagueResultPopupUI/Button");
-  game.RunUntil([] { return menus().PackPopup->IsOpen(); }, "the season prize");
-  ClosePacks();
-  game.Await("LeaguePopupUI");
-  popups().LeaguePopup->Close();
+  EndSeasonAndTakeItsPrize();
   // The table draws the group of the new season, not the one the season's end discarded.
   EXPECT_EQ(menu().League, profile().league.Get("d"));
   EXPECT_TRUE(menu().League->active);
@@ -576,12 +580,7 @@ TEST_F(Leagues, TheUsersRowMovesFromItsOldRankToItsNewOne) {
 // popup's button lists it in the last-league popup; a tap on the tier strip opens the tiers' overview.
 TEST_F(Leagues, TheFinishedSeasonIsShownInTheMenuAndTheLastLeaguePopup) {
   OpenHome();
-  EndSeason();
-  game.Tap("LeagueResultPopupUI/Button");
-  game.RunUntil([] { return menus().PackPopup->IsOpen(); }, "the season prize");
-  ClosePacks();
-  game.Await("LeaguePopupUI");
-  popups().LeaguePopup->Close();
+  EndSeasonAndTakeItsPrize();
   menu().Close();
   const model::LeaguePtr last = profile().league.Get("ld");
   ASSERT_TRUE(last);

@@ -298,8 +298,7 @@ TEST_F(LineupEdges, ALevelUpTheGameCanRefuseItselfSendsNoRequest) {
       {"CardsSpentSinceOpening", [](model::PlayerClass& player) { player.card = 0; }, "NotEnoughCard"},
       {"CoinsSpentSinceOpening", [](model::PlayerClass&) { model::UserProfile().coin = 0; }, "NotEnoughCoin"},
   };
-  server::AccountState state = server::AccountState::Veteran();
-  state.coin = 100000;
+  const server::AccountState state = test::RichVeteran();
   for (const LocalRefusal& refusal : refusals) {
     SCOPED_TRACE(refusal.name);
     game.LaunchAtHome(state);
@@ -333,8 +332,7 @@ TEST_F(LineupEdges, ALevelUpTheGameCanRefuseItselfSendsNoRequest) {
 }
 
 TEST_F(LineupEdges, ALevelUpWithCardsToSpareStaysReadyForTheNext) {
-  server::AccountState state = server::AccountState::Veteran();
-  state.coin = 100000;
+  server::AccountState state = test::RichVeteran();
   game.LaunchAtHome(state);
   const model::PlayerPtr first = Squad()[0];
   model::MetaHandler& meta = model::Meta();
@@ -396,8 +394,7 @@ TEST_F(LineupEdges, TheSkillTreeIsRedrawnForTheNextPlayerWithoutTheLastOnesLines
 }
 
 TEST_F(LineupEdges, ALogoBoughtInTheChooserBecomesTheTeamsAndIsKeptAcrossARestart) {
-  server::AccountState state = server::AccountState::Veteran();
-  state.coin = 100000;
+  const server::AccountState state = test::RichVeteran();
   game.LaunchAtHome(state);
   LineupMenu& menu = Open();
   game.Tap("LineupMenu/ChooseLogo");

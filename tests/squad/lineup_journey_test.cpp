@@ -33,6 +33,13 @@ struct Lineup : test::Journey {
     return *UiHandler::Instance->LineupMenu;
   }
 
+  /// Signs the account in on the server as on the device, and opens its lineup.
+  LineupMenu& OpenAs(const server::AccountState& state) {
+    game.SignIn(state);
+    game.LaunchAtHome(state);
+    return Open();
+  }
+
   /// An owned bench card whose post has a slot on the court.
   PlayerCardUI& BenchCard(const LineupMenu& menu) {
     for (PlayerCardUI* card : menu.BenchLineup->CardCollection) {
@@ -124,11 +131,7 @@ TEST_F(Lineup, ACardDroppedOnAnotherPostFliesBackAndTheDragEnds) {
 }
 
 TEST_F(Lineup, LevellingUpSpendsCoinsAndGrowsThePowers) {
-  server::AccountState state = server::AccountState::Veteran();
-  state.coin = 100000;
-  game.SignIn(state);
-  game.LaunchAtHome(state);
-  LineupMenu& menu = Open();
+  LineupMenu& menu = OpenAs(test::RichVeteran());
   PlayerCardUI& card = *menu.CourtLineup->CardCollection[0];
   game.Tap(card.node());
   PlayerInfoUI& panel = *menu.CourtLineup->PlayerInfo;
@@ -259,8 +262,7 @@ TEST_F(Lineup, ALevelUpTheServerRefusesSaysWhyAndChangesNothing) {
        },
        "ConnectionFailed"},
   };
-  server::AccountState state = server::AccountState::Veteran();
-  state.coin = 100000;
+  const server::AccountState state = test::RichVeteran();
   game.SignIn(state);
   for (const Refusal& refusal : refusals) {
     SCOPED_TRACE(refusal.name);
@@ -345,8 +347,7 @@ TEST_F(Lineup, ACardsTreeButtonOpensTheFullScreenInfoWithItsSkillTree) {
 
 // The guide's level-up step holds for the full-screen info as for the lineup's panels.
 TEST_F(Lineup, TheGuidePointsAtTheLevelUpOfTheFullScreenInfo) {
-  server::AccountState state = server::AccountState::Veteran();
-  state.coin = 100000;
+  const server::AccountState state = test::RichVeteran();
   game.LaunchAtHome(state);
   LineupMenu& menu = Open();
   // The last lesson is under way; set once the lineup has opened, so that its own step stays out of the way.
@@ -402,11 +403,7 @@ TEST_F(Lineup, TheFullScreenInfoMakesWayForTheShop) {
 
 // A level-up in the full-screen info shows on the lineup's card once the info closes.
 TEST_F(Lineup, ALevelUpInTheFullScreenInfoShowsOnItsCard) {
-  server::AccountState state = server::AccountState::Veteran();
-  state.coin = 100000;
-  game.SignIn(state);
-  game.LaunchAtHome(state);
-  LineupMenu& menu = Open();
+  LineupMenu& menu = OpenAs(test::RichVeteran());
   PlayerCardUI& card = *menu.CourtLineup->CardCollection[0];
   ASSERT_TRUE(card.IsFull()) << "the veteran's setter lacks the cards";
   const model::PlayerPtr player = card.Player;

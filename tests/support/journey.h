@@ -8,6 +8,13 @@
 
 namespace test {
 
+/// A seasoned account with coins enough for any level-up.
+inline server::AccountState RichVeteran() {
+  server::AccountState state = server::AccountState::Veteran();
+  state.coin = 100000;
+  return state;
+}
+
 struct Journey : testing::Test {
   void TearDown() override {
     game.Quit();
