@@ -2,8 +2,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
+#include <system_error>
 #include <thread>
 
 #include "engine/json/value.h"
@@ -23,7 +25,14 @@ namespace fs = std::filesystem;
 
 struct Desktop : testing::Test {
   Desktop() { fs::create_directories(folder); }
-  ~Desktop() override { fs::remove_all(folder); }
+  ~Desktop() override {
+    // The keyring daemon of a test's own session may still be writing its files as it ends.
+    std::error_code error;
+    for (int attempt = 0; attempt < 50 && fs::exists(folder); ++attempt) {
+      fs::remove_all(folder, error);
+      if (error) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  }
 
   Device Start(const std::string& name = "a") const {
     return MakeDesktopDevice({.data_dir = folder / name, .sound = false, .keyring = false});
