@@ -14,11 +14,15 @@ struct CanvasVertex {
   Vec2 position;
   Vec2 uv;
   Vec4 color;
+  /// The atlas page, or -1 for the batch's own texture.
+  float page;
+  /// The pixels drawn: the left, bottom, right and top edges.
+  Vec4 clip;
 };
 
+/// Quads of any atlas page and clip go together; only a texture of a picture's own starts a new batch.
 struct Batch {
   GLuint texture;
-  Bounds clip;
   GLint first;
   GLsizei count;
 };
@@ -28,13 +32,14 @@ Vec4 Premultiplied(const Color& color, bool additive) {
   return {color.r * color.a, color.g * color.a, color.b * color.a, additive ? 0 : color.a};
 }
 
-void Scissor(const Bounds& clip, const Screen& screen) {
+/// The pixels inside a clip: a scissor rectangle, tested by each quad's fragments.
+Vec4 ClipPixels(const Bounds& clip, const Screen& screen) {
   const auto pixel = [&](Vec2 units) {
-    return glm::ivec2(glm::round(
-        glm::clamp(units * screen.PixelsPerUnit() + screen.pixels / 2.0f, Vec2(0), screen.pixels)));
+    return glm::round(
+        glm::clamp(units * screen.PixelsPerUnit() + screen.pixels / 2.0f, Vec2(0), screen.pixels));
   };
-  const glm::ivec2 from = pixel(clip.min), size = glm::max(pixel(clip.max) - from, 0);
-  glScissor(from.x, from.y, size.x, size.y);
+  const Vec2 from = pixel(clip.min);
+  return {from, glm::max(pixel(clip.max), from)};
 }
 
 }  // namespace
@@ -51,6 +56,8 @@ struct Renderer::State {
     attribute(0, 2, offsetof(CanvasVertex, position));
     attribute(1, 2, offsetof(CanvasVertex, uv));
     attribute(2, 4, offsetof(CanvasVertex, color));
+    attribute(3, 1, offsetof(CanvasVertex, page));
+    attribute(4, 4, offsetof(CanvasVertex, clip));
     glBindVertexArray(0);
   }
 
@@ -60,42 +67,49 @@ struct Renderer::State {
     return {scenes->DrawView(*quad.view, size.x, size.y, statistics)};
   }
 
-  void Add(const Quad& quad, const gl::SpriteAtlas::Region& region, Vec2 half_canvas) {
-    if (batches.empty() || batches.back().texture != region.texture || batches.back().clip != quad.clip) {
-      batches.push_back({region.texture, quad.clip, static_cast<GLint>(vertices.size()), 0});
+  void Add(const Quad& quad, const gl::SpriteAtlas::Region& region, const Screen& screen) {
+    if (batches.empty() ||
+        (region.texture != 0 && batches.back().texture != 0 && batches.back().texture != region.texture)) {
+      batches.push_back({0, static_cast<GLint>(vertices.size()), 0});
     }
+    if (region.texture != 0) batches.back().texture = region.texture;
+    const Vec2 half_canvas = screen.CanvasSize() / 2.0f;
+    const Vec4 clip = ClipPixels(quad.clip, screen);
     const Bounds& source = quad.source;
     const Vec2 sources[] = {
         source.min, {source.max.x, source.min.y}, source.max, {source.min.x, source.max.y}};
     for (const std::size_t corner : {0, 1, 2, 0, 2, 3}) {
       vertices.push_back({quad.corners[corner] / half_canvas,
                           glm::mix(region.lower_left, region.upper_right, sources[corner]),
-                          Premultiplied(corner < 2 ? quad.bottom : quad.top, quad.additive)});
+                          Premultiplied(corner < 2 ? quad.bottom : quad.top, quad.additive), region.page,
+                          clip});
       ++batches.back().count;
     }
   }
 
-  void DrawBatches(const Screen& screen, DrawStatistics& statistics) {
+  void DrawBatches(DrawStatistics& statistics) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
     glEnable(GL_BLEND);
-    glEnable(GL_SCISSOR_TEST);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glActiveTexture(GL_TEXTURE0);
     program.Use();
+    glUniform1i(program.Uniform("picture"), 0);
+    glUniform1i(program.Uniform("pages"), 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, atlas.Pages());
+    glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(CanvasVertex)),
                  vertices.data(), GL_STREAM_DRAW);
     for (const Batch& batch : batches) {
-      Scissor(batch.clip, screen);
-      glBindTexture(GL_TEXTURE_2D, batch.texture);
+      if (batch.texture != 0) glBindTexture(GL_TEXTURE_2D, batch.texture);
       glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
       ++statistics.draw_calls;
       statistics.triangles += batch.count / 3;
     }
     glBindVertexArray(0);
-    glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
   }
 
@@ -119,8 +133,7 @@ DrawStatistics Renderer::Draw(World& world, const QuadList& canvas) {
   state_->atlas.BeginFrame();
   state_->vertices.clear();
   state_->batches.clear();
-  for (const Quad& quad : canvas)
-    state_->Add(quad, state_->RegionOf(quad, screen, statistics), screen.CanvasSize() / 2.0f);
+  for (const Quad& quad : canvas) state_->Add(quad, state_->RegionOf(quad, screen, statistics), screen);
 
   const auto bind_screen = [&] {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -132,7 +145,7 @@ DrawStatistics Renderer::Draw(World& world, const QuadList& canvas) {
     glClear(GL_COLOR_BUFFER_BIT);
   }
   bind_screen();
-  state_->DrawBatches(screen, statistics);
+  state_->DrawBatches(statistics);
   return statistics;
 }
 

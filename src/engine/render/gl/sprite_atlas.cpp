@@ -9,7 +9,9 @@ namespace engine::gl {
 namespace {
 
 constexpr int kPageSize = 2048;
-constexpr std::size_t kMostPages = 2;
+/// Pages kept for good, and the most a screen may grow them to.
+constexpr int kPagesKept = 2;
+constexpr int kMostPages = 8;
 constexpr int kLargestPacked = 400;
 constexpr int kShelfStep = 16;
 constexpr int kLevels = 8;
@@ -74,55 +76,88 @@ struct SpriteAtlas::Pixels {
   }
 };
 
+SpriteAtlas::SpriteAtlas() { StartAfresh(1); }
+
 void SpriteAtlas::BeginFrame() {
   ++frame_;
-  std::erase_if(large_, [this](const auto& entry) { return frame_ - entry.second.last_frame > kFramesKept; });
-  // A larger picture needs more pages for one screen; starting afresh every frame would be worse than keeping
-  // them.
-  if (pages_.size() <= kMostPages || frame_ % kFramesKept != 0) return;
-  pages_.clear();
-  shelves_.clear();
-  packed_.clear();
+  std::erase_if(own_, [this](const auto& entry) { return frame_ - entry.second.last_frame > kFramesKept; });
+  // Pictures that are no longer drawn stay on the pages until they start afresh. When a screen's pictures
+  // do not fit, the pages start afresh with only what is drawn from then on; when that happens again soon,
+  // the screen needs more of them. Such a screen gone, they shrink back.
+  const bool recent = frame_ - started_ < kFramesKept;
+  if (ran_out_ && !(recent && page_count_ == kMostPages)) {
+    StartAfresh(recent ? page_count_ + 1 : page_count_);
+  } else if (!ran_out_ && !recent && page_count_ > kPagesKept) {
+    StartAfresh(kPagesKept);
+  }
+  ran_out_ = false;
 }
 
 SpriteAtlas::Region SpriteAtlas::Find(const Image& image, float shrink) {
   int level = 0;
   for (; shrink > kWorstShrink && level < kLevels - 1; shrink /= 2) ++level;
   const std::uint64_t key = image.Id() * kLevels + static_cast<std::uint64_t>(level);
-  if (std::max(image.Width(), image.Height()) >> level <= kLargestPacked) {
-    const auto [entry, added] = packed_.try_emplace(key);
-    if (added) entry->second = Pack(Pixels::Of(image, level).Rimmed());
-    return entry->second;
+  if (std::max(image.Width(), image.Height()) >> level > kLargestPacked)
+    return OwnTexture(key, image, level, false);
+  if (const auto packed = packed_.find(key); packed != packed_.end()) return packed->second;
+  if (own_.contains(key)) return OwnTexture(key, image, level, true);
+  const Pixels pixels = Pixels::Of(image, level).Rimmed();
+  if (ShelfFor(pixels.width, pixels.height) == nullptr) {
+    ran_out_ = true;
+    return OwnTexture(key, image, level, true);
   }
-  const auto [entry, added] = large_.try_emplace(key);
+  return packed_[key] = Pack(pixels);
+}
+
+SpriteAtlas::Region SpriteAtlas::OwnTexture(std::uint64_t key, const Image& image, int level, bool overflow) {
+  const auto [entry, added] = own_.try_emplace(key);
   if (added) {
     const Pixels pixels = Pixels::Of(image, level);
     Allocate(entry->second.texture, pixels.width, pixels.height, pixels.rgba.data());
+    entry->second.overflow = overflow;
   }
   entry->second.last_frame = frame_;
-  return {entry->second.texture, {0, 1}, {1, 0}};
+  return {entry->second.texture, -1, {0, 1}, {1, 0}};
+}
+
+void SpriteAtlas::StartAfresh(int page_count) {
+  glBindTexture(GL_TEXTURE_2D_ARRAY, pages_);
+  glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, kPageSize, kPageSize, page_count, 0, GL_RGBA,
+               GL_UNSIGNED_BYTE, nullptr);
+  for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, filter, GL_LINEAR);
+  for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, wrap, GL_CLAMP_TO_EDGE);
+  page_count_ = page_count;
+  started_ = frame_;
+  shelves_.clear();
+  packed_.clear();
+  std::erase_if(own_, [](const auto& entry) { return entry.second.overflow; });
+  page_ = 0;
+  page_used_ = 0;
 }
 
 SpriteAtlas::Region SpriteAtlas::Pack(const Pixels& pixels) {
-  Shelf& shelf = ShelfFor(pixels.width, (pixels.height + kShelfStep - 1) / kShelfStep * kShelfStep);
+  Shelf& shelf = *ShelfFor(pixels.width, pixels.height);
   const int x = std::exchange(shelf.used, shelf.used + pixels.width);
-  glBindTexture(GL_TEXTURE_2D, shelf.page);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, x, shelf.y, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                  pixels.rgba.data());
-  return {shelf.page, Vec2(x + 1, shelf.y + pixels.height - 1) / float{kPageSize},
+  glBindTexture(GL_TEXTURE_2D_ARRAY, pages_);
+  glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, x, shelf.y, shelf.page, pixels.width, pixels.height, 1, GL_RGBA,
+                  GL_UNSIGNED_BYTE, pixels.rgba.data());
+  return {0, static_cast<float>(shelf.page), Vec2(x + 1, shelf.y + pixels.height - 1) / float{kPageSize},
           Vec2(x + pixels.width - 1, shelf.y + 1) / float{kPageSize}};
 }
 
-SpriteAtlas::Shelf& SpriteAtlas::ShelfFor(int width, int height) {
+SpriteAtlas::Shelf* SpriteAtlas::ShelfFor(int width, int height) {
+  height = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
   for (Shelf& shelf : shelves_) {
-    if (shelf.height == height && shelf.used + width <= kPageSize) return shelf;
+    if (shelf.height == height && shelf.used + width <= kPageSize) return &shelf;
   }
-  if (pages_.empty() || page_used_ + height > kPageSize) {
-    Allocate(pages_.emplace_back(), kPageSize, kPageSize, nullptr);
+  if (page_used_ + height > kPageSize) {
+    if (page_ + 1 >= page_count_) return nullptr;
+    ++page_;
     page_used_ = 0;
   }
-  return shelves_.emplace_back(
-      Shelf{pages_.back(), std::exchange(page_used_, page_used_ + height), height, 0});
+  return &shelves_.emplace_back(Shelf{page_, std::exchange(page_used_, page_used_ + height), height, 0});
 }
 
 }  // namespace engine::gl

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "engine/assets/image.h"
+#include "engine/render/gl/sprite_atlas.h"
+#include "engine/render/renderer.h"
+#include "platform/window/window.h"
+#include "tests/support/test_world.h"
+
+namespace platform {
+namespace {
+
+using engine::Color;
+using engine::Vec2;
+
+// Twenty of them fill an atlas page.
+constexpr int kPictureSize = 400;
+constexpr int kColumns = 10, kRows = 5;
+
+Color ColorOf(int picture) {
+  return {static_cast<float>(picture * 5 % 256) / 255, static_cast<float>(255 - picture * 5) / 255,
+          static_cast<float>(picture * 37 % 256) / 255, 1};
+}
+
+std::unique_ptr<engine::Image> Solid(int picture) {
+  const Color color = ColorOf(picture);
+  std::vector<std::uint8_t> rgba;
+  for (int i = 0; i < kPictureSize * kPictureSize; ++i) {
+    for (const float channel : {color.r, color.g, color.b, color.a})
+      rgba.push_back(static_cast<std::uint8_t>(std::lround(channel * 255)));
+  }
+  return std::make_unique<engine::Image>(kPictureSize, kPictureSize, std::move(rgba));
+}
+
+class CanvasPicture : public testing::Test {
+ protected:
+  CanvasPicture() { window_.Pump(world_); }
+
+  /// The canvas's cell of a picture, in canvas units (1280 by 720 across this screen).
+  static engine::Bounds Cell(int index) {
+    const Vec2 size{1280.0f / kColumns, 720.0f / kRows};
+    const Vec2 min = Vec2(index % kColumns, index / kColumns) * size - Vec2(640, 360);
+    return {min, min + size};
+  }
+
+  engine::Quad QuadOf(int picture, engine::Bounds place) const {
+    engine::Quad quad;
+    quad.corners = {place.min, {place.max.x, place.min.y}, place.max, {place.min.x, place.max.y}};
+    quad.top = quad.bottom = Color{1, 1, 1, 1};
+    quad.clip = {{-640, -360}, {640, 360}};
+    quad.image = pictures_[picture].get();
+    return quad;
+  }
+
+  /// The pixel of the captured screen at canvas units `point`.
+  static Color PixelAt(const engine::Image& capture, Vec2 point) {
+    const float scale = static_cast<float>(capture.Width()) / 1280;
+    const int x = static_cast<int>((point.x + 640) * scale);
+    const int y = capture.Height() - 1 - static_cast<int>((point.y + 360) * scale);
+    const std::uint8_t* pixel = &capture.Pixels()[static_cast<std::size_t>(y * capture.Width() + x) * 4];
+    return {pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f, 1};
+  }
+
+  static void ExpectNear(const Color& shown, const Color& wanted, const std::string& where) {
+    for (const auto& [a, b] : {std::pair{shown.r, wanted.r}, {shown.g, wanted.g}, {shown.b, wanted.b}})
+      EXPECT_NEAR(a, b, 1.5 / 255) << where;
+  }
+
+  Window window_{{"Test", 1280, 720, true}};
+  test::TestWorld world_;
+  std::vector<std::unique_ptr<engine::Image>> pictures_ = [] {
+    std::vector<std::unique_ptr<engine::Image>> made;
+    for (int i = 0; i < kColumns * kRows; ++i) made.push_back(Solid(i));
+    return made;
+  }();
+};
+
+TEST_F(CanvasPicture, PicturesOnEveryAtlasPageAndUnderEveryClipDrawInOneBatch) {
+  engine::Renderer renderer(test::SharedAssets());
+  // Drawn in an order that steps from page to page with every quad, each second one clipped to the left half
+  // of its cell.
+  engine::QuadList canvas;
+  for (int i = 0; i < kColumns * kRows; ++i) {
+    const int picture = i % 3 * 17 + i / 3;
+    canvas.push_back(QuadOf(picture, Cell(picture)));
+    if (picture % 2 == 1) canvas.back().clip.max.x = Cell(picture).Center().x;
+  }
+  engine::DrawStatistics drawn;
+  // The pages grow to what the screen needs over its first frames.
+  for (int frame = 0; frame < 4; ++frame) drawn = renderer.Draw(world_, canvas);
+  engine::Renderer::Finish();
+  EXPECT_EQ(drawn.draw_calls, 1);
+
+  const engine::Image capture = window_.Capture();
+  for (int picture = 0; picture < kColumns * kRows; ++picture) {
+    const engine::Bounds cell = Cell(picture);
+    const std::string where = "picture " + std::to_string(picture);
+    ExpectNear(PixelAt(capture, glm::mix(cell.min, cell.max, Vec2(0.25f, 0.5f))), ColorOf(picture), where);
+    const Color right = PixelAt(capture, glm::mix(cell.min, cell.max, Vec2(0.75f, 0.5f)));
+    ExpectNear(right, picture % 2 == 1 ? Color{0, 0, 0, 1} : ColorOf(picture), where + ", right half");
+  }
+}
+
+TEST_F(CanvasPicture, AtlasPagesGrowForAScreenThatNeedsThemAndShrinkBackWhenItHasGone) {
+  engine::gl::SpriteAtlas atlas;
+  EXPECT_EQ(atlas.PageCount(), 1);
+  const auto draw_all = [&] {
+    atlas.BeginFrame();
+    std::vector<engine::gl::SpriteAtlas::Region> regions;
+    for (const auto& picture : pictures_) regions.push_back(atlas.Find(*picture, 1));
+    return regions;
+  };
+  // The first frame finds room for one page of them; the others get textures of their own.
+  std::vector<engine::gl::SpriteAtlas::Region> regions = draw_all();
+  EXPECT_EQ(std::count_if(regions.begin(), regions.end(), [](const auto& r) { return r.texture != 0; }), 30);
+  for (int frame = 0; frame < 3; ++frame) regions = draw_all();
+  EXPECT_EQ(atlas.PageCount(), 3);
+  for (std::size_t i = 0; i < regions.size(); ++i) {
+    EXPECT_EQ(regions[i].texture, 0u) << i;
+    const std::size_t page = i / 20;
+    EXPECT_EQ(regions[i].page, static_cast<float>(page)) << i;
+  }
+
+  // Only one picture from now on: two pages are kept for good.
+  for (int frame = 0; frame < 400; ++frame) {
+    atlas.BeginFrame();
+    atlas.Find(*pictures_[0], 1);
+  }
+  EXPECT_EQ(atlas.PageCount(), 2);
+  EXPECT_EQ(atlas.Find(*pictures_[0], 1).page, 0);
+}
+
+}  // namespace
+}  // namespace platform
