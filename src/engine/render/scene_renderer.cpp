@@ -83,8 +83,8 @@ class GlSceneRenderer final : public SceneRenderer {
 
   void Prepare(const Camera& camera, glm::ivec2 size) {
     std::erase_if(views_, [](const View& view) { return !view.camera || !view.camera->ActiveInHierarchy(); });
-    gpu_.Age();
-    meshes_.Age();
+    gpu_.Age(camera.world().RealTime());
+    meshes_.Age(camera.world().RealTime());
     list_.Gather(camera, static_cast<float>(size.x) / static_cast<float>(size.y));
     glDisable(GL_SCISSOR_TEST);
     // Before culling, so that a figure coming into the picture causes no hitch.

@@ -16,28 +16,32 @@ class GpuCache {
     if (found == entries_.end() || found->second.source.expired()) {
       found = entries_.insert_or_assign(source.get(), Entry{source, make(*source)}).first;
     }
-    found->second.idle_draws = 0;
+    found->second.last_used = now_;
     return found->second.twin;
   }
 
-  /// Call it once for each picture drawn.
-  void Age() {
+  /// Call it before each picture with the clock's seconds. Twins are dropped in time rather than after so
+  /// many pictures, so that how long they stay does not depend on the frame rate.
+  void Age(double now) {
+    now_ = now;
     for (auto entry = entries_.begin(); entry != entries_.end();) {
-      const bool stale = entry->second.source.expired() || ++entry->second.idle_draws > kLongestIdle;
+      const bool stale = entry->second.source.expired() || now - entry->second.last_used > kLongestIdle;
       entry = stale ? entries_.erase(entry) : std::next(entry);
     }
   }
 
  private:
-  static constexpr int kLongestIdle = 3600;
+  /// Seconds unused before a twin is dropped: what the last screens showed comes back without a hitch.
+  static constexpr double kLongestIdle = 120;
 
   struct Entry {
     std::weak_ptr<const Source> source;
     Twin twin;
-    int idle_draws = 0;
+    double last_used = 0;
   };
 
   std::unordered_map<const Source*, Entry> entries_;
+  double now_ = 0;
 };
 
 }  // namespace engine

@@ -48,7 +48,7 @@ class GpuState {
   /// Switches to the variant's program and sets blending and depth writing to suit.
   const SurfaceShader& Use(ShaderVariant variant, BlendMode blend);
   void BindTexture(int unit, const ImagePtr& image, GLint wrap);
-  void Age() { textures_.Age(); }
+  void Age(double now) { textures_.Age(now); }
 
   /// Gives the bound texture its smaller levels. Blending between levels costs more than it shows.
   static void MakeMipmaps();

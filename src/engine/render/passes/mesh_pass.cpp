@@ -42,9 +42,9 @@ void MeshPass::Draw(std::span<const MeshDraw> draws, const DrawList& list, DrawS
   }
 }
 
-void MeshPass::Age() {
-  meshes_.Age();
-  atlases_.Age();
+void MeshPass::Age(double now) {
+  meshes_.Age(now);
+  atlases_.Age(now);
 }
 
 MeshPass::GpuMesh MeshPass::Upload(const Mesh& mesh) {

@@ -14,7 +14,7 @@ class MeshPass {
   /// Paints the atlases that are new. It may leave any framebuffer bound.
   void PrepareAtlases(std::span<const MeshDraw> draws);
   void Draw(std::span<const MeshDraw> draws, const DrawList& list, DrawStatistics& statistics);
-  void Age();
+  void Age(double now);
 
  private:
   struct GpuMesh {
