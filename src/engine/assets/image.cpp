@@ -6,6 +6,7 @@
 #include <array>
 #include <cstring>
 #include <fstream>
+#include <utility>
 
 #include "engine/base/log.h"
 
@@ -23,7 +24,12 @@ constexpr std::size_t kPngHeaderBytes = 24;
 std::uint64_t next_id = 1;
 
 std::vector<std::uint8_t> RgbaOf(SDL_Surface& source) {
-  const Surface rgba(SDL_ConvertSurfaceFormat(&source, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+  // Most pictures decode as RGBA already; a large one would otherwise be held three times at once.
+  const Surface converted(source.format->format == SDL_PIXELFORMAT_RGBA32
+                              ? nullptr
+                              : SDL_ConvertSurfaceFormat(&source, SDL_PIXELFORMAT_RGBA32, 0),
+                          SDL_FreeSurface);
+  const SDL_Surface* rgba = source.format->format == SDL_PIXELFORMAT_RGBA32 ? &source : converted.get();
   const auto row = static_cast<std::size_t>(source.w) * 4;
   std::vector<std::uint8_t> pixels(row * static_cast<std::size_t>(source.h));
   for (int y = 0; rgba && y < source.h; ++y) {
@@ -101,6 +107,12 @@ const std::vector<std::uint8_t>& Image::Pixels() const {
     pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4);
   }
   return pixels_;
+}
+
+std::vector<std::uint8_t> Image::TakePixels() const {
+  const std::vector<std::uint8_t>& pixels = Pixels();
+  if (path_.empty() && encoded_.empty()) return pixels;
+  return std::exchange(pixels_, {});
 }
 
 void Image::DropPixels() const {

@@ -28,6 +28,8 @@ class Image {
   const std::vector<std::uint8_t>& Pixels() const;
   /// Frees pixels that can be read from the file again.
   void DropPixels() const;
+  /// The pixels, handed over without a copy where they can be read from the file again.
+  std::vector<std::uint8_t> TakePixels() const;
 
   std::string EncodePng() const;
   std::string EncodeJpeg() const;

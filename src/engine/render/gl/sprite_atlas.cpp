@@ -35,8 +35,7 @@ struct SpriteAtlas::Pixels {
   std::vector<std::uint8_t> rgba;
 
   static Pixels Of(const Image& image, int level) {
-    Pixels pixels{image.Width(), image.Height(), image.Pixels()};
-    image.DropPixels();
+    Pixels pixels{image.Width(), image.Height(), image.TakePixels()};
     for (std::size_t i = 0; i < pixels.rgba.size(); i += 4) {
       std::uint8_t* pixel = &pixels.rgba[i];
       for (int c = 0; c < 3 && pixel[3] != 255; ++c)

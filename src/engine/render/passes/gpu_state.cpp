@@ -19,8 +19,7 @@ std::string Defines(const ShaderVariant& variant) {
 
 /// Premultiplied, so that filtering leaves no dark fringe round a cut-out.
 gl::Texture Upload(const Image& image) {
-  std::vector<std::uint8_t> pixels = image.Pixels();
-  image.DropPixels();
+  std::vector<std::uint8_t> pixels = image.TakePixels();
   for (size_t at = 0; at < pixels.size(); at += 4) {
     const unsigned alpha = pixels[at + 3];
     for (size_t c = at; alpha != 255 && c < at + 3; ++c)
