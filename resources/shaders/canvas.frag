@@ -1,13 +1,15 @@
+// Variant: OWN_PICTURE, for a batch that also has a picture of its own beside the atlas pages.
 precision highp float;
 precision mediump sampler2DArray;
 
-// A picture of its own, or the atlas pages that most pictures share. Neither has mipmaps, so reading the
+// The atlas pages that most pictures share, and a picture of its own. Neither has mipmaps, so reading the
 // first level is what filtering would read.
-uniform sampler2D picture;
 uniform sampler2DArray pages;
+uniform sampler2D picture;
 
 in vec2 v_uv;
 in vec4 v_color;
+// The page, or -1 for the picture of its own.
 flat in float v_page;
 // The pixels that may be drawn, as a scissor would keep them: from the left and bottom edges, up to the right
 // and top ones.
@@ -16,6 +18,11 @@ out vec4 result;
 
 void main() {
   if (any(lessThan(gl_FragCoord.xy, v_clip.xy)) || any(greaterThanEqual(gl_FragCoord.xy, v_clip.zw))) discard;
-  vec4 texel = v_page < 0.0 ? textureLod(picture, v_uv, 0.0) : textureLod(pages, vec3(v_uv, v_page), 0.0);
-  result = texel * v_color;
+#ifdef OWN_PICTURE
+  if (v_page < 0.0) {
+    result = textureLod(picture, v_uv, 0.0) * v_color;
+    return;
+  }
+#endif
+  result = textureLod(pages, vec3(v_uv, v_page), 0.0) * v_color;
 }

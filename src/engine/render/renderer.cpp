@@ -45,7 +45,15 @@ Vec4 ClipPixels(const Bounds& clip, const Screen& screen) {
 }  // namespace
 
 struct Renderer::State {
-  explicit State(Assets& assets) : scenes(MakeSceneRenderer(assets)), program(assets, "canvas") {
+  explicit State(Assets& assets)
+      : scenes(MakeSceneRenderer(assets)),
+        atlas_only(assets, "canvas"),
+        with_own_picture(assets, "canvas", "#define OWN_PICTURE") {
+    for (const gl::Program* program : {&atlas_only, &with_own_picture}) {
+      program->Use();
+      glUniform1i(program->Uniform("picture"), 0);
+      glUniform1i(program->Uniform("pages"), 1);
+    }
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     const auto attribute = [](GLuint index, GLint floats, std::size_t offset) {
@@ -93,9 +101,6 @@ struct Renderer::State {
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    program.Use();
-    glUniform1i(program.Uniform("picture"), 0);
-    glUniform1i(program.Uniform("pages"), 1);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D_ARRAY, atlas.Pages());
     glActiveTexture(GL_TEXTURE0);
@@ -104,6 +109,8 @@ struct Renderer::State {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(CanvasVertex)),
                  vertices.data(), GL_STREAM_DRAW);
     for (const Batch& batch : batches) {
+      // Most batches hold atlas pictures alone, which a cheaper program draws.
+      (batch.texture != 0 ? with_own_picture : atlas_only).Use();
       if (batch.texture != 0) glBindTexture(GL_TEXTURE_2D, batch.texture);
       glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
       ++statistics.draw_calls;
@@ -114,7 +121,8 @@ struct Renderer::State {
   }
 
   std::unique_ptr<SceneRenderer> scenes;
-  gl::Program program;
+  gl::Program atlas_only;
+  gl::Program with_own_picture;
   gl::VertexArray layout;
   gl::Buffer buffer;
   gl::SpriteAtlas atlas;
