@@ -18,6 +18,7 @@ TEST(Image, PixelsTakenFromAFileAreReadAgainAndThoseMadeInMemoryAreKept) {
   EXPECT_EQ(read->TakePixels(), Sample().Pixels());
   EXPECT_EQ(read->TakePixels(), Sample().Pixels());
   std::filesystem::remove(file);
+  EXPECT_EQ(Image::FromEncoded(Sample().EncodePng())->TakePixels(), Sample().Pixels());
 
   const Image made = Sample();
   EXPECT_EQ(made.TakePixels(), Sample().Pixels());
