@@ -40,6 +40,13 @@ struct Lineup : test::Journey {
     return Open();
   }
 
+  /// Opens a card's full-screen info by its button, and lets it settle.
+  void OpenFullScreenInfo(PlayerCardUI& card) {
+    game.Tap(*card.PlayerInfoMenuButton);
+    game.Await("PlayerInfoMenu/SkillTreeUI");
+    game.Run(1);
+  }
+
   /// An owned bench card whose post has a slot on the court.
   PlayerCardUI& BenchCard(const LineupMenu& menu) {
     for (PlayerCardUI* card : menu.BenchLineup->CardCollection) {
@@ -356,9 +363,7 @@ TEST_F(Lineup, TheGuidePointsAtTheLevelUpOfTheFullScreenInfo) {
   ASSERT_TRUE(card.IsFull()) << "the veteran's setter lacks the cards";
   const model::PlayerPtr player = card.Player;
   const int level = player->level;
-  game.Tap(*card.PlayerInfoMenuButton);
-  game.Await("PlayerInfoMenu/SkillTreeUI");
-  game.Run(1);
+  OpenFullScreenInfo(card);
   const AssistantMask& mask = *OnboardingHandler::Instance->assistant.Mask;
   ASSERT_TRUE(mask.IsShown());
   EXPECT_EQ(mask.Target(), UiHandler::Instance->PlayerInfo->BtnLevelUp);
@@ -380,9 +385,7 @@ TEST_F(Lineup, TheFullScreenInfoMakesWayForTheShop) {
       return shown->Player && shown->IsFull() != more_cards;
     });
     ASSERT_NE(card, menu.CourtLineup->CardCollection.end());
-    game.Tap(*(*card)->PlayerInfoMenuButton);
-    game.Await("PlayerInfoMenu/SkillTreeUI");
-    game.Run(1);
+    OpenFullScreenInfo(**card);
     if (more_cards) {
       game.Tap("PlayerInfoMenu/BtnAddCard");
     } else {
@@ -408,9 +411,7 @@ TEST_F(Lineup, ALevelUpInTheFullScreenInfoShowsOnItsCard) {
   ASSERT_TRUE(card.IsFull()) << "the veteran's setter lacks the cards";
   const model::PlayerPtr player = card.Player;
   const int level = player->level;
-  game.Tap(*card.PlayerInfoMenuButton);
-  game.Await("PlayerInfoMenu/SkillTreeUI");
-  game.Run(1);
+  OpenFullScreenInfo(card);
   game.Tap("PlayerInfoMenu/BtnLevelUp");
   game.RunUntil([&] { return player->level == level + 1; }, "the level-up");
   game.Run(1);
