@@ -88,20 +88,25 @@ TEST_F(CanvasPicture, PicturesOnEveryAtlasPageAndUnderEveryClipDrawInOneBatch) {
     canvas.push_back(QuadOf(picture, Cell(picture)));
     if (picture % 2 == 1) canvas.back().clip.max.x = Cell(picture).Center().x;
   }
+  const auto expect_shown = [&](const std::string& when) {
+    engine::Renderer::Finish();
+    const engine::Image capture = window_.Capture();
+    for (int picture = 0; picture < kColumns * kRows; ++picture) {
+      const engine::Bounds cell = Cell(picture);
+      const std::string where = when + ", picture " + std::to_string(picture);
+      ExpectNear(PixelAt(capture, glm::mix(cell.min, cell.max, Vec2(0.25f, 0.5f))), ColorOf(picture), where);
+      const Color right = PixelAt(capture, glm::mix(cell.min, cell.max, Vec2(0.75f, 0.5f)));
+      ExpectNear(right, picture % 2 == 1 ? Color{0, 0, 0, 1} : ColorOf(picture), where + ", right half");
+    }
+  };
+  // In the first frame most of them do not fit the one page there is, and get textures of their own.
+  EXPECT_GT(renderer.Draw(world_, canvas).draw_calls, 1);
+  expect_shown("first frame");
+  // The pages grow to what the screen needs over its next frames.
   engine::DrawStatistics drawn;
-  // The pages grow to what the screen needs over its first frames.
-  for (int frame = 0; frame < 4; ++frame) drawn = renderer.Draw(world_, canvas);
-  engine::Renderer::Finish();
+  for (int frame = 0; frame < 3; ++frame) drawn = renderer.Draw(world_, canvas);
   EXPECT_EQ(drawn.draw_calls, 1);
-
-  const engine::Image capture = window_.Capture();
-  for (int picture = 0; picture < kColumns * kRows; ++picture) {
-    const engine::Bounds cell = Cell(picture);
-    const std::string where = "picture " + std::to_string(picture);
-    ExpectNear(PixelAt(capture, glm::mix(cell.min, cell.max, Vec2(0.25f, 0.5f))), ColorOf(picture), where);
-    const Color right = PixelAt(capture, glm::mix(cell.min, cell.max, Vec2(0.75f, 0.5f)));
-    ExpectNear(right, picture % 2 == 1 ? Color{0, 0, 0, 1} : ColorOf(picture), where + ", right half");
-  }
+  expect_shown("on the pages");
 }
 
 TEST_F(CanvasPicture, AtlasPagesGrowForAScreenThatNeedsThemAndShrinkBackWhenItHasGone) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "engine/assets/image.h"
 
@@ -100,18 +101,21 @@ SpriteAtlas::Region SpriteAtlas::Find(const Image& image, float shrink) {
     return OwnTexture(key, image, level, false);
   if (const auto packed = packed_.find(key); packed != packed_.end()) return packed->second;
   if (own_.contains(key)) return OwnTexture(key, image, level, true);
-  const Pixels pixels = Pixels::Of(image, level).Rimmed();
-  if (ShelfFor(pixels.width, pixels.height) == nullptr) {
+  const Pixels pixels = Pixels::Of(image, level);
+  // With its rim.
+  if (ShelfFor(pixels.width + 2, pixels.height + 2) == nullptr) {
     ran_out_ = true;
-    return OwnTexture(key, image, level, true);
+    return OwnTexture(key, image, level, true, &pixels);
   }
-  return packed_[key] = Pack(pixels);
+  return packed_[key] = Pack(pixels.Rimmed());
 }
 
-SpriteAtlas::Region SpriteAtlas::OwnTexture(std::uint64_t key, const Image& image, int level, bool overflow) {
+SpriteAtlas::Region SpriteAtlas::OwnTexture(std::uint64_t key, const Image& image, int level, bool overflow,
+                                            const Pixels* read) {
   const auto [entry, added] = own_.try_emplace(key);
   if (added) {
-    const Pixels pixels = Pixels::Of(image, level);
+    std::optional<Pixels> made;
+    const Pixels& pixels = read ? *read : made.emplace(Pixels::Of(image, level));
     Allocate(entry->second.texture, pixels.width, pixels.height, pixels.rgba.data());
     entry->second.overflow = overflow;
   }

@@ -51,7 +51,9 @@ class SpriteAtlas {
 
   Region Pack(const Pixels& pixels);
   Shelf* ShelfFor(int width, int height);
-  Region OwnTexture(std::uint64_t key, const Image& image, int level, bool overflow);
+  /// `read`, when given, holds the picture's pixels already.
+  Region OwnTexture(std::uint64_t key, const Image& image, int level, bool overflow,
+                    const Pixels* read = nullptr);
   void StartAfresh(int page_count);
 
   Texture pages_;
