@@ -104,6 +104,10 @@ class GlSceneRenderer final : public SceneRenderer {
       sprites_.Draw(SpritesIn(list_, layer), list_, statistics);
     }
     RestoreDefaults();
+    // Holding on to what was drawn would keep a figure that has gone, with its atlas, until the next picture,
+    // and so beside the figures that one paints: a match's cast beside the next match's.
+    list_.meshes.clear();
+    list_.sprites.clear();
   }
 
   GpuState gpu_;
