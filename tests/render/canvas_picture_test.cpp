@@ -16,7 +16,7 @@ namespace {
 using engine::Color;
 using engine::Vec2;
 
-// Twenty of them fill an atlas page.
+// Twenty-five of them fill an atlas page.
 constexpr int kPictureSize = 400;
 constexpr int kColumns = 10, kRows = 5;
 
@@ -25,14 +25,14 @@ Color ColorOf(int picture) {
           static_cast<float>(picture * 37 % 256) / 255, 1};
 }
 
-std::unique_ptr<engine::Image> Solid(int picture) {
+std::unique_ptr<engine::Image> Solid(int picture, int width = kPictureSize, int height = kPictureSize) {
   const Color color = ColorOf(picture);
   std::vector<std::uint8_t> rgba;
-  for (int i = 0; i < kPictureSize * kPictureSize; ++i) {
+  for (int i = 0; i < width * height; ++i) {
     for (const float channel : {color.r, color.g, color.b, color.a})
       rgba.push_back(static_cast<std::uint8_t>(std::lround(channel * 255)));
   }
-  return std::make_unique<engine::Image>(kPictureSize, kPictureSize, std::move(rgba));
+  return std::make_unique<engine::Image>(width, height, std::move(rgba));
 }
 
 class CanvasPicture : public testing::Test {
@@ -73,7 +73,7 @@ class CanvasPicture : public testing::Test {
   test::TestWorld world_;
   std::vector<std::unique_ptr<engine::Image>> pictures_ = [] {
     std::vector<std::unique_ptr<engine::Image>> made;
-    for (int i = 0; i < kColumns * kRows; ++i) made.push_back(Solid(i));
+    for (int i = 0; i < kColumns * kRows + 10; ++i) made.push_back(Solid(i));
     return made;
   }();
 };
@@ -99,7 +99,7 @@ TEST_F(CanvasPicture, PicturesOnEveryAtlasPageAndUnderEveryClipDrawInOneBatch) {
       ExpectNear(right, picture % 2 == 1 ? Color{0, 0, 0, 1} : ColorOf(picture), where + ", right half");
     }
   };
-  // In the first frame most of them do not fit the one page there is, and get textures of their own.
+  // In the first frame half of them do not fit the one page there is, and get textures of their own.
   EXPECT_GT(renderer.Draw(world_, canvas).draw_calls, 1);
   expect_shown("first frame");
   // The pages grow to what the screen needs over its next frames.
@@ -120,12 +120,12 @@ TEST_F(CanvasPicture, AtlasPagesGrowForAScreenThatNeedsThemAndShrinkBackWhenItHa
   };
   // The first frame finds room for one page of them; the others get textures of their own.
   std::vector<engine::gl::SpriteAtlas::Region> regions = draw_all();
-  EXPECT_EQ(std::count_if(regions.begin(), regions.end(), [](const auto& r) { return r.texture != 0; }), 30);
+  EXPECT_EQ(std::count_if(regions.begin(), regions.end(), [](const auto& r) { return r.texture != 0; }), 35);
   for (int frame = 0; frame < 3; ++frame) regions = draw_all();
   EXPECT_EQ(atlas.PageCount(), 3);
   for (std::size_t i = 0; i < regions.size(); ++i) {
     EXPECT_EQ(regions[i].texture, 0u) << i;
-    const std::size_t page = i / 20;
+    const std::size_t page = i / 25;
     EXPECT_EQ(regions[i].page, static_cast<float>(page)) << i;
   }
 
@@ -136,6 +136,35 @@ TEST_F(CanvasPicture, AtlasPagesGrowForAScreenThatNeedsThemAndShrinkBackWhenItHa
   }
   EXPECT_EQ(atlas.PageCount(), 2);
   EXPECT_EQ(atlas.Find(*pictures_[0], 1).page, 0);
+}
+
+TEST_F(CanvasPicture, PicturesOfManySizesShareOnePage) {
+  // Two dozen heights, three pictures of each: two fifths of a page.
+  std::vector<std::unique_ptr<engine::Image>> pictures;
+  for (int height = 20; height < 400; height += 16) {
+    for (int copy = 0; copy < 3; ++copy) pictures.push_back(Solid(copy, 120, height));
+  }
+  engine::gl::SpriteAtlas atlas;
+  atlas.BeginFrame();
+  std::vector<engine::gl::SpriteAtlas::Region> regions;
+  for (const auto& picture : pictures) regions.push_back(atlas.Find(*picture, 1));
+  for (std::size_t i = 0; i < regions.size(); ++i) {
+    EXPECT_EQ(regions[i].texture, 0u) << i;
+    // Its rim is not shown, and it overlaps no other picture.
+    const engine::Bounds box{{regions[i].lower_left.x, regions[i].upper_right.y},
+                             {regions[i].upper_right.x, regions[i].lower_left.y}};
+    EXPECT_NEAR((box.max.x - box.min.x) * 2048, pictures[i]->Width(), 0.01) << i;
+    EXPECT_NEAR((box.max.y - box.min.y) * 2048, pictures[i]->Height(), 0.01) << i;
+    for (std::size_t j = 0; j < i; ++j) {
+      const engine::Bounds other{{regions[j].lower_left.x, regions[j].upper_right.y},
+                                 {regions[j].upper_right.x, regions[j].lower_left.y}};
+      const bool apart = box.min.x >= other.max.x || other.min.x >= box.max.x || box.min.y >= other.max.y ||
+                         other.min.y >= box.max.y;
+      EXPECT_TRUE(apart) << i << " overlaps " << j;
+    }
+  }
+  atlas.BeginFrame();
+  EXPECT_EQ(atlas.PageCount(), 1);
 }
 
 }  // namespace

@@ -14,7 +14,6 @@ constexpr int kPageSize = 2048;
 constexpr int kPagesKept = 2;
 constexpr int kMostPages = 8;
 constexpr int kLargestPacked = 400;
-constexpr int kShelfStep = 16;
 constexpr int kLevels = 8;
 constexpr float kWorstShrink = 1.8f;
 constexpr std::int64_t kFramesKept = 300;
@@ -103,11 +102,12 @@ SpriteAtlas::Region SpriteAtlas::Find(const Image& image, float shrink) {
   if (own_.contains(key)) return OwnTexture(key, image, level, true);
   const Pixels pixels = Pixels::Of(image, level);
   // With its rim.
-  if (ShelfFor(pixels.width + 2, pixels.height + 2) == nullptr) {
+  const std::optional<Spot> spot = Place(pixels.width + 2, pixels.height + 2);
+  if (!spot) {
     ran_out_ = true;
     return OwnTexture(key, image, level, true, &pixels);
   }
-  return packed_[key] = Pack(pixels.Rimmed());
+  return packed_[key] = Pack(pixels.Rimmed(), *spot);
 }
 
 SpriteAtlas::Region SpriteAtlas::OwnTexture(std::uint64_t key, const Image& image, int level, bool overflow,
@@ -133,34 +133,62 @@ void SpriteAtlas::StartAfresh(int page_count) {
     glTexParameteri(GL_TEXTURE_2D_ARRAY, wrap, GL_CLAMP_TO_EDGE);
   page_count_ = page_count;
   started_ = frame_;
-  shelves_.clear();
+  skylines_.assign(static_cast<std::size_t>(page_count), {Span{0, 0, kPageSize}});
   packed_.clear();
   std::erase_if(own_, [](const auto& entry) { return entry.second.overflow; });
-  page_ = 0;
-  page_used_ = 0;
 }
 
-SpriteAtlas::Region SpriteAtlas::Pack(const Pixels& pixels) {
-  Shelf& shelf = *ShelfFor(pixels.width, pixels.height);
-  const int x = std::exchange(shelf.used, shelf.used + pixels.width);
+SpriteAtlas::Region SpriteAtlas::Pack(const Pixels& pixels, Spot spot) {
   glBindTexture(GL_TEXTURE_2D_ARRAY, pages_);
-  glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, x, shelf.y, shelf.page, pixels.width, pixels.height, 1, GL_RGBA,
+  glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, spot.x, spot.y, spot.page, pixels.width, pixels.height, 1, GL_RGBA,
                   GL_UNSIGNED_BYTE, pixels.rgba.data());
-  return {0, static_cast<float>(shelf.page), Vec2(x + 1, shelf.y + pixels.height - 1) / float{kPageSize},
-          Vec2(x + pixels.width - 1, shelf.y + 1) / float{kPageSize}};
+  return {0, static_cast<float>(spot.page), Vec2(spot.x + 1, spot.y + pixels.height - 1) / float{kPageSize},
+          Vec2(spot.x + pixels.width - 1, spot.y + 1) / float{kPageSize}};
 }
 
-SpriteAtlas::Shelf* SpriteAtlas::ShelfFor(int width, int height) {
-  height = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
-  for (Shelf& shelf : shelves_) {
-    if (shelf.height == height && shelf.used + width <= kPageSize) return &shelf;
+/// Each page keeps the outline of what lies on it, seen from its free side: a picture goes where its far edge
+/// stays nearest the start of the page, on the first page where it fits. Shelves of one height each, before,
+/// left a page three quarters empty when it ran out.
+std::optional<SpriteAtlas::Spot> SpriteAtlas::Place(int width, int height) {
+  for (std::size_t page = 0; page < skylines_.size(); ++page) {
+    std::vector<Span>& outline = skylines_[page];
+    std::optional<Spot> best;
+    std::size_t best_first = 0;
+    for (std::size_t first = 0; first < outline.size(); ++first) {
+      const int x = outline[first].x;
+      if (x + width > kPageSize) break;
+      int y = 0;
+      for (std::size_t span = first; span < outline.size() && outline[span].x < x + width; ++span)
+        y = std::max(y, outline[span].y);
+      if (y + height <= kPageSize && (!best || y < best->y)) {
+        best = Spot{static_cast<int>(page), x, y};
+        best_first = first;
+      }
+    }
+    if (!best) continue;
+    // The picture's top edge replaces the outline under it.
+    const int right = best->x + width;
+    auto past = outline.begin() + static_cast<std::ptrdiff_t>(best_first);
+    while (past != outline.end() && past->x + past->width <= right) ++past;
+    if (past != outline.end() && past->x < right) {
+      past->width -= right - past->x;
+      past->x = right;
+    }
+    auto placed =
+        outline.insert(outline.erase(outline.begin() + static_cast<std::ptrdiff_t>(best_first), past),
+                       Span{best->x, best->y + height, width});
+    // Stretches at one height become one.
+    if (placed != outline.begin() && std::prev(placed)->y == placed->y) {
+      std::prev(placed)->width += placed->width;
+      placed = std::prev(outline.erase(placed));
+    }
+    if (const auto next = std::next(placed); next != outline.end() && next->y == placed->y) {
+      placed->width += next->width;
+      outline.erase(next);
+    }
+    return best;
   }
-  if (page_used_ + height > kPageSize) {
-    if (page_ + 1 >= page_count_) return nullptr;
-    ++page_;
-    page_used_ = 0;
-  }
-  return &shelves_.emplace_back(Shelf{page_, std::exchange(page_used_, page_used_ + height), height, 0});
+  return std::nullopt;
 }
 
 }  // namespace engine::gl

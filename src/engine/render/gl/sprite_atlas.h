@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -39,8 +40,13 @@ class SpriteAtlas {
 
  private:
   struct Pixels;
-  struct Shelf {
-    int page, y, height, used;
+  /// Where a picture's corner goes.
+  struct Spot {
+    int page, x, y;
+  };
+  /// A stretch of a page's width, free from `y` on.
+  struct Span {
+    int x, y, width;
   };
   struct Own {
     Texture texture;
@@ -49,8 +55,8 @@ class SpriteAtlas {
     bool overflow = false;
   };
 
-  Region Pack(const Pixels& pixels);
-  Shelf* ShelfFor(int width, int height);
+  Region Pack(const Pixels& pixels, Spot spot);
+  std::optional<Spot> Place(int width, int height);
   /// `read`, when given, holds the picture's pixels already.
   Region OwnTexture(std::uint64_t key, const Image& image, int level, bool overflow,
                     const Pixels* read = nullptr);
@@ -58,9 +64,7 @@ class SpriteAtlas {
 
   Texture pages_;
   int page_count_ = 0;
-  std::vector<Shelf> shelves_;
-  int page_ = 0;
-  int page_used_ = 0;
+  std::vector<std::vector<Span>> skylines_;
   bool ran_out_ = false;
   std::unordered_map<std::uint64_t, Region> packed_;
   std::unordered_map<std::uint64_t, Own> own_;
