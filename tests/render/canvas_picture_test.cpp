@@ -148,18 +148,23 @@ TEST_F(CanvasPicture, PicturesOfManySizesShareOnePage) {
   atlas.BeginFrame();
   std::vector<engine::gl::SpriteAtlas::Region> regions;
   for (const auto& picture : pictures) regions.push_back(atlas.Find(*picture, 1));
+  // Where a picture lies on its page with its rim, in texels.
+  const auto rimmed = [&](std::size_t i) {
+    const engine::gl::SpriteAtlas::Region& region = regions[i];
+    return engine::Bounds{Vec2(region.lower_left.x, region.upper_right.y) * 2048.0f - 1.0f,
+                          Vec2(region.upper_right.x, region.lower_left.y) * 2048.0f + 1.0f};
+  };
   for (std::size_t i = 0; i < regions.size(); ++i) {
     EXPECT_EQ(regions[i].texture, 0u) << i;
-    // Its rim is not shown, and it overlaps no other picture.
-    const engine::Bounds box{{regions[i].lower_left.x, regions[i].upper_right.y},
-                             {regions[i].upper_right.x, regions[i].lower_left.y}};
-    EXPECT_NEAR((box.max.x - box.min.x) * 2048, pictures[i]->Width(), 0.01) << i;
-    EXPECT_NEAR((box.max.y - box.min.y) * 2048, pictures[i]->Height(), 0.01) << i;
+    // The rim is not shown; with it, the picture lies on the page and on no other picture's rim.
+    const engine::Bounds box = rimmed(i);
+    EXPECT_NEAR(box.max.x - box.min.x, pictures[i]->Width() + 2, 0.01) << i;
+    EXPECT_NEAR(box.max.y - box.min.y, pictures[i]->Height() + 2, 0.01) << i;
+    EXPECT_TRUE(box.min.x > -0.01 && box.min.y > -0.01 && box.max.x < 2048.01 && box.max.y < 2048.01) << i;
     for (std::size_t j = 0; j < i; ++j) {
-      const engine::Bounds other{{regions[j].lower_left.x, regions[j].upper_right.y},
-                                 {regions[j].upper_right.x, regions[j].lower_left.y}};
-      const bool apart = box.min.x >= other.max.x || other.min.x >= box.max.x || box.min.y >= other.max.y ||
-                         other.min.y >= box.max.y;
+      const engine::Bounds other = rimmed(j);
+      const bool apart = box.min.x >= other.max.x - 0.01 || other.min.x >= box.max.x - 0.01 ||
+                         box.min.y >= other.max.y - 0.01 || other.min.y >= box.max.y - 0.01;
       EXPECT_TRUE(apart) << i << " overlaps " << j;
     }
   }

@@ -147,8 +147,7 @@ SpriteAtlas::Region SpriteAtlas::Pack(const Pixels& pixels, Spot spot) {
 }
 
 /// Each page keeps the outline of what lies on it, seen from its free side: a picture goes where its far edge
-/// stays nearest the start of the page, on the first page where it fits. Shelves of one height each, before,
-/// left a page three quarters empty when it ran out.
+/// stays nearest the start of the page, on the first page where it fits.
 std::optional<SpriteAtlas::Spot> SpriteAtlas::Place(int width, int height) {
   for (std::size_t page = 0; page < skylines_.size(); ++page) {
     std::vector<Span>& outline = skylines_[page];
