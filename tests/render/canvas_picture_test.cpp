@@ -80,8 +80,7 @@ class CanvasPicture : public testing::Test {
 
 TEST_F(CanvasPicture, PicturesOnEveryAtlasPageAndUnderEveryClipDrawInOneBatch) {
   engine::Renderer renderer(test::SharedAssets());
-  // Drawn in an order that steps from page to page with every quad, each second one clipped to the left half
-  // of its cell.
+  // Out of the order of their cells, each second one clipped to the left half of its cell.
   engine::QuadList canvas;
   for (int i = 0; i < kColumns * kRows; ++i) {
     const int picture = i % 3 * 17 + i / 3;
@@ -107,6 +106,13 @@ TEST_F(CanvasPicture, PicturesOnEveryAtlasPageAndUnderEveryClipDrawInOneBatch) {
   for (int frame = 0; frame < 3; ++frame) drawn = renderer.Draw(world_, canvas);
   EXPECT_EQ(drawn.draw_calls, 1);
   expect_shown("on the pages");
+  // They went on the pages in the order drawn, 25 to a page; now each quad lies on another page than the
+  // last.
+  engine::QuadList stepping;
+  for (int i = 0; i < kColumns * kRows; ++i)
+    stepping.push_back(canvas[static_cast<std::size_t>(i % 2 * 25 + i / 2)]);
+  EXPECT_EQ(renderer.Draw(world_, stepping).draw_calls, 1);
+  expect_shown("stepping from page to page");
 }
 
 TEST_F(CanvasPicture, AtlasPagesGrowForAScreenThatNeedsThemAndShrinkBackWhenItHasGone) {
