@@ -6,6 +6,7 @@
 #include "engine/assets/assets.h"
 #include "engine/render/renderer.h"
 #include "platform/desktop/curl_client.h"
+#include "platform/desktop/desktop_device.h"
 #include "platform/window/window.h"
 
 namespace drive {
@@ -42,14 +43,21 @@ Driver::Driver(const Options& options)
       error_hook_([this](engine::LogLevel level, std::string_view line) {
         if (level == engine::LogLevel::Error) errors.emplace_back(line);
       }),
-      data_dir_(MakeTemporaryFolder()),
-      backend_(std::make_unique<server::LocalServer>(server::Options{.data_dir = data_dir_,
+      data_dir_(MakeTemporaryFolder()) {
+  if (options.server.empty()) {
+    backend_ = std::make_unique<server::LocalServer>(server::Options{.data_dir = data_dir_,
                                                                      .config_dir = ConfigFolder(),
                                                                      .test_mode = true,
                                                                      .harness = true,
-                                                                     .seed = options.seed})) {
-  backend_->SetClock(fakes.info.unix_seconds);
-  settings.UseServer(backend_->Address());
+                                                                     .seed = options.seed});
+    backend_->SetClock(fakes.info.unix_seconds);
+  }
+  settings.UseServer(backend_ ? backend_->Address() : options.server);
+  if (!options.storage.empty()) {
+    const platform::Device disk = platform::MakeDesktopDevice({.data_dir = options.storage, .sound = false});
+    fakes.device.preferences = disk.preferences;
+    fakes.device.secrets = disk.secrets;
+  }
   const auto http = std::make_shared<platform::CurlClient>();
   http->blocking = true;
   fakes.device.http = http;
@@ -62,10 +70,15 @@ Driver::~Driver() {
   fs::remove_all(data_dir_, ignored);
 }
 
+server::LocalServer& Driver::backend() {
+  if (!backend_) throw std::logic_error("The driver talks to a backend that is not its own");
+  return *backend_;
+}
+
 server::Credentials Driver::SignIn(const server::AccountState& state) {
   Quit();
-  const server::Credentials account = backend_->CreateAccount();
-  backend_->SetAccountState(state, account.username);
+  const server::Credentials account = backend().CreateAccount();
+  backend().SetAccountState(state, account.username);
   engine::World world(SharedAssets(), options_.seed);
   fakes.device.InstallIn(world);
   core::UserClass user(core::NewFolder::CurrentUserSavePath);
@@ -107,11 +120,11 @@ void Driver::PatchConfig(const std::string& key, const std::string& members) {
       served.empty() ? engine::ReadFile(ConfigFolder() / (key + ".json")) : served);
   record.update(nlohmann::ordered_json::parse(members));
   served = record.dump();
-  backend_->OverrideConfig(key, served);
+  backend().OverrideConfig(key, served);
 }
 
 void Driver::SkipTime(std::chrono::seconds time) {
-  backend_->AdvanceClock(time);
+  if (backend_) backend_->AdvanceClock(time);
   fakes.info.unix_seconds += time.count();
 }
 

@@ -24,6 +24,11 @@ class Driver {
     std::uint64_t seed = 1;
     app::WindowSize size;
     int frames_a_second = 30;
+    /// Another backend to talk to; by default the driver runs a stand-in of its own.
+    std::string server;
+    /// A data folder whose preferences and secrets the game keeps on disk, as the program does; by default
+    /// they are kept in memory.
+    std::filesystem::path storage;
   };
 
   explicit Driver(const Options& options);
@@ -79,7 +84,8 @@ class Driver {
 
   app::Game& game() { return *game_; }
   engine::World& world() { return game_->world(); }
-  server::LocalServer& backend() { return *backend_; }
+  /// The driver's own stand-in backend; there is none when `Options::server` names another.
+  server::LocalServer& backend();
 
   /// Read at each launch.
   core::BuildSettings settings;

@@ -5,6 +5,7 @@
 #include "tools/drive/bench.h"
 #include "tools/drive/frames.h"
 #include "tools/drive/monkey.h"
+#include "tools/drive/play.h"
 #include "tools/drive/probe.h"
 #include "tools/drive/rally_player.h"
 #include "tools/drive/soak.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
   drive::AddBenchCommand(program, exit_code);
   drive::AddFramesCommand(program, exit_code);
   drive::AddMonkeyCommand(program, exit_code);
+  drive::AddPlayCommand(program, exit_code);
   drive::AddSoakCommand(program, exit_code);
   drive::AddRalliesCommand(program);
   AddTour(program, exit_code);
