@@ -1,5 +1,9 @@
 #include "match/game/game_data.h"
 
+#include <algorithm>
+#include <array>
+#include <limits>
+
 #include "engine/json/json.h"
 #include "platform/device.h"
 
@@ -16,6 +20,14 @@ struct WrittenTries : TutorialTryClass {
 };
 BOOST_DESCRIBE_STRUCT(WrittenTries, (TutorialTryClass), (sum_))
 
+// No player makes more tries than this; four counts below it, and the tries still to come, add up in an int.
+constexpr int kMostTries = std::numeric_limits<int>::max() / 8;
+
+bool AreCounts(const TutorialTryClass& tries) {
+  return std::ranges::all_of(std::array{tries.srv, tries.spk, tries.pas, tries.blk},
+                             [](int count) { return count >= 0 && count <= kMostTries; });
+}
+
 std::int64_t DeviceSeconds() { return platform::CurrentDevice().info->UnixSeconds(); }
 
 }  // namespace
@@ -26,7 +38,8 @@ std::int64_t GameDataClass::GameTime() const { return DeviceSeconds() - start_ti
 
 TutorialTryClass TutorialTryClass::Load() {
   const std::string saved = platform::Prefs().GetString(kTutorialTryKey);
-  return engine::json::TryRead<TutorialTryClass>(saved).value_or(TutorialTryClass{});
+  const std::optional<TutorialTryClass> read = engine::json::TryRead<TutorialTryClass>(saved);
+  return read && AreCounts(*read) ? *read : TutorialTryClass{};
 }
 
 void TutorialTryClass::Save() const { platform::Prefs().SetString(kTutorialTryKey, Text()); }

@@ -21,7 +21,7 @@ class GameDataClass {
 
 /// Kept in the preference "TutorialTry", over all tutorial matches.
 struct TutorialTryClass {
-  /// All zeros when nothing readable is saved.
+  /// All zeros when nothing readable is saved, or when it holds a count that no player could have made.
   static TutorialTryClass Load();
   void Save() const;
 
