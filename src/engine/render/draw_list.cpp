@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
@@ -12,9 +13,12 @@ constexpr int kHighQuality = 2;
 
 }  // namespace
 
-void DrawList::Gather(const Camera& camera, float aspect) {
+void DrawList::Gather(const Camera& camera, glm::ivec2 pixels) {
+  const Mat4 projection =
+      camera.ProjectionMatrix(static_cast<float>(pixels.x) / static_cast<float>(pixels.y));
   view = camera.ViewMatrix();
-  view_projection = camera.ProjectionMatrix(aspect) * view;
+  view_projection = projection * view;
+  focal_pixels = projection[1][1] * static_cast<float>(pixels.y) / 2;
   camera_placement = glm::inverse(view);
   high_quality = camera.world().display().quality_level >= kHighQuality;
   const Mat4 rows = glm::transpose(view_projection);
@@ -50,6 +54,12 @@ bool DrawList::Sees(const Aabb& bounds) const {
 bool DrawList::Sees(Vec3 center, float radius) const {
   return std::all_of(planes_.begin(), planes_.end(),
                      [&](const Vec4& plane) { return glm::dot(plane, Vec4(center, 1)) >= -radius; });
+}
+
+float DrawList::PixelsPerMetre(const Aabb& bounds) const {
+  const float depth = glm::dot(bounds.Center() - Vec3(camera_placement[3]), Vec3(camera_placement[2])) -
+                      glm::length(bounds.Extent());
+  return depth > 0 ? focal_pixels / depth : std::numeric_limits<float>::infinity();
 }
 
 void DrawList::AddSprite(const Material& material, Color color, Vec3 center, Vec3 right, Vec3 up, bool decal,

@@ -56,13 +56,17 @@ struct SpriteDraw {
 
 class DrawList {
  public:
-  /// Starts over with everything that is switched on in the camera's subject.
-  void Gather(const Camera& camera, float aspect);
+  /// Starts over with everything that is switched on in the camera's subject, for a picture of that many
+  /// pixels.
+  void Gather(const Camera& camera, glm::ivec2 pixels);
   void GatherChildren(const Node& parent, const Mat4& parent_world);
 
   /// False only for what is wholly outside the picture.
   bool Sees(const Aabb& bounds) const;
   bool Sees(Vec3 center, float radius) const;
+  /// How many pixels of the picture a metre spans, across the line of sight, where the box comes nearest to
+  /// the camera; infinite for a box that reaches the camera.
+  float PixelsPerMetre(const Aabb& bounds) const;
   /// Adds a rectangle by its centre and its half sides, if it is seen.
   void AddSprite(const Material& material, Color color, Vec3 center, Vec3 right, Vec3 up, bool decal,
                  int order = 0);
@@ -71,6 +75,8 @@ class DrawList {
   Mat4 view_projection{1};
   Mat4 camera_placement{1};
   bool high_quality = true;
+  /// The picture's height over twice the tangent of half the vertical field of view.
+  float focal_pixels = 0;
   /// Not yet culled, because the parts of a figure are merged first.
   std::vector<MeshDraw> meshes;
   std::vector<SpriteDraw> sprites;

@@ -85,7 +85,7 @@ class GlSceneRenderer final : public SceneRenderer {
     std::erase_if(views_, [](const View& view) { return !view.camera || !view.camera->ActiveInHierarchy(); });
     gpu_.Age(camera.world().RealTime());
     meshes_.Age(camera.world().RealTime());
-    list_.Gather(camera, static_cast<float>(size.x) / static_cast<float>(size.y));
+    list_.Gather(camera, size);
     glDisable(GL_SCISSOR_TEST);
     // Before culling, so that a figure coming into the picture causes no hitch.
     meshes_.PrepareAtlases(list_.meshes);

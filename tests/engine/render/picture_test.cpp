@@ -20,7 +20,7 @@ class Picture : public testing::Test {
     return node;
   }
   const DrawList& SeenBy(const Camera& viewer) {
-    list_.Gather(viewer, viewer.Aspect());
+    list_.Gather(viewer, glm::ivec2(world_.screen().pixels));
     CullAndSort(list_);
     return list_;
   }

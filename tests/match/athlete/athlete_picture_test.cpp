@@ -27,6 +27,15 @@ int DifferingPixels(const engine::Image& one, const engine::Image& other) {
   return count;
 }
 
+/// All the channels' differences added up, in whole steps of colour.
+double Difference(const engine::Image& one, const engine::Image& other) {
+  double sum = 0;
+  for (size_t at = 0; at < one.Pixels().size(); at += 4) {
+    for (size_t c = at; c < at + 3; ++c) sum += std::abs(one.Pixels()[c] - other.Pixels()[c]);
+  }
+  return sum / 255;
+}
+
 TEST(AthletePicture, OneMergedDrawLooksLikeItsSeparateParts) {
   const test::GraphicsDriverAllocations driver;
   const platform::Window window({.width = kSide, .height = kSide, .offscreen = true});
@@ -57,6 +66,57 @@ TEST(AthletePicture, OneMergedDrawLooksLikeItsSeparateParts) {
   const int covered = DifferingPixels(separate, empty);
   EXPECT_GT(covered, kSide * kSide / 10);
   EXPECT_LT(DifferingPixels(merged, separate), covered / 100);
+}
+
+TEST(AthletePicture, FarAwayItIsDrawnWithFewerTrianglesThatLookTheSame) {
+  const test::GraphicsDriverAllocations driver;
+  const platform::Window window({.width = kSide, .height = kSide, .offscreen = true});
+  const auto renderer = engine::MakeSceneRenderer(test::SharedAssets());
+  test::TestWorld world;
+  world.display().quality_level = 1;
+  auto& camera = world.Spawn<engine::Camera>();
+  engine::DrawStatistics statistics;
+  const auto shoot = [&] {
+    renderer->DrawMainCamera(world, kSide, kSide, statistics = {});
+    return window.Capture();
+  };
+  const engine::Image empty = shoot();
+
+  Body& body = *Body::Create(world.root(), kBaseBody);
+  model::PlayerAppearanceClass look{.BodyColor = "Europe",
+                                    .HeadColor = "HeadColor_Europe",
+                                    .Beard = "B_06",
+                                    .BeardColor = "Black",
+                                    .Hair = "H_08",
+                                    .HairColor = "Black",
+                                    .Eye = "Eye_Brown",
+                                    .Eyebrow = "E_02",
+                                    .EyebrowColor = "Eyebrow_Black"};
+  DressForMatch(body, look, world.assets().FindTexture("Kit_02"), "02", 14);
+  body.node().SetLocalEulerAngles({0, 200, 0});
+  body.animator().Play("BLK");
+  world.Run(0.2f);
+  for (auto* part : body.node().GetAllInChildren<engine::MeshRenderer>()) part->material.sheen = true;
+  auto& merger = *body.node().Get<engine::MeshMerger>();
+  const auto shoot_from = [&](engine::Vec3 position, bool coarser) {
+    camera.node().SetLocalPosition(position);
+    merger.coarser_when_small = coarser;
+    return shoot();
+  };
+  // Where each coarser level takes over, about 95 and 55 pixels high, it changes the picture less than moving
+  // the figure by half a pixel does.
+  for (const float distance : {7.0f, 12.0f}) {
+    const engine::Vec3 from(0, 1, -distance);
+    const engine::Image full = shoot_from(from, false);
+    const int all_triangles = statistics.triangles;
+    const engine::Image coarse = shoot_from(from, true);
+    EXPECT_LT(statistics.triangles, all_triangles * 2 / 3) << distance;
+    // Through the camera's 24 mm lens a pixel spans the distance over the picture's height.
+    const float half_a_pixel = 0.5f * distance / static_cast<float>(kSide);
+    const engine::Image moved = shoot_from(from + engine::Vec3(half_a_pixel, 0, 0), false);
+    EXPECT_LT(DifferingPixels(coarse, full), DifferingPixels(moved, full)) << distance;
+    EXPECT_LT(Difference(coarse, full), Difference(moved, full)) << distance;
+  }
 }
 
 // High quality draws into samples of its own and resolves them into the window.

@@ -1,6 +1,10 @@
 #include "engine/render/figure/mesh_merger.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/render/figure/simplify.h"
 
 namespace engine {
 namespace {
@@ -11,6 +15,18 @@ constexpr int kSmallestCell = 16;
 constexpr int kLargestCell = 512;
 /// Texels kept clear of a cell's edge, so that its neighbours do not bleed in.
 constexpr float kInset = 1;
+/// The most that the coarser levels may stray from the figure, in its units (metres for the athletes).
+constexpr std::array kLevelErrors = {0.006f, 0.009f};
+/// How far on the screen a level may stray where it is drawn: well under a pixel, so that a switch does not
+/// show.
+constexpr float kMostPixels = 0.5f;
+/// Smaller parts are kept whole: they save little, and they are the socks, pads and bands that lie a few
+/// millimetres above another part, which a coarser copy could sink into it.
+constexpr size_t kFewestTrianglesToSimplify = 150;
+
+float Scale(const Mat4& matrix) {
+  return std::max({glm::length(Vec3(matrix[0])), glm::length(Vec3(matrix[1])), glm::length(Vec3(matrix[2]))});
+}
 
 /// What the atlas holds of a material: its number is laid on later, by the second texture coordinates.
 Material Painted(Material material) {
@@ -92,14 +108,14 @@ void MeshMerger::Collect(DrawList& list, const Mat4& world) {
       std::find_if(draws.begin(), draws.end(), [](const MeshDraw& draw) { return !draw.joints.empty(); });
   joints_.clear();
   if (skinned != draws.end()) joints_.assign(skinned->joints.begin(), skinned->joints.end());
-  if (!StillHolds(draws)) Merge(draws, joints_.size());
+  if (!StillHolds(draws)) Merge(draws, world, joints_.size());
   Aabb bounds;
   for (const MeshDraw& draw : draws) {
     bounds.Add(draw.bounds);
     if (draw.joints.empty()) joints_.push_back(draw.world);
   }
   list.meshes.erase(opaque, list.meshes.end());
-  list.meshes.push_back({mesh_, &material_, world, joints_, bounds, atlas_});
+  list.meshes.push_back({LevelFor(list, bounds, world).mesh, &material_, world, joints_, bounds, atlas_});
 }
 
 bool MeshMerger::StillHolds(std::span<const MeshDraw> draws) const {
@@ -109,30 +125,71 @@ bool MeshMerger::StillHolds(std::span<const MeshDraw> draws) const {
                     });
 }
 
-void MeshMerger::Merge(std::span<const MeshDraw> draws, size_t skeleton_joints) {
+void MeshMerger::Merge(std::span<const MeshDraw> draws, const Mat4& world, size_t skeleton_joints) {
   auto atlas = std::make_shared<Atlas>();
   for (const MeshDraw& draw : draws) CellFor(*atlas, Painted(*draw.material));
   Pack(*atlas);
+  atlas_ = std::move(atlas);
 
-  auto merged = std::make_shared<Mesh>();
   parts_.clear();
   material_ = {};
   material_.sheen = true;
-  auto rigid_joint = static_cast<uint8_t>(skeleton_joints);
   for (const MeshDraw& draw : draws) {
     parts_.push_back({draw.mesh, *draw.material});
-    const Atlas::Cell& cell = atlas->cells[CellFor(*atlas, Painted(*draw.material))];
-    const ImagePtr& number = draw.material->GetTexture(kNumber);
-    if (number) material_.SetTexture(kNumber, number);
-    for (Vertex& vertex : Append(*merged, *draw.mesh, draw.material->double_sided)) {
-      vertex.uv0 = IntoCell(vertex.uv0, cell, *atlas);
-      if (!number) vertex.uv1 = Vertex().uv1;
-      if (draw.joints.empty()) vertex.joints = glm::u8vec4(rigid_joint);
-    }
-    if (draw.joints.empty()) ++rigid_joint;
+    if (const ImagePtr& number = draw.material->GetTexture(kNumber)) material_.SetTexture(kNumber, number);
   }
-  mesh_ = std::move(merged);
-  atlas_ = std::move(atlas);
+  // Each part at each level, the full one first. A skinned part is in the figure's units, a rigid one in its
+  // own node's.
+  std::vector<float> units;
+  std::vector<std::vector<SimplifiedMesh>> versions;
+  for (const MeshDraw& draw : draws) {
+    units.push_back(draw.joints.empty() ? Scale(draw.world) / Scale(world) : 1);
+    std::array<float, kLevelErrors.size() + 1> errors{};
+    for (size_t level = 0; level < kLevelErrors.size(); ++level)
+      errors[level + 1] = kLevelErrors[level] / units.back();
+    std::vector<ImagePtr> pictures;
+    for (const ImagePtr& picture : draw.material->ShownOverlays()) {
+      if (picture) pictures.push_back(picture);
+    }
+    if (draw.material->main_texture) pictures.push_back(draw.material->main_texture);
+    if (draw.mesh->indices.size() < 3 * kFewestTrianglesToSimplify) errors.fill(0);
+    versions.push_back(Simplify(*draw.mesh, errors, pictures));
+  }
+  levels_.clear();
+  for (size_t level = 0; level <= kLevelErrors.size(); ++level) {
+    Level made;
+    auto merged = std::make_shared<Mesh>();
+    auto rigid_joint = static_cast<uint8_t>(skeleton_joints);
+    for (size_t i = 0; i < draws.size(); ++i) {
+      const MeshDraw& draw = draws[i];
+      const SimplifiedMesh& part = versions[i][level];
+      made.error = std::max(made.error, part.error * units[i]);
+      const Material painted = Painted(*draw.material);
+      const auto cell = std::find_if(atlas_->cells.begin(), atlas_->cells.end(),
+                                     [&](const Atlas::Cell& cell) { return cell.material == painted; });
+      const bool numbered = draw.material->GetTexture(kNumber) != nullptr;
+      for (Vertex& vertex : Append(*merged, part.mesh, draw.material->double_sided)) {
+        vertex.uv0 = IntoCell(vertex.uv0, *cell, *atlas_);
+        if (!numbered) vertex.uv1 = Vertex().uv1;
+        if (draw.joints.empty()) vertex.joints = glm::u8vec4(rigid_joint);
+      }
+      if (draw.joints.empty()) ++rigid_joint;
+    }
+    made.mesh = std::move(merged);
+    if (levels_.empty() || made.mesh->indices.size() < levels_.back().mesh->indices.size()) {
+      levels_.push_back(std::move(made));
+    }
+  }
+}
+
+const MeshMerger::Level& MeshMerger::LevelFor(const DrawList& list, const Aabb& bounds,
+                                              const Mat4& world) const {
+  const float pixels_per_unit = list.PixelsPerMetre(bounds) * Scale(world);
+  if (!coarser_when_small || !std::isfinite(pixels_per_unit)) return levels_.front();
+  const auto coarsest = std::find_if(levels_.rbegin(), levels_.rend(), [&](const Level& level) {
+    return level.error * pixels_per_unit <= kMostPixels;
+  });
+  return coarsest == levels_.rend() ? levels_.front() : *coarsest;
 }
 
 }  // namespace engine

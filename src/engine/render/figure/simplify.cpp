@@ -1,0 +1,204 @@
+#include "engine/render/figure/simplify.h"
+
+#include <meshoptimizer.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <numeric>
+#include <unordered_map>
+
+namespace engine {
+namespace {
+
+constexpr float kTiny = 1e-9f;
+/// A change of colour, premultiplied, that a texture's feature makes in any channel.
+constexpr float kFeature = 0.04f;
+constexpr int kMostSteps = 8;
+
+/// Nearest texel, premultiplied, clamped to the picture.
+Vec4 ColourAt(const Image& picture, Vec2 uv) {
+  const glm::ivec2 size(picture.Width(), picture.Height());
+  const glm::ivec2 texel =
+      glm::clamp(glm::ivec2(glm::floor(Vec2(uv.x, 1 - uv.y) * Vec2(size))), glm::ivec2(0), size - 1);
+  const std::uint8_t* rgba = &picture.Pixels()[4 * static_cast<size_t>(texel.y * size.x + texel.x)];
+  const float alpha = rgba[3] / 255.0f;
+  return {Vec3(rgba[0], rgba[1], rgba[2]) / 255.0f * alpha, alpha};
+}
+
+/// Whether the pictures show a feature anywhere between two points of the texture.
+bool FeatureBetween(std::span<const ImagePtr> pictures, Vec2 from, Vec2 to) {
+  for (const ImagePtr& picture : pictures) {
+    if (!picture || picture->Width() <= 0 || picture->Height() <= 0) continue;
+    const Vec2 texels = glm::abs(to - from) * Vec2(picture->Width(), picture->Height());
+    const int steps = std::clamp(static_cast<int>(std::ceil(std::max(texels.x, texels.y))), 1, kMostSteps);
+    const Vec4 start = ColourAt(*picture, from);
+    for (int step = 1; step <= steps; ++step) {
+      const Vec4 colour = ColourAt(*picture, glm::mix(from, to, static_cast<float>(step) / steps));
+      if (glm::any(glm::greaterThan(glm::abs(colour - start), Vec4(kFeature)))) return true;
+    }
+  }
+  return false;
+}
+
+/// How far a feature of the pictures would move if the crease of the texture's mapping along the edge ab,
+/// between the triangles abc and bad, were smoothed away, as it is once the edge's vertices are merged into
+/// others; none where it would move less than `least`.
+float FeatureShift(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d,
+                   std::span<const ImagePtr> pictures, float least) {
+  const Vec3 along = b.position - a.position;
+  if (glm::length(along) < kTiny) return 0;
+  const Vec3 x = glm::normalize(along);
+  // Both triangles unfolded into one plane, the edge along x.
+  const auto unfold = [&](Vec3 point) {
+    const Vec3 offset = point - a.position;
+    return Vec2(glm::dot(offset, x), glm::length(offset - glm::dot(offset, x) * x));
+  };
+  const Vec2 above = unfold(c.position);
+  const Vec2 below = unfold(d.position) * Vec2(1, -1);
+  if (above.y - below.y < kTiny) return 0;
+  // Where the line from c to d crosses the edge, the texture shows the edge's own coordinates; without the
+  // crease it would show those of the line.
+  const float across = above.y / (above.y - below.y);
+  const float on_edge = glm::clamp(glm::mix(above.x, below.x, across) / glm::length(along), 0.0f, 1.0f);
+  const Vec2 kept = glm::mix(a.uv0, b.uv0, on_edge);
+  const Vec2 smoothed = glm::mix(c.uv0, d.uv0, across);
+  const float texture_per_unit = glm::length(d.uv0 - c.uv0) / glm::length(below - above);
+  if (texture_per_unit < kTiny) return 0;
+  const float distance = glm::length(smoothed - kept) / texture_per_unit;
+  if (distance <= least) return 0;
+  // A feature that lies on the crease itself moves as well.
+  return FeatureBetween(pictures, 2.0f * kept - smoothed, smoothed) ? distance : 0;
+}
+
+class Corners {
+ public:
+  explicit Corners(size_t count) : parent_(count) { std::iota(parent_.begin(), parent_.end(), 0); }
+  size_t Find(size_t corner) {
+    while (parent_[corner] != corner) corner = parent_[corner] = parent_[parent_[corner]];
+    return corner;
+  }
+  void Join(size_t one, size_t other) { parent_[Find(one)] = Find(other); }
+
+ private:
+  std::vector<size_t> parent_;
+};
+
+/// An edge of two triangles: the corners at its ends in one and in the other.
+struct Edge {
+  std::array<size_t, 2> ends;
+  std::array<size_t, 2> other_ends;
+  float feature_shift = 0;
+};
+
+/// Each edge that two triangles share, with how far a feature of the pictures would move if one of them were
+/// merged into the other.
+std::vector<Edge> SharedEdges(const Mesh& mesh, std::span<const ImagePtr> pictures, float least) {
+  const std::vector<uint32_t>& indices = mesh.indices;
+  const auto& v = mesh.vertices;
+  std::vector<Edge> shared;
+  std::unordered_map<uint64_t, size_t> first_corner_of_edge;
+  first_corner_of_edge.reserve(indices.size());
+  for (size_t triangle = 0; triangle < indices.size(); triangle += 3) {
+    for (size_t side = 0; side < 3; ++side) {
+      const size_t from = triangle + side;
+      const size_t to = triangle + (side + 1) % 3;
+      const size_t opposite = triangle + (side + 2) % 3;
+      const uint64_t low = std::min(indices[from], indices[to]);
+      const uint64_t key = low << 32 | std::max(indices[from], indices[to]);
+      const auto [found, added] = first_corner_of_edge.try_emplace(key, from);
+      if (added) continue;
+      // The other triangle runs the edge the other way.
+      const size_t other = found->second;
+      const size_t other_triangle = other - other % 3;
+      const size_t other_to = other_triangle + (other - other_triangle + 1) % 3;
+      const size_t other_opposite = other_triangle + (other - other_triangle + 2) % 3;
+      if (indices[other_to] != indices[from] || indices[other] != indices[to]) continue;
+      const float shift = FeatureShift(v[indices[from]], v[indices[to]], v[indices[opposite]],
+                                       v[indices[other_opposite]], pictures, least);
+      shared.push_back({{from, to}, {other_to, other}, shift});
+    }
+  }
+  return shared;
+}
+
+/// The simplifier keeps the seams where a vertex has copies with other texture coordinates, but sees nothing
+/// of a texture that is stretched unevenly over smooth triangles, as at a collar or a hem. So the mesh is cut
+/// where a merge across an edge would move a feature of the pictures by more than `most_error`: each side
+/// keeps a copy of the edge's vertices, which the simplifier then treats as a seam.
+Mesh CutAtFeatures(const Mesh& mesh, std::span<const Edge> shared, float most_error) {
+  const std::vector<uint32_t>& indices = mesh.indices;
+  Corners corners(indices.size());
+  for (const Edge& edge : shared) {
+    if (edge.feature_shift > most_error) continue;
+    corners.Join(edge.ends[0], edge.other_ends[0]);
+    corners.Join(edge.ends[1], edge.other_ends[1]);
+  }
+  Mesh cut{.vertices = mesh.vertices, .indices = indices, .bounds = mesh.bounds};
+  // The first group of corners around a vertex keeps it; each other group gets a copy.
+  std::vector<bool> claimed(mesh.vertices.size());
+  std::unordered_map<size_t, uint32_t> copy_of_group;
+  for (size_t corner = 0; corner < indices.size(); ++corner) {
+    const size_t group = corners.Find(corner);
+    const uint32_t vertex = indices[group];
+    const auto [copy, added] = copy_of_group.try_emplace(group, vertex);
+    if (added && claimed[vertex]) {
+      copy->second = static_cast<uint32_t>(cut.vertices.size());
+      cut.vertices.push_back(mesh.vertices[vertex]);
+    }
+    claimed[vertex] = true;
+    cut.indices[corner] = copy->second;
+  }
+  return cut;
+}
+
+SimplifiedMesh SimplifyCut(const Mesh& cut, float most_error) {
+  SimplifiedMesh simpler;
+  const float* positions = &cut.vertices[0].position.x;
+  // The simplifier works in errors relative to the mesh's size.
+  const float scale = meshopt_simplifyScale(positions, cut.vertices.size(), sizeof(Vertex));
+  std::vector<uint32_t> indices(cut.indices.size());
+  float reached = 0;
+  indices.resize(meshopt_simplify(indices.data(), cut.indices.data(), cut.indices.size(), positions,
+                                  cut.vertices.size(), sizeof(Vertex), 0, scale > 0 ? most_error / scale : 0,
+                                  meshopt_SimplifyLockBorder, &reached));
+  simpler.error = reached * scale;
+  // The copies made for the cuts are one vertex again; only the vertices still used are kept, in the order of
+  // their first use.
+  std::vector<uint32_t> remap(cut.vertices.size());
+  const size_t kept = meshopt_generateVertexRemap(remap.data(), indices.data(), indices.size(),
+                                                  cut.vertices.data(), cut.vertices.size(), sizeof(Vertex));
+  simpler.mesh.indices.resize(indices.size());
+  meshopt_remapIndexBuffer(simpler.mesh.indices.data(), indices.data(), indices.size(), remap.data());
+  simpler.mesh.vertices.resize(kept);
+  meshopt_remapVertexBuffer(simpler.mesh.vertices.data(), cut.vertices.data(), cut.vertices.size(),
+                            sizeof(Vertex), remap.data());
+  simpler.mesh.MeasureBounds();
+  return simpler;
+}
+
+}  // namespace
+
+std::vector<SimplifiedMesh> Simplify(const Mesh& mesh, std::span<const float> most_errors,
+                                     std::span<const ImagePtr> pictures) {
+  std::vector<SimplifiedMesh> levels;
+  // A level that keeps the mesh as it is needs no cuts, and the others none where the texture moves less than
+  // the least of their errors.
+  float least = std::numeric_limits<float>::max();
+  for (const float most_error : most_errors) {
+    if (most_error > 0) least = std::min(least, most_error);
+  }
+  const std::vector<Edge> shared =
+      least < std::numeric_limits<float>::max() ? SharedEdges(mesh, pictures, least) : std::vector<Edge>();
+  for (const float most_error : most_errors) {
+    if (mesh.indices.empty() || most_error <= 0) {
+      levels.push_back({mesh});
+    } else {
+      levels.push_back(SimplifyCut(CutAtFeatures(mesh, shared, most_error), most_error));
+    }
+  }
+  return levels;
+}
+
+}  // namespace engine

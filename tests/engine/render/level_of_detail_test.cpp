@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <set>
+#include <span>
+
+#include "engine/render/camera.h"
+#include "engine/render/figure/mesh_merger.h"
+#include "engine/render/figure/simplify.h"
+#include "engine/render/mesh_renderer.h"
+#include "tests/support/test_world.h"
+
+namespace engine {
+namespace {
+
+constexpr int kAround = 64;
+constexpr int kAlong = 32;
+
+/// A tube open at both ends that swells in the middle, like a limb; its texture's seam runs along it.
+std::shared_ptr<const Mesh> Limb() {
+  auto limb = std::make_shared<Mesh>();
+  for (int ring = 0; ring <= kAlong; ++ring) {
+    const float along = static_cast<float>(ring) / kAlong;
+    const float radius = 0.05f + 0.04f * std::sin(along * std::numbers::pi_v<float>);
+    for (int step = 0; step <= kAround; ++step) {
+      // The seam's two columns meet exactly.
+      const float around = 2 * std::numbers::pi_v<float> * static_cast<float>(step % kAround) / kAround;
+      const Vec3 out(std::cos(around), 0, std::sin(around));
+      limb->vertices.push_back({.position = out * radius + Vec3(0, along * 0.6f, 0),
+                                .normal = out,
+                                .uv0 = {static_cast<float>(step) / kAround, along},
+                                .color = glm::u8vec4(step, ring, 255, 255),
+                                .joints = glm::u8vec4(ring % 2, 1 - ring % 2, 0, 0),
+                                .weights = {along, 1 - along, 0, 0}});
+      if (ring == kAlong || step == kAround) continue;
+      const auto low = static_cast<uint32_t>(ring * (kAround + 1) + step);
+      const auto high = low + kAround + 1;
+      limb->indices.insert(limb->indices.end(), {low, low + 1, high + 1, low, high + 1, high});
+    }
+  }
+  limb->MeasureBounds();
+  return limb;
+}
+
+bool Same(const Vertex& one, const Vertex& other) {
+  return one.position == other.position && one.normal == other.normal && one.uv0 == other.uv0 &&
+         one.uv1 == other.uv1 && one.color == other.color && one.joints == other.joints &&
+         one.weights == other.weights;
+}
+
+size_t Triangles(const Mesh& mesh) { return mesh.indices.size() / 3; }
+
+SimplifiedMesh Coarser(const Mesh& mesh, float most_error, std::span<const ImagePtr> pictures = {}) {
+  return Simplify(mesh, std::array{most_error}, pictures).at(0);
+}
+
+TEST(Simplify, KeepsTheVerticesItKeepsAsTheyWereAndBothRimsWhole) {
+  const auto limb = Limb();
+  const SimplifiedMesh coarse = Coarser(*limb, 0.003f);
+  EXPECT_LT(Triangles(coarse.mesh), Triangles(*limb) / 3);
+  EXPECT_GT(coarse.error, 0);
+  EXPECT_LE(coarse.error, 0.003f);
+  EXPECT_TRUE(std::all_of(coarse.mesh.indices.begin(), coarse.mesh.indices.end(),
+                          [&](uint32_t index) { return index < coarse.mesh.vertices.size(); }));
+  int rims = 0;
+  for (const Vertex& vertex : coarse.mesh.vertices) {
+    EXPECT_TRUE(std::any_of(limb->vertices.begin(), limb->vertices.end(),
+                            [&](const Vertex& original) { return Same(vertex, original); }));
+    rims += vertex.uv0.y == 0 || vertex.uv0.y == 1;
+  }
+  EXPECT_EQ(rims, 2 * (kAround + 1));
+}
+
+TEST(Simplify, TheLargerTheErrorAllowedTheFewerTheTriangles) {
+  const auto limb = Limb();
+  constexpr std::array kErrors{0.0f, 0.0005f, 0.002f, 0.008f};
+  const std::vector<SimplifiedMesh> levels = Simplify(*limb, kErrors);
+  ASSERT_EQ(levels.size(), kErrors.size());
+  EXPECT_EQ(Triangles(levels[0].mesh), Triangles(*limb));
+  for (size_t level = 1; level < levels.size(); ++level) {
+    EXPECT_LT(Triangles(levels[level].mesh), Triangles(levels[level - 1].mesh)) << level;
+    EXPECT_LE(levels[level].error, kErrors[level]);
+  }
+  EXPECT_EQ(Triangles(Coarser(Mesh(), 1).mesh), 0);
+}
+
+TEST(Simplify, KeepsTheRingsThatABandOfTheTextureEndsOn) {
+  // Straight, so that only the texture holds its rings.
+  Mesh limb = *Limb();
+  constexpr float kBandFrom = 12.0f / kAlong;
+  constexpr float kBandTo = 20.0f / kAlong;
+  // The band takes less of the texture than of the limb, so that the texture is stretched unevenly.
+  for (Vertex& vertex : limb.vertices) {
+    vertex.position = vertex.normal * 0.07f + Vec3(0, vertex.position.y, 0);
+    const float along = vertex.position.y / 0.6f;
+    vertex.uv0.y = along < kBandFrom ? along * 0.45f / kBandFrom
+                   : along < kBandTo ? 0.45f + (along - kBandFrom) / (kBandTo - kBandFrom) * 0.1f
+                                     : 0.55f + (along - kBandTo) * 0.45f / (1 - kBandTo);
+  }
+  std::vector<std::uint8_t> rgba;
+  for (int row = 0; row < 100; ++row) {
+    const bool band = row >= 45 && row < 55;
+    const std::uint8_t red = band ? 200 : 20;
+    for (int column = 0; column < 4; ++column) rgba.insert(rgba.end(), {red, 40, 90, 255});
+  }
+  const std::array pictures{ImagePtr(std::make_shared<Image>(4, 100, std::move(rgba)))};
+  const auto rings_kept = [](const Mesh& mesh) {
+    std::set<float> heights;
+    for (const Vertex& vertex : mesh.vertices) heights.insert(vertex.position.y);
+    return heights;
+  };
+  EXPECT_LE(rings_kept(Coarser(limb, 0.004f).mesh).size(), 3)
+      << "without the picture, hardly more than the rims";
+  const std::set<float> kept = rings_kept(Coarser(limb, 0.004f, pictures).mesh);
+  EXPECT_TRUE(kept.contains(0.6f * kBandFrom));
+  EXPECT_TRUE(kept.contains(0.6f * kBandTo));
+}
+
+class LevelOfDetail : public testing::Test {
+ protected:
+  LevelOfDetail() {
+    figure_.Add<MeshMerger>();
+    figure_.AddChild("Arm").Add<MeshRenderer>(limb_);
+    figure_.AddChild("Leg").Add<MeshRenderer>(limb_).node().SetLocalX(0.3f);
+  }
+
+  /// The triangles drawn of the figure at this distance in a picture of this height.
+  size_t Drawn(float distance, int pixels_high) {
+    figure_.SetLocalPosition({0, 0, distance});
+    list_.Gather(camera_, {pixels_high * 16 / 9, pixels_high});
+    return list_.meshes.empty() ? 0 : Triangles(*list_.meshes.at(0).mesh);
+  }
+
+  test::TestWorld world_;
+  Camera& camera_ = world_.Spawn<Camera>();
+  Node& figure_ = world_.root().AddChild("Figure");
+  std::shared_ptr<const Mesh> limb_ = Limb();
+  DrawList list_;
+};
+
+TEST_F(LevelOfDetail, AFigureIsDrawnCoarserTheFewerPixelsItCovers) {
+  const size_t full = 2 * Triangles(*limb_);
+  EXPECT_EQ(Drawn(1, 720), full);
+  EXPECT_EQ(Drawn(0, 720), full) << "reaching the camera";
+  // Four steps to each doubling of the distance.
+  const auto distance = [](int step) { return 2 * std::exp2(static_cast<float>(step) / 4); };
+  constexpr int kSteps = 20;
+  std::vector<size_t> far_away, on_a_small_screen;
+  for (int step = 0; step < kSteps; ++step) {
+    far_away.push_back(Drawn(distance(step), 720));
+    on_a_small_screen.push_back(Drawn(distance(step), 360));
+  }
+  EXPECT_TRUE(std::is_sorted(far_away.rbegin(), far_away.rend()));
+  EXPECT_LT(far_away.back(), full / 3);
+  EXPECT_EQ(std::set(far_away.begin(), far_away.end()).size(), 3) << "the full figure and two coarser";
+  // Half the picture's height is as few pixels as twice the distance.
+  for (int step = 0; step + 4 < kSteps; ++step)
+    EXPECT_EQ(on_a_small_screen[step], far_away[step + 4]) << step;
+
+  // Twice the size covers as many pixels as half the distance.
+  figure_.SetLocalScale(2);
+  for (int step = 4; step < kSteps; ++step) EXPECT_EQ(Drawn(distance(step), 720), far_away[step - 4]) << step;
+}
+
+}  // namespace
+}  // namespace engine
