@@ -6,6 +6,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects/floor_shadow.h"
+#include "engine/render/figure/mesh_merger.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
 #include "match/game/game_handler.h"
@@ -39,6 +40,8 @@ Node& AddModel(Node& parent, const std::string& key) {
 Node& AddFigure(Node& parent, const std::string& key) {
   Node& figure = AddModel(parent, key);
   figure.Get<Animator>()->SetPoseSmoothing(kPoseSmoothing);
+  // One draw, and coarser when small, as the athletes are.
+  figure.Add<engine::MeshMerger>();
   return figure;
 }
 

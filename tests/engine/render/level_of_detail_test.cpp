@@ -126,9 +126,11 @@ class LevelOfDetail : public testing::Test {
     figure_.AddChild("Leg").Add<MeshRenderer>(limb_).node().SetLocalX(0.3f);
   }
 
-  /// The triangles drawn of the figure at this distance in a picture of this height.
-  size_t Drawn(float distance, int pixels_high) {
-    figure_.SetLocalPosition({0, 0, distance});
+  /// The triangles drawn of the figure when its box comes this near the camera, in a picture of this height.
+  size_t Drawn(float nearest, int pixels_high) {
+    Aabb box = limb_->bounds;
+    box.Add({box.min + Vec3(0.3f, 0, 0), box.max + Vec3(0.3f, 0, 0)});
+    figure_.SetLocalPosition({0, 0, nearest + glm::length(box.Extent()) * figure_.LocalScale().x});
     list_.Gather(camera_, {pixels_high * 16 / 9, pixels_high});
     return list_.meshes.empty() ? 0 : Triangles(*list_.meshes.at(0).mesh);
   }
@@ -143,7 +145,7 @@ class LevelOfDetail : public testing::Test {
 TEST_F(LevelOfDetail, AFigureIsDrawnCoarserTheFewerPixelsItCovers) {
   const size_t full = 2 * Triangles(*limb_);
   EXPECT_EQ(Drawn(1, 720), full);
-  EXPECT_EQ(Drawn(0, 720), full) << "reaching the camera";
+  EXPECT_EQ(Drawn(-0.1f, 720), full) << "reaching the camera";
   // Four steps to each doubling of the distance.
   const auto distance = [](int step) { return 2 * std::exp2(static_cast<float>(step) / 4); };
   constexpr int kSteps = 20;
@@ -154,10 +156,15 @@ TEST_F(LevelOfDetail, AFigureIsDrawnCoarserTheFewerPixelsItCovers) {
   }
   EXPECT_TRUE(std::is_sorted(far_away.rbegin(), far_away.rend()));
   EXPECT_LT(far_away.back(), full / 3);
-  EXPECT_EQ(std::set(far_away.begin(), far_away.end()).size(), 3) << "the full figure and two coarser";
+  EXPECT_EQ(std::set(far_away.begin(), far_away.end()).size(), 5) << "the full figure and four coarser";
   // Half the picture's height is as few pixels as twice the distance.
   for (int step = 0; step + 4 < kSteps; ++step)
     EXPECT_EQ(on_a_small_screen[step], far_away[step + 4]) << step;
+  // At low quality, whose edges are not smoothed, a level may stray twice as far: as at twice the distance.
+  world_.display().quality_level = 1;
+  for (int step = 0; step + 4 < kSteps; ++step)
+    EXPECT_EQ(Drawn(distance(step), 720), far_away[step + 4]) << step;
+  world_.display().quality_level = 2;
 
   // Twice the size covers as many pixels as half the distance.
   figure_.SetLocalScale(2);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/figure/mesh_merger.h"
@@ -73,14 +75,12 @@ TEST(AthletePicture, FarAwayItIsDrawnWithFewerTrianglesThatLookTheSame) {
   const platform::Window window({.width = kSide, .height = kSide, .offscreen = true});
   const auto renderer = engine::MakeSceneRenderer(test::SharedAssets());
   test::TestWorld world;
-  world.display().quality_level = 1;
   auto& camera = world.Spawn<engine::Camera>();
   engine::DrawStatistics statistics;
   const auto shoot = [&] {
     renderer->DrawMainCamera(world, kSide, kSide, statistics = {});
     return window.Capture();
   };
-  const engine::Image empty = shoot();
 
   Body& body = *Body::Create(world.root(), kBaseBody);
   model::PlayerAppearanceClass look{.BodyColor = "Europe",
@@ -103,19 +103,29 @@ TEST(AthletePicture, FarAwayItIsDrawnWithFewerTrianglesThatLookTheSame) {
     merger.coarser_when_small = coarser;
     return shoot();
   };
-  // Where each coarser level takes over, about 95 and 55 pixels high, it changes the picture less than moving
-  // the figure by half a pixel does.
-  for (const float distance : {7.0f, 12.0f}) {
-    const engine::Vec3 from(0, 1, -distance);
-    const engine::Image full = shoot_from(from, false);
-    const int all_triangles = statistics.triangles;
-    const engine::Image coarse = shoot_from(from, true);
-    EXPECT_LT(statistics.triangles, all_triangles * 2 / 3) << distance;
-    // Through the camera's 24 mm lens a pixel spans the distance over the picture's height.
-    const float half_a_pixel = 0.5f * distance / static_cast<float>(kSide);
-    const engine::Image moved = shoot_from(from + engine::Vec3(half_a_pixel, 0, 0), false);
-    EXPECT_LT(DifferingPixels(coarse, full), DifferingPixels(moved, full)) << distance;
-    EXPECT_LT(Difference(coarse, full), Difference(moved, full)) << distance;
+  // Where a coarser level takes over, it changes the picture less than moving the figure does: by half a
+  // pixel at high quality, whose edges are smoothed, and by one at low quality, whose edges step by whole
+  // pixels.
+  struct Case {
+    int quality;
+    float pixels;
+    std::array<float, 2> distances;
+  };
+  for (const Case& test : {Case{2, 0.5f, {8.5f, 17.5f}}, Case{1, 1.0f, {4.8f, 9.5f}}}) {
+    world.display().quality_level = test.quality;
+    for (const float distance : test.distances) {
+      const engine::Vec3 from(0, 1, -distance);
+      const engine::Image full = shoot_from(from, false);
+      const int all_triangles = statistics.triangles;
+      const engine::Image coarse = shoot_from(from, true);
+      EXPECT_LT(statistics.triangles, all_triangles * 2 / 3) << test.quality << " " << distance;
+      // Through the camera's 24 mm lens a pixel spans the distance over the picture's height.
+      const float shift = test.pixels * distance / static_cast<float>(kSide);
+      const engine::Image moved = shoot_from(from + engine::Vec3(shift, 0, 0), false);
+      EXPECT_LT(DifferingPixels(coarse, full), DifferingPixels(moved, full))
+          << test.quality << " " << distance;
+      EXPECT_LT(Difference(coarse, full), Difference(moved, full)) << test.quality << " " << distance;
+    }
   }
 }
 

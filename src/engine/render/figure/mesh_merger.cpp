@@ -16,10 +16,11 @@ constexpr int kLargestCell = 512;
 /// Texels kept clear of a cell's edge, so that its neighbours do not bleed in.
 constexpr float kInset = 1;
 /// The most that the coarser levels may stray from the figure, in its units (metres for the athletes).
-constexpr std::array kLevelErrors = {0.006f, 0.009f};
-/// How far on the screen a level may stray where it is drawn: well under a pixel, so that a switch does not
-/// show.
+constexpr std::array kLevelErrors = {0.006f, 0.009f, 0.014f, 0.02f};
+/// How far on the screen a level may stray where it is drawn, so that a switch does not show: half a pixel
+/// where the edges are smoothed by multisampling, and a whole one where they step from pixel to pixel anyway.
 constexpr float kMostPixels = 0.5f;
+constexpr float kMostPixelsUnsmoothed = 1;
 /// Smaller parts are kept whole: they save little, and they are the socks, pads and bands that lie a few
 /// millimetres above another part, which a coarser copy could sink into it.
 constexpr size_t kFewestTrianglesToSimplify = 150;
@@ -187,7 +188,7 @@ const MeshMerger::Level& MeshMerger::LevelFor(const DrawList& list, const Aabb& 
   const float pixels_per_unit = list.PixelsPerMetre(bounds) * Scale(world);
   if (!coarser_when_small || !std::isfinite(pixels_per_unit)) return levels_.front();
   const auto coarsest = std::find_if(levels_.rbegin(), levels_.rend(), [&](const Level& level) {
-    return level.error * pixels_per_unit <= kMostPixels;
+    return level.error * pixels_per_unit <= (list.high_quality ? kMostPixels : kMostPixelsUnsmoothed);
   });
   return coarsest == levels_.rend() ? levels_.front() : *coarsest;
 }

@@ -7,7 +7,8 @@ namespace engine {
 
 /// It merges the opaque meshes below its node, which may be rigid or bent by one skeleton, and starts over
 /// whenever one of them appears, goes or changes its material. The parts' textures must not repeat. Where the
-/// figure is small in the picture it draws a coarser copy, whose surface strays by under half a pixel.
+/// figure is small in the picture it draws a coarser copy, whose surface strays by under half a pixel (a
+/// whole one at low quality, whose edges are not smoothed).
 class MeshMerger final : public Drawable {
  public:
   void Collect(DrawList& list, const Mat4& world) override;
