@@ -26,8 +26,7 @@ std::vector<const screens::LeaderBoardMemberUI*> ShownRows() {
 
 void OpenADayLater(drive::Driver& game) {
   game.SignIn();
-  game.PatchConfig("UIData",
-                   R"({"promotionBanner": false, "offerOnStart": false, "socialMediaAutoShow": []})");
+  game.QuietHome();
   game.SkipTime(std::chrono::hours(26));
   // The day also ends a league season, whose result would come first; the league journeys show it.
   game.PatchConfig("leagueConfig", R"({"active": false})");

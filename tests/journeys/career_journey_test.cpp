@@ -33,8 +33,7 @@ int RequestsTo(drive::Driver& game, const std::string& path) {
 /// A day later, so that the server's boards and clocks have moved on.
 void LaunchADayLater(drive::Driver& game, const server::AccountState& state) {
   game.SignIn(state);
-  game.PatchConfig("UIData",
-                   R"({"promotionBanner": false, "offerOnStart": false, "socialMediaAutoShow": []})");
+  game.QuietHome();
   game.SkipTime(std::chrono::hours(26));
   // The day also ends a league season, whose result would come first; the league journeys show it.
   game.PatchConfig("leagueConfig", R"({"active": false})");
@@ -113,8 +112,7 @@ TEST_F(Journey, FailedOrDeclinedPrizeStaysQueuedAndTheStartGoesOn) {
   server::AccountState state = server::AccountState::Veteran();
   state.queued_prizes = 2;
   game.SignIn(state);
-  game.PatchConfig("UIData",
-                   R"({"promotionBanner": false, "offerOnStart": false, "socialMediaAutoShow": []})");
+  game.QuietHome();
   game.backend().Inject({.path = kPrizePath, .status = 500});
   game.LaunchPastSplash();
   game.Tap("TakePrizePopupUI/Take");

@@ -66,8 +66,7 @@ void CloseThePacks(drive::Driver& game) {
 
 TEST_F(Journey, AChallengeGoesFromItsAnnouncementToItsResult) {
   game.SignIn();
-  game.PatchConfig("UIData",
-                   R"({"promotionBanner": false, "offerOnStart": false, "socialMediaAutoShow": []})");
+  game.QuietHome();
   game.LaunchPastSplash();
   game.Await("HomeMenu");
   ChallengePtr coming;

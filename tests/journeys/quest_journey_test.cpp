@@ -53,8 +53,7 @@ struct QuestJourney : test::Journey {
     server::AccountState state = server::AccountState::Veteran();
     state.quest_progress = 0;
     game.SignIn(state);
-    game.PatchConfig("UIData",
-                     R"({"promotionBanner": false, "offerOnStart": false, "socialMediaAutoShow": []})");
+    game.QuietHome();
     game.SkipTime(std::chrono::hours(26));
     game.PatchConfig("leagueConfig", R"({"active": false})");
     game.LaunchPastSplash();

@@ -14,8 +14,7 @@ using screens::StoryPopupUI;
 struct Stories : test::Journey {
   void SetUp() override { game.SignIn(); }
   void Launch() {
-    game.PatchConfig("UIData",
-                     R"({"promotionBanner": false, "offerOnStart": false, "socialMediaAutoShow": []})");
+    game.QuietHome();
     game.LaunchPastSplash();
   }
   /// Served as the remote key "story"; the server dates them and puts its own address before a "/".

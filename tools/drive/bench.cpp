@@ -125,8 +125,7 @@ MatchFigures PlayMatch(Driver& driver, const BenchOptions& options) {
 std::string Bench(const BenchOptions& options) {
   Driver driver({.seed = options.seed, .size = {1280, 720}});
   driver.SignIn();
-  driver.PatchConfig("UIData",
-                     R"({"promotionBanner": false, "offerOnStart": false, "socialMediaAutoShow": []})");
+  driver.QuietHome();
   const Clock::time_point launched = Clock::now();
   driver.Launch();
   driver.Draw();

@@ -110,8 +110,12 @@ void Driver::LaunchPastSplash() {
 
 void Driver::LaunchAtHome(const server::AccountState& state) {
   SignIn(state);
-  PatchConfig("UIData", R"({"promotionBanner": false, "offerOnStart": false, "socialMediaAutoShow": []})");
+  QuietHome();
   LaunchPastSplash();
+}
+
+void Driver::QuietHome() {
+  PatchConfig("UIData", R"({"promotionBanner": false, "offerOnStart": false, "socialMediaAutoShow": []})");
 }
 
 void Driver::PatchConfig(const std::string& key, const std::string& members) {

@@ -44,6 +44,8 @@ class Driver {
   void LaunchPastSplash();
   /// Signs in and launches, with the banners and offers that follow the splash switched off.
   void LaunchAtHome(const server::AccountState& state = server::AccountState::Veteran());
+  /// Switches off the banners, the offer and the social channels' popup that follow the splash.
+  void QuietHome();
   /// Serves the remote record `key` with the members of the JSON object `members` replaced.
   void PatchConfig(const std::string& key, const std::string& members);
   /// Moves the backend's and the device's clocks on; the game learns of it at its next launch.
