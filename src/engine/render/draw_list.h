@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -33,6 +34,13 @@ struct MeshDraw {
   Aabb bounds;
   /// Takes the place of the material's main texture.
   std::shared_ptr<const Atlas> atlas;
+  /// The run of the mesh's indices that is drawn, for a mesh that holds several levels of detail; none for
+  /// all of them.
+  std::optional<IndexRange> indices;
+
+  IndexRange Indices() const {
+    return indices.value_or(IndexRange{0, static_cast<uint32_t>(mesh->indices.size())});
+  }
 };
 
 /// One instance of the sprite shader.

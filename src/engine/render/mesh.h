@@ -36,6 +36,12 @@ struct Vertex {
   Vec4 weights{1, 0, 0, 0};
 };
 
+/// Some of a mesh's indices, in a row.
+struct IndexRange {
+  uint32_t first = 0;
+  uint32_t count = 0;
+};
+
 /// A front face runs clockwise on the screen. A mesh is not changed once it has been drawn.
 struct Mesh {
   std::vector<Vertex> vertices;

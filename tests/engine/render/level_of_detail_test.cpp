@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <future>
 #include <numbers>
 #include <set>
 #include <span>
+#include <thread>
 
+#include "engine/base/worker.h"
 #include "engine/render/camera.h"
 #include "engine/render/figure/mesh_merger.h"
 #include "engine/render/figure/simplify.h"
@@ -44,33 +48,28 @@ std::shared_ptr<const Mesh> Limb() {
   return limb;
 }
 
-bool Same(const Vertex& one, const Vertex& other) {
-  return one.position == other.position && one.normal == other.normal && one.uv0 == other.uv0 &&
-         one.uv1 == other.uv1 && one.color == other.color && one.joints == other.joints &&
-         one.weights == other.weights;
-}
-
 size_t Triangles(const Mesh& mesh) { return mesh.indices.size() / 3; }
+size_t Triangles(const SimplifiedMesh& mesh) { return mesh.indices.size() / 3; }
 
 SimplifiedMesh Coarser(const Mesh& mesh, float most_error, std::span<const ImagePtr> pictures = {}) {
   return Simplify(mesh, std::array{most_error}, pictures).at(0);
 }
 
-TEST(Simplify, KeepsTheVerticesItKeepsAsTheyWereAndBothRimsWhole) {
+TEST(Simplify, KeepsBothRimsWholeWithTheMeshsOwnVertices) {
   const auto limb = Limb();
   const SimplifiedMesh coarse = Coarser(*limb, 0.003f);
-  EXPECT_LT(Triangles(coarse.mesh), Triangles(*limb) / 3);
+  EXPECT_LT(Triangles(coarse), Triangles(*limb) / 3);
   EXPECT_GT(coarse.error, 0);
   EXPECT_LE(coarse.error, 0.003f);
-  EXPECT_TRUE(std::all_of(coarse.mesh.indices.begin(), coarse.mesh.indices.end(),
-                          [&](uint32_t index) { return index < coarse.mesh.vertices.size(); }));
-  int rims = 0;
-  for (const Vertex& vertex : coarse.mesh.vertices) {
-    EXPECT_TRUE(std::any_of(limb->vertices.begin(), limb->vertices.end(),
-                            [&](const Vertex& original) { return Same(vertex, original); }));
-    rims += vertex.uv0.y == 0 || vertex.uv0.y == 1;
-  }
-  EXPECT_EQ(rims, 2 * (kAround + 1));
+  ASSERT_TRUE(std::all_of(coarse.indices.begin(), coarse.indices.end(),
+                          [&](uint32_t index) { return index < limb->vertices.size(); }));
+  const std::set<uint32_t> used(coarse.indices.begin(), coarse.indices.end());
+  EXPECT_EQ(std::count_if(used.begin(), used.end(),
+                          [&](uint32_t index) {
+                            const float along = limb->vertices[index].uv0.y;
+                            return along == 0 || along == 1;
+                          }),
+            2 * (kAround + 1));
 }
 
 TEST(Simplify, TheLargerTheErrorAllowedTheFewerTheTriangles) {
@@ -78,12 +77,12 @@ TEST(Simplify, TheLargerTheErrorAllowedTheFewerTheTriangles) {
   constexpr std::array kErrors{0.0f, 0.0005f, 0.002f, 0.008f};
   const std::vector<SimplifiedMesh> levels = Simplify(*limb, kErrors);
   ASSERT_EQ(levels.size(), kErrors.size());
-  EXPECT_EQ(Triangles(levels[0].mesh), Triangles(*limb));
+  EXPECT_EQ(levels[0].indices, limb->indices);
   for (size_t level = 1; level < levels.size(); ++level) {
-    EXPECT_LT(Triangles(levels[level].mesh), Triangles(levels[level - 1].mesh)) << level;
+    EXPECT_LT(Triangles(levels[level]), Triangles(levels[level - 1])) << level;
     EXPECT_LE(levels[level].error, kErrors[level]);
   }
-  EXPECT_EQ(Triangles(Coarser(Mesh(), 1).mesh), 0);
+  EXPECT_EQ(Triangles(Coarser(Mesh(), 1)), 0);
 }
 
 TEST(Simplify, KeepsTheRingsThatABandOfTheTextureEndsOn) {
@@ -106,14 +105,13 @@ TEST(Simplify, KeepsTheRingsThatABandOfTheTextureEndsOn) {
     for (int column = 0; column < 4; ++column) rgba.insert(rgba.end(), {red, 40, 90, 255});
   }
   const std::array pictures{ImagePtr(std::make_shared<Image>(4, 100, std::move(rgba)))};
-  const auto rings_kept = [](const Mesh& mesh) {
+  const auto rings_kept = [&](const SimplifiedMesh& coarse) {
     std::set<float> heights;
-    for (const Vertex& vertex : mesh.vertices) heights.insert(vertex.position.y);
+    for (const uint32_t index : coarse.indices) heights.insert(limb.vertices.at(index).position.y);
     return heights;
   };
-  EXPECT_LE(rings_kept(Coarser(limb, 0.004f).mesh).size(), 3)
-      << "without the picture, hardly more than the rims";
-  const std::set<float> kept = rings_kept(Coarser(limb, 0.004f, pictures).mesh);
+  EXPECT_LE(rings_kept(Coarser(limb, 0.004f)).size(), 3) << "without the picture, hardly more than the rims";
+  const std::set<float> kept = rings_kept(Coarser(limb, 0.004f, pictures));
   EXPECT_TRUE(kept.contains(0.6f * kBandFrom));
   EXPECT_TRUE(kept.contains(0.6f * kBandTo));
 }
@@ -121,7 +119,7 @@ TEST(Simplify, KeepsTheRingsThatABandOfTheTextureEndsOn) {
 class LevelOfDetail : public testing::Test {
  protected:
   LevelOfDetail() {
-    figure_.Add<MeshMerger>();
+    figure_.Add<MeshMerger>().coarser_made_aside = false;
     figure_.AddChild("Arm").Add<MeshRenderer>(limb_);
     figure_.AddChild("Leg").Add<MeshRenderer>(limb_).node().SetLocalX(0.3f);
   }
@@ -132,7 +130,7 @@ class LevelOfDetail : public testing::Test {
     box.Add({box.min + Vec3(0.3f, 0, 0), box.max + Vec3(0.3f, 0, 0)});
     figure_.SetLocalPosition({0, 0, nearest + glm::length(box.Extent()) * figure_.LocalScale().x});
     list_.Gather(camera_, {pixels_high * 16 / 9, pixels_high});
-    return list_.meshes.empty() ? 0 : Triangles(*list_.meshes.at(0).mesh);
+    return list_.meshes.empty() ? 0 : list_.meshes.at(0).Indices().count / 3;
   }
 
   test::TestWorld world_;
@@ -169,6 +167,24 @@ TEST_F(LevelOfDetail, AFigureIsDrawnCoarserTheFewerPixelsItCovers) {
   // Twice the size covers as many pixels as half the distance.
   figure_.SetLocalScale(2);
   for (int step = 4; step < kSteps; ++step) EXPECT_EQ(Drawn(distance(step), 720), far_away[step - 4]) << step;
+}
+
+TEST_F(LevelOfDetail, DrawsTheWholeFigureUntilItsCoarserCopiesAreMadeAside) {
+  figure_.Get<MeshMerger>()->coarser_made_aside = true;
+  // The worker is kept busy until the first picture has been gathered.
+  std::promise<void> go;
+  std::future<void> busy = Worker::Shared().Run([ready = go.get_future().share()] { ready.wait(); });
+  const size_t full = 2 * Triangles(*limb_);
+  constexpr float kFar = 20;
+  EXPECT_EQ(Drawn(kFar, 720), full);
+  go.set_value();
+  busy.wait();
+  size_t drawn = full;
+  for (int tries = 0; tries < 2000 && drawn == full; ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    drawn = Drawn(kFar, 720);
+  }
+  EXPECT_LT(drawn, full / 3);
 }
 
 }  // namespace

@@ -98,6 +98,7 @@ TEST(AthletePicture, FarAwayItIsDrawnWithFewerTrianglesThatLookTheSame) {
   world.Run(0.2f);
   for (auto* part : body.node().GetAllInChildren<engine::MeshRenderer>()) part->material.sheen = true;
   auto& merger = *body.node().Get<engine::MeshMerger>();
+  merger.coarser_made_aside = false;
   const auto shoot_from = [&](engine::Vec3 position, bool coarser) {
     camera.node().SetLocalPosition(position);
     merger.coarser_when_small = coarser;

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
+#include <optional>
 
+#include "engine/base/worker.h"
 #include "engine/render/figure/simplify.h"
 
 namespace engine {
@@ -78,23 +81,27 @@ Vec2 IntoCell(Vec2 uv, const Atlas::Cell& cell, const Atlas& atlas) {
   return (Vec2(cell.corner) + texel) / Vec2(atlas.size);
 }
 
-/// Appends a part and returns its vertices. Back faces become faces of their own.
-std::span<Vertex> Append(Mesh& merged, const Mesh& part, bool double_sided) {
-  const size_t first = merged.vertices.size();
-  for (int side = 0; side < (double_sided ? 2 : 1); ++side) {
-    const auto base = static_cast<uint32_t>(merged.vertices.size());
-    const auto first_index = static_cast<std::ptrdiff_t>(merged.indices.size());
-    for (const uint32_t index : part.indices) merged.indices.push_back(base + index);
-    for (Vertex vertex : part.vertices) {
-      if (side == 1) vertex.normal = -vertex.normal;
-      merged.vertices.push_back(vertex);
-    }
-    if (side == 1) std::reverse(merged.indices.begin() + first_index, merged.indices.end());
-  }
-  return std::span(merged.vertices).subspan(first);
+/// Appends triangles of a part whose vertices start at `front`, and for a part seen from both sides, their
+/// copies facing the other way at `back`. Back faces run the other way round.
+void AppendTriangles(std::vector<uint32_t>& merged, std::span<const uint32_t> part, uint32_t front,
+                     std::optional<uint32_t> back) {
+  for (const uint32_t index : part) merged.push_back(front + index);
+  if (!back) return;
+  for (auto index = part.rbegin(); index != part.rend(); ++index) merged.push_back(*back + *index);
 }
 
 }  // namespace
+
+struct MeshMerger::Placed {
+  std::shared_ptr<const Mesh> mesh;
+  /// The first of its vertices, and of their copies that face the other way for a part seen from both sides.
+  uint32_t front = 0;
+  std::optional<uint32_t> back;
+  /// What one of the part's units is in the figure's.
+  float units = 1;
+  /// What lies on it, whose features its coarser copies keep.
+  std::vector<ImagePtr> pictures;
+};
 
 void MeshMerger::Collect(DrawList& list, const Mat4& world) {
   const auto first = static_cast<std::ptrdiff_t>(list.meshes.size());
@@ -110,13 +117,17 @@ void MeshMerger::Collect(DrawList& list, const Mat4& world) {
   joints_.clear();
   if (skinned != draws.end()) joints_.assign(skinned->joints.begin(), skinned->joints.end());
   if (!StillHolds(draws)) Merge(draws, world, joints_.size());
+  if (coarser_.valid() && coarser_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    drawn_ = coarser_.get();
+  }
   Aabb bounds;
   for (const MeshDraw& draw : draws) {
     bounds.Add(draw.bounds);
     if (draw.joints.empty()) joints_.push_back(draw.world);
   }
   list.meshes.erase(opaque, list.meshes.end());
-  list.meshes.push_back({LevelFor(list, bounds, world).mesh, &material_, world, joints_, bounds, atlas_});
+  list.meshes.push_back(
+      {drawn_.mesh, &material_, world, joints_, bounds, atlas_, LevelFor(list, bounds, world).indices});
 }
 
 bool MeshMerger::StillHolds(std::span<const MeshDraw> draws) const {
@@ -135,62 +146,102 @@ void MeshMerger::Merge(std::span<const MeshDraw> draws, const Mat4& world, size_
   parts_.clear();
   material_ = {};
   material_.sheen = true;
+  auto merged = std::make_shared<Mesh>();
+  std::vector<Placed> placed;
+  auto rigid_joint = static_cast<uint8_t>(skeleton_joints);
   for (const MeshDraw& draw : draws) {
     parts_.push_back({draw.mesh, *draw.material});
-    if (const ImagePtr& number = draw.material->GetTexture(kNumber)) material_.SetTexture(kNumber, number);
-  }
-  // Each part at each level, the full one first. A skinned part is in the figure's units, a rigid one in its
-  // own node's.
-  std::vector<float> units;
-  std::vector<std::vector<SimplifiedMesh>> versions;
-  for (const MeshDraw& draw : draws) {
-    units.push_back(draw.joints.empty() ? Scale(draw.world) / Scale(world) : 1);
-    std::array<float, kLevelErrors.size() + 1> errors{};
-    for (size_t level = 0; level < kLevelErrors.size(); ++level)
-      errors[level + 1] = kLevelErrors[level] / units.back();
-    std::vector<ImagePtr> pictures;
+    const ImagePtr& number = draw.material->GetTexture(kNumber);
+    if (number) material_.SetTexture(kNumber, number);
+    // A skinned part is in the figure's units, a rigid one in its own node's.
+    Placed& part =
+        placed.emplace_back(Placed{.mesh = draw.mesh,
+                                   .front = static_cast<uint32_t>(merged->vertices.size()),
+                                   .units = draw.joints.empty() ? Scale(draw.world) / Scale(world) : 1});
     for (const ImagePtr& picture : draw.material->ShownOverlays()) {
-      if (picture) pictures.push_back(picture);
+      if (picture) part.pictures.push_back(picture);
     }
-    if (draw.material->main_texture) pictures.push_back(draw.material->main_texture);
-    if (draw.mesh->indices.size() < 3 * kFewestTrianglesToSimplify) errors.fill(0);
-    versions.push_back(Simplify(*draw.mesh, errors, pictures));
-  }
-  levels_.clear();
-  for (size_t level = 0; level <= kLevelErrors.size(); ++level) {
-    Level made;
-    auto merged = std::make_shared<Mesh>();
-    auto rigid_joint = static_cast<uint8_t>(skeleton_joints);
-    for (size_t i = 0; i < draws.size(); ++i) {
-      const MeshDraw& draw = draws[i];
-      const SimplifiedMesh& part = versions[i][level];
-      made.error = std::max(made.error, part.error * units[i]);
-      const Material painted = Painted(*draw.material);
-      const auto cell = std::find_if(atlas_->cells.begin(), atlas_->cells.end(),
-                                     [&](const Atlas::Cell& cell) { return cell.material == painted; });
-      const bool numbered = draw.material->GetTexture(kNumber) != nullptr;
-      for (Vertex& vertex : Append(*merged, part.mesh, draw.material->double_sided)) {
+    if (draw.material->main_texture) part.pictures.push_back(draw.material->main_texture);
+
+    const Material painted = Painted(*draw.material);
+    const auto cell = std::find_if(atlas_->cells.begin(), atlas_->cells.end(),
+                                   [&](const Atlas::Cell& cell) { return cell.material == painted; });
+    for (int side = 0; side < (draw.material->double_sided ? 2 : 1); ++side) {
+      if (side == 1) part.back = static_cast<uint32_t>(merged->vertices.size());
+      for (Vertex vertex : draw.mesh->vertices) {
+        if (side == 1) vertex.normal = -vertex.normal;
         vertex.uv0 = IntoCell(vertex.uv0, *cell, *atlas_);
-        if (!numbered) vertex.uv1 = Vertex().uv1;
+        if (!number) vertex.uv1 = Vertex().uv1;
         if (draw.joints.empty()) vertex.joints = glm::u8vec4(rigid_joint);
+        merged->vertices.push_back(vertex);
       }
-      if (draw.joints.empty()) ++rigid_joint;
     }
-    made.mesh = std::move(merged);
-    if (levels_.empty() || made.mesh->indices.size() < levels_.back().mesh->indices.size()) {
-      levels_.push_back(std::move(made));
+    AppendTriangles(merged->indices, draw.mesh->indices, part.front, part.back);
+    if (draw.joints.empty()) ++rigid_joint;
+  }
+  drawn_ = {.mesh = merged, .levels = {{.indices = {0, static_cast<uint32_t>(merged->indices.size())}}}};
+  coarser_ = {};
+  const bool worth_it = std::any_of(placed.begin(), placed.end(), [](const Placed& part) {
+    return part.mesh->indices.size() >= 3 * kFewestTrianglesToSimplify;
+  });
+  if (!worth_it) return;
+  auto make = [full = std::shared_ptr<const Mesh>(std::move(merged)), parts = std::move(placed)] {
+    return MakeCoarser(full, parts);
+  };
+  if (coarser_made_aside) {
+    coarser_ = Worker::Shared().Run(std::move(make));
+  } else {
+    drawn_ = make();
+  }
+}
+
+MeshMerger::Levels MeshMerger::MakeCoarser(const std::shared_ptr<const Mesh>& full,
+                                           const std::vector<Placed>& parts) {
+  std::vector<std::vector<SimplifiedMesh>> versions;
+  for (const Placed& part : parts) {
+    if (part.mesh->indices.size() < 3 * kFewestTrianglesToSimplify) {
+      versions.emplace_back();
+      continue;
+    }
+    std::array<float, kLevelErrors.size()> errors{};
+    for (size_t level = 0; level < kLevelErrors.size(); ++level)
+      errors[level] = kLevelErrors[level] / part.units;
+    versions.push_back(Simplify(*part.mesh, errors, part.pictures));
+  }
+  auto mesh = std::make_shared<Mesh>(*full);
+  Levels made{.mesh = nullptr, .levels = {{.indices = {0, static_cast<uint32_t>(full->indices.size())}}}};
+  for (size_t level = 0; level < kLevelErrors.size(); ++level) {
+    const auto first = static_cast<uint32_t>(mesh->indices.size());
+    float error = 0;
+    for (size_t i = 0; i < parts.size(); ++i) {
+      if (versions[i].empty()) {
+        AppendTriangles(mesh->indices, parts[i].mesh->indices, parts[i].front, parts[i].back);
+        continue;
+      }
+      const SimplifiedMesh& part = versions[i][level];
+      error = std::max(error, part.error * parts[i].units);
+      AppendTriangles(mesh->indices, part.indices, parts[i].front, parts[i].back);
+    }
+    const auto count = static_cast<uint32_t>(mesh->indices.size()) - first;
+    if (count < made.levels.back().indices.count) {
+      made.levels.push_back({.indices = {first, count}, .error = error});
+    } else {
+      mesh->indices.resize(first);
     }
   }
+  made.mesh = std::move(mesh);
+  return made;
 }
 
 const MeshMerger::Level& MeshMerger::LevelFor(const DrawList& list, const Aabb& bounds,
                                               const Mat4& world) const {
   const float pixels_per_unit = list.PixelsPerMetre(bounds) * Scale(world);
-  if (!coarser_when_small || !std::isfinite(pixels_per_unit)) return levels_.front();
-  const auto coarsest = std::find_if(levels_.rbegin(), levels_.rend(), [&](const Level& level) {
+  const std::vector<Level>& levels = drawn_.levels;
+  if (!coarser_when_small || !std::isfinite(pixels_per_unit)) return levels.front();
+  const auto coarsest = std::find_if(levels.rbegin(), levels.rend(), [&](const Level& level) {
     return level.error * pixels_per_unit <= (list.high_quality ? kMostPixels : kMostPixelsUnsmoothed);
   });
-  return coarsest == levels_.rend() ? levels_.front() : *coarsest;
+  return coarsest == levels.rend() ? levels.front() : *coarsest;
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 /// Draws a figure of many parts in one call: their meshes joined, their materials painted into one atlas.
 #pragma once
 
+#include <future>
+
 #include "engine/render/draw_list.h"
 
 namespace engine {
@@ -16,6 +18,9 @@ class MeshMerger final : public Drawable {
 
   /// Off to draw every triangle however small the figure is, as when comparing pictures.
   bool coarser_when_small = true;
+  /// The coarser copies are made on the engine's worker, and the full figure is drawn until they are ready.
+  /// Off to make them at once, on the game's thread, so that the next picture may already use them.
+  bool coarser_made_aside = true;
 
  private:
   struct Part {
@@ -23,20 +28,33 @@ class MeshMerger final : public Drawable {
     Material material;
   };
 
-  /// The figure at one level of detail.
+  /// The figure at one level of detail: a run of the merged mesh's indices.
   struct Level {
-    std::shared_ptr<const Mesh> mesh;
+    IndexRange indices;
     /// In the units of the figure's node.
     float error = 0;
   };
 
+  /// The merged mesh with the triangles of every level, over one set of vertices.
+  struct Levels {
+    std::shared_ptr<const Mesh> mesh;
+    /// The full figure first, then ever coarser.
+    std::vector<Level> levels;
+  };
+
+  /// Where a part went in the merged mesh.
+  struct Placed;
+
+  /// The full figure's mesh with the triangles of its coarser levels after its own, over the same vertices.
+  /// It takes only what it is given, so that it can run beside the game.
+  static Levels MakeCoarser(const std::shared_ptr<const Mesh>& full, const std::vector<Placed>& parts);
   bool StillHolds(std::span<const MeshDraw> draws) const;
   void Merge(std::span<const MeshDraw> draws, const Mat4& world, size_t skeleton_joints);
   const Level& LevelFor(const DrawList& list, const Aabb& bounds, const Mat4& world) const;
 
   std::vector<Part> parts_;
-  /// The parts as they are first, then ever coarser.
-  std::vector<Level> levels_;
+  Levels drawn_;
+  std::future<Levels> coarser_;
   std::shared_ptr<const Atlas> atlas_;
   Material material_;
   /// The skeleton's joints, then one for each rigid part.

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
-#include <unordered_map>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -97,20 +97,26 @@ struct Edge {
 std::vector<Edge> SharedEdges(const Mesh& mesh, std::span<const ImagePtr> pictures, float least) {
   const std::vector<uint32_t>& indices = mesh.indices;
   const auto& v = mesh.vertices;
+  // Each corner under the edge that runs from it to the next corner of its triangle, either way; sorted, the
+  // corners of one edge lie together, the first in the mesh first.
+  std::vector<std::pair<uint64_t, size_t>> sides(indices.size());
+  for (size_t from = 0; from < indices.size(); ++from) {
+    const size_t triangle = from - from % 3;
+    const size_t to = triangle + (from - triangle + 1) % 3;
+    const uint64_t low = std::min(indices[from], indices[to]);
+    sides[from] = {low << 32 | std::max(indices[from], indices[to]), from};
+  }
+  std::sort(sides.begin(), sides.end());
   std::vector<Edge> shared;
-  std::unordered_map<uint64_t, size_t> first_corner_of_edge;
-  first_corner_of_edge.reserve(indices.size());
-  for (size_t triangle = 0; triangle < indices.size(); triangle += 3) {
-    for (size_t side = 0; side < 3; ++side) {
-      const size_t from = triangle + side;
-      const size_t to = triangle + (side + 1) % 3;
-      const size_t opposite = triangle + (side + 2) % 3;
-      const uint64_t low = std::min(indices[from], indices[to]);
-      const uint64_t key = low << 32 | std::max(indices[from], indices[to]);
-      const auto [found, added] = first_corner_of_edge.try_emplace(key, from);
-      if (added) continue;
+  for (size_t first = 0; first < sides.size();) {
+    size_t next = first + 1;
+    for (; next < sides.size() && sides[next].first == sides[first].first; ++next) {
+      const size_t from = sides[next].second;
+      const size_t triangle = from - from % 3;
+      const size_t to = triangle + (from - triangle + 1) % 3;
+      const size_t opposite = triangle + (from - triangle + 2) % 3;
       // The other triangle runs the edge the other way.
-      const size_t other = found->second;
+      const size_t other = sides[first].second;
       const size_t other_triangle = other - other % 3;
       const size_t other_to = other_triangle + (other - other_triangle + 1) % 3;
       const size_t other_opposite = other_triangle + (other - other_triangle + 2) % 3;
@@ -119,15 +125,23 @@ std::vector<Edge> SharedEdges(const Mesh& mesh, std::span<const ImagePtr> pictur
                                        v[indices[other_opposite]], pictures, least);
       shared.push_back({{from, to}, {other_to, other}, shift});
     }
+    first = next;
   }
   return shared;
 }
+
+/// A mesh cut apart along some of its edges, and the vertex of the original that each of its vertices copies.
+struct CutMesh {
+  std::vector<Vertex> vertices;
+  std::vector<uint32_t> indices;
+  std::vector<uint32_t> original;
+};
 
 /// The simplifier keeps the seams where a vertex has copies with other texture coordinates, but sees nothing
 /// of a texture that is stretched unevenly over smooth triangles, as at a collar or a hem. So the mesh is cut
 /// where a merge across an edge would move a feature of the pictures by more than `most_error`: each side
 /// keeps a copy of the edge's vertices, which the simplifier then treats as a seam.
-Mesh CutAtFeatures(const Mesh& mesh, std::span<const Edge> shared, float most_error) {
+CutMesh CutAtFeatures(const Mesh& mesh, std::span<const Edge> shared, float most_error) {
   const std::vector<uint32_t>& indices = mesh.indices;
   Corners corners(indices.size());
   for (const Edge& edge : shared) {
@@ -135,46 +149,44 @@ Mesh CutAtFeatures(const Mesh& mesh, std::span<const Edge> shared, float most_er
     corners.Join(edge.ends[0], edge.other_ends[0]);
     corners.Join(edge.ends[1], edge.other_ends[1]);
   }
-  Mesh cut{.vertices = mesh.vertices, .indices = indices, .bounds = mesh.bounds};
-  // The first group of corners around a vertex keeps it; each other group gets a copy.
+  CutMesh cut{.vertices = mesh.vertices, .indices = indices, .original = {}};
+  cut.original.resize(mesh.vertices.size());
+  std::iota(cut.original.begin(), cut.original.end(), 0);
+  // The first group of corners around a vertex keeps it; each other group gets a copy. A group is known by
+  // one of its corners.
+  constexpr uint32_t kNone = std::numeric_limits<uint32_t>::max();
   std::vector<bool> claimed(mesh.vertices.size());
-  std::unordered_map<size_t, uint32_t> copy_of_group;
+  std::vector<uint32_t> vertex_of_group(indices.size(), kNone);
   for (size_t corner = 0; corner < indices.size(); ++corner) {
     const size_t group = corners.Find(corner);
-    const uint32_t vertex = indices[group];
-    const auto [copy, added] = copy_of_group.try_emplace(group, vertex);
-    if (added && claimed[vertex]) {
-      copy->second = static_cast<uint32_t>(cut.vertices.size());
-      cut.vertices.push_back(mesh.vertices[vertex]);
+    uint32_t& vertex = vertex_of_group[group];
+    if (vertex == kNone) {
+      vertex = indices[group];
+      if (claimed[vertex]) {
+        cut.vertices.push_back(mesh.vertices[vertex]);
+        cut.original.push_back(vertex);
+        vertex = static_cast<uint32_t>(cut.vertices.size() - 1);
+      }
+      claimed[indices[group]] = true;
     }
-    claimed[vertex] = true;
-    cut.indices[corner] = copy->second;
+    cut.indices[corner] = vertex;
   }
   return cut;
 }
 
-SimplifiedMesh SimplifyCut(const Mesh& cut, float most_error) {
+SimplifiedMesh SimplifyCut(const CutMesh& cut, float most_error) {
   SimplifiedMesh simpler;
   const float* positions = &cut.vertices[0].position.x;
   // The simplifier works in errors relative to the mesh's size.
   const float scale = meshopt_simplifyScale(positions, cut.vertices.size(), sizeof(Vertex));
-  std::vector<uint32_t> indices(cut.indices.size());
+  simpler.indices.resize(cut.indices.size());
   float reached = 0;
-  indices.resize(meshopt_simplify(indices.data(), cut.indices.data(), cut.indices.size(), positions,
-                                  cut.vertices.size(), sizeof(Vertex), 0, scale > 0 ? most_error / scale : 0,
-                                  meshopt_SimplifyLockBorder, &reached));
+  simpler.indices.resize(meshopt_simplify(
+      simpler.indices.data(), cut.indices.data(), cut.indices.size(), positions, cut.vertices.size(),
+      sizeof(Vertex), 0, scale > 0 ? most_error / scale : 0, meshopt_SimplifyLockBorder, &reached));
   simpler.error = reached * scale;
-  // The copies made for the cuts are one vertex again; only the vertices still used are kept, in the order of
-  // their first use.
-  std::vector<uint32_t> remap(cut.vertices.size());
-  const size_t kept = meshopt_generateVertexRemap(remap.data(), indices.data(), indices.size(),
-                                                  cut.vertices.data(), cut.vertices.size(), sizeof(Vertex));
-  simpler.mesh.indices.resize(indices.size());
-  meshopt_remapIndexBuffer(simpler.mesh.indices.data(), indices.data(), indices.size(), remap.data());
-  simpler.mesh.vertices.resize(kept);
-  meshopt_remapVertexBuffer(simpler.mesh.vertices.data(), cut.vertices.data(), cut.vertices.size(),
-                            sizeof(Vertex), remap.data());
-  simpler.mesh.MeasureBounds();
+  // The copies made for the cuts are their vertex again.
+  for (uint32_t& index : simpler.indices) index = cut.original[index];
   return simpler;
 }
 
@@ -193,7 +205,7 @@ std::vector<SimplifiedMesh> Simplify(const Mesh& mesh, std::span<const float> mo
       least < std::numeric_limits<float>::max() ? SharedEdges(mesh, pictures, least) : std::vector<Edge>();
   for (const float most_error : most_errors) {
     if (mesh.indices.empty() || most_error <= 0) {
-      levels.push_back({mesh});
+      levels.push_back({mesh.indices});
     } else {
       levels.push_back(SimplifyCut(CutAtFeatures(mesh, shared, most_error), most_error));
     }

@@ -38,7 +38,7 @@ void MeshPass::Draw(std::span<const MeshDraw> draws, const DrawList& list, DrawS
   for (const MeshDraw& draw : draws) {
     DrawOne(draw, list.view_projection, list.view);
     ++statistics.draw_calls;
-    statistics.triangles += static_cast<int>(draw.mesh->indices.size() / 3);
+    statistics.triangles += static_cast<int>(draw.Indices().count / 3);
   }
 }
 
@@ -126,7 +126,9 @@ void MeshPass::DrawOne(const MeshDraw& draw, const Mat4& view_projection, const 
   material.double_sided ? glDisable(GL_CULL_FACE) : glEnable(GL_CULL_FACE);
   glFrontFace(glm::determinant(glm::mat3(draw.world)) < 0 ? GL_CCW : GL_CW);
   glBindVertexArray(meshes_.Get(draw.mesh, Upload).layout);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(draw.mesh->indices.size()), GL_UNSIGNED_INT, nullptr);
+  const IndexRange indices = draw.Indices();
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.count), GL_UNSIGNED_INT,
+                 Offset(indices.first * sizeof(uint32_t)));
 }
 
 }  // namespace engine
