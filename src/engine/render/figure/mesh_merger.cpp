@@ -97,10 +97,12 @@ struct MeshMerger::Placed {
   /// The first of its vertices, and of their copies that face the other way for a part seen from both sides.
   uint32_t front = 0;
   std::optional<uint32_t> back;
-  /// What one of the part's units is in the figure's.
+  /// The most that each coarser level may stray, in the part's units; none where it is kept whole.
+  std::array<float, kLevelErrors.size()> errors{};
+  /// Found where the pictures on it may be read.
+  std::vector<SharedEdge> shared;
+  /// What one of its units is in the figure's.
   float units = 1;
-  /// What lies on it, whose features its coarser copies keep.
-  std::vector<ImagePtr> pictures;
 };
 
 void MeshMerger::Collect(DrawList& list, const Mat4& world) {
@@ -118,7 +120,7 @@ void MeshMerger::Collect(DrawList& list, const Mat4& world) {
   if (skinned != draws.end()) joints_.assign(skinned->joints.begin(), skinned->joints.end());
   if (!StillHolds(draws)) Merge(draws, world, joints_.size());
   if (coarser_.valid() && coarser_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-    drawn_ = coarser_.get();
+    Add(coarser_.get());
   }
   Aabb bounds;
   for (const MeshDraw& draw : draws) {
@@ -158,10 +160,16 @@ void MeshMerger::Merge(std::span<const MeshDraw> draws, const Mat4& world, size_
         placed.emplace_back(Placed{.mesh = draw.mesh,
                                    .front = static_cast<uint32_t>(merged->vertices.size()),
                                    .units = draw.joints.empty() ? Scale(draw.world) / Scale(world) : 1});
-    for (const ImagePtr& picture : draw.material->ShownOverlays()) {
-      if (picture) part.pictures.push_back(picture);
+    if (draw.mesh->indices.size() >= 3 * kFewestTrianglesToSimplify) {
+      for (size_t level = 0; level < kLevelErrors.size(); ++level)
+        part.errors[level] = kLevelErrors[level] / part.units;
+      std::vector<ImagePtr> pictures;
+      for (const ImagePtr& picture : draw.material->ShownOverlays()) {
+        if (picture) pictures.push_back(picture);
+      }
+      if (draw.material->main_texture) pictures.push_back(draw.material->main_texture);
+      part.shared = SharedEdges(*draw.mesh, pictures, LeastError(part.errors));
     }
-    if (draw.material->main_texture) part.pictures.push_back(draw.material->main_texture);
 
     const Material painted = Painted(*draw.material);
     const auto cell = std::find_if(atlas_->cells.begin(), atlas_->cells.end(),
@@ -179,58 +187,60 @@ void MeshMerger::Merge(std::span<const MeshDraw> draws, const Mat4& world, size_
     AppendTriangles(merged->indices, draw.mesh->indices, part.front, part.back);
     if (draw.joints.empty()) ++rigid_joint;
   }
-  drawn_ = {.mesh = merged, .levels = {{.indices = {0, static_cast<uint32_t>(merged->indices.size())}}}};
+  const auto full_indices = static_cast<uint32_t>(merged->indices.size());
+  drawn_ = {.mesh = std::move(merged), .levels = {{.indices = {0, full_indices}}}};
   coarser_ = {};
-  const bool worth_it = std::any_of(placed.begin(), placed.end(), [](const Placed& part) {
-    return part.mesh->indices.size() >= 3 * kFewestTrianglesToSimplify;
-  });
-  if (!worth_it) return;
-  auto make = [full = std::shared_ptr<const Mesh>(std::move(merged)), parts = std::move(placed)] {
-    return MakeCoarser(full, parts);
-  };
+  if (std::all_of(placed.begin(), placed.end(), [](const Placed& part) { return part.shared.empty(); }))
+    return;
+  auto make = [full_indices, parts = std::move(placed)] { return MakeCoarser(full_indices, parts); };
   if (coarser_made_aside) {
     coarser_ = Worker::Shared().Run(std::move(make));
   } else {
-    drawn_ = make();
+    Add(make());
   }
 }
 
-MeshMerger::Levels MeshMerger::MakeCoarser(const std::shared_ptr<const Mesh>& full,
-                                           const std::vector<Placed>& parts) {
+MeshMerger::Coarser MeshMerger::MakeCoarser(uint32_t full_indices, const std::vector<Placed>& parts) {
   std::vector<std::vector<SimplifiedMesh>> versions;
   for (const Placed& part : parts) {
-    if (part.mesh->indices.size() < 3 * kFewestTrianglesToSimplify) {
-      versions.emplace_back();
-      continue;
-    }
-    std::array<float, kLevelErrors.size()> errors{};
-    for (size_t level = 0; level < kLevelErrors.size(); ++level)
-      errors[level] = kLevelErrors[level] / part.units;
-    versions.push_back(Simplify(*part.mesh, errors, part.pictures));
+    versions.push_back(part.shared.empty() ? std::vector<SimplifiedMesh>()
+                                           : Simplify(*part.mesh, part.shared, part.errors));
   }
-  auto mesh = std::make_shared<Mesh>(*full);
-  Levels made{.mesh = nullptr, .levels = {{.indices = {0, static_cast<uint32_t>(full->indices.size())}}}};
+  Coarser made;
+  uint32_t fewest = full_indices;
   for (size_t level = 0; level < kLevelErrors.size(); ++level) {
-    const auto first = static_cast<uint32_t>(mesh->indices.size());
+    const auto first = static_cast<uint32_t>(made.indices.size());
     float error = 0;
     for (size_t i = 0; i < parts.size(); ++i) {
+      const Placed& part = parts[i];
       if (versions[i].empty()) {
-        AppendTriangles(mesh->indices, parts[i].mesh->indices, parts[i].front, parts[i].back);
-        continue;
+        AppendTriangles(made.indices, part.mesh->indices, part.front, part.back);
+      } else {
+        error = std::max(error, versions[i][level].error * part.units);
+        AppendTriangles(made.indices, versions[i][level].indices, part.front, part.back);
       }
-      const SimplifiedMesh& part = versions[i][level];
-      error = std::max(error, part.error * parts[i].units);
-      AppendTriangles(mesh->indices, part.indices, parts[i].front, parts[i].back);
     }
-    const auto count = static_cast<uint32_t>(mesh->indices.size()) - first;
-    if (count < made.levels.back().indices.count) {
+    const auto count = static_cast<uint32_t>(made.indices.size()) - first;
+    if (count < fewest) {
       made.levels.push_back({.indices = {first, count}, .error = error});
+      fewest = count;
     } else {
-      mesh->indices.resize(first);
+      made.indices.resize(first);
     }
   }
-  made.mesh = std::move(mesh);
   return made;
+}
+
+void MeshMerger::Add(Coarser coarser) {
+  // Made here rather than on the worker, whose memory then holds only what a job needs while it runs.
+  auto mesh = std::make_shared<Mesh>(*drawn_.mesh);
+  const auto full = static_cast<uint32_t>(mesh->indices.size());
+  mesh->indices.insert(mesh->indices.end(), coarser.indices.begin(), coarser.indices.end());
+  for (Level level : coarser.levels) {
+    level.indices.first += full;
+    drawn_.levels.push_back(level);
+  }
+  drawn_.mesh = std::move(mesh);
 }
 
 const MeshMerger::Level& MeshMerger::LevelFor(const DrawList& list, const Aabb& bounds,

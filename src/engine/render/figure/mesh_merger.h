@@ -44,17 +44,23 @@ class MeshMerger final : public Drawable {
 
   /// Where a part went in the merged mesh.
   struct Placed;
+  /// The coarser levels' triangles, one level after the other.
+  struct Coarser {
+    std::vector<uint32_t> indices;
+    std::vector<Level> levels;
+  };
 
-  /// The full figure's mesh with the triangles of its coarser levels after its own, over the same vertices.
-  /// It takes only what it is given, so that it can run beside the game.
-  static Levels MakeCoarser(const std::shared_ptr<const Mesh>& full, const std::vector<Placed>& parts);
+  /// It needs nothing but what it is given, so that it can run beside the game.
+  static Coarser MakeCoarser(uint32_t full_indices, const std::vector<Placed>& parts);
+  /// The full figure's mesh with the coarser levels' triangles after its own.
+  void Add(Coarser coarser);
   bool StillHolds(std::span<const MeshDraw> draws) const;
   void Merge(std::span<const MeshDraw> draws, const Mat4& world, size_t skeleton_joints);
   const Level& LevelFor(const DrawList& list, const Aabb& bounds, const Mat4& world) const;
 
   std::vector<Part> parts_;
   Levels drawn_;
-  std::future<Levels> coarser_;
+  std::future<Coarser> coarser_;
   std::shared_ptr<const Atlas> atlas_;
   Material material_;
   /// The skeleton's joints, then one for each rigid part.

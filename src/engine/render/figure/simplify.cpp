@@ -85,16 +85,9 @@ class Corners {
   std::vector<size_t> parent_;
 };
 
-/// An edge of two triangles: the corners at its ends in one and in the other.
-struct Edge {
-  std::array<size_t, 2> ends;
-  std::array<size_t, 2> other_ends;
-  float feature_shift = 0;
-};
+}  // namespace
 
-/// Each edge that two triangles share, with how far a feature of the pictures would move if one of them were
-/// merged into the other.
-std::vector<Edge> SharedEdges(const Mesh& mesh, std::span<const ImagePtr> pictures, float least) {
+std::vector<SharedEdge> SharedEdges(const Mesh& mesh, std::span<const ImagePtr> pictures, float least) {
   const std::vector<uint32_t>& indices = mesh.indices;
   const auto& v = mesh.vertices;
   // Each corner under the edge that runs from it to the next corner of its triangle, either way; sorted, the
@@ -107,7 +100,7 @@ std::vector<Edge> SharedEdges(const Mesh& mesh, std::span<const ImagePtr> pictur
     sides[from] = {low << 32 | std::max(indices[from], indices[to]), from};
   }
   std::sort(sides.begin(), sides.end());
-  std::vector<Edge> shared;
+  std::vector<SharedEdge> shared;
   for (size_t first = 0; first < sides.size();) {
     size_t next = first + 1;
     for (; next < sides.size() && sides[next].first == sides[first].first; ++next) {
@@ -123,12 +116,15 @@ std::vector<Edge> SharedEdges(const Mesh& mesh, std::span<const ImagePtr> pictur
       if (indices[other_to] != indices[from] || indices[other] != indices[to]) continue;
       const float shift = FeatureShift(v[indices[from]], v[indices[to]], v[indices[opposite]],
                                        v[indices[other_opposite]], pictures, least);
-      shared.push_back({{from, to}, {other_to, other}, shift});
+      const auto corner = [](size_t index) { return static_cast<uint32_t>(index); };
+      shared.push_back({{corner(from), corner(to)}, {corner(other_to), corner(other)}, shift});
     }
     first = next;
   }
   return shared;
 }
+
+namespace {
 
 /// A mesh cut apart along some of its edges, and the vertex of the original that each of its vertices copies.
 struct CutMesh {
@@ -141,10 +137,10 @@ struct CutMesh {
 /// of a texture that is stretched unevenly over smooth triangles, as at a collar or a hem. So the mesh is cut
 /// where a merge across an edge would move a feature of the pictures by more than `most_error`: each side
 /// keeps a copy of the edge's vertices, which the simplifier then treats as a seam.
-CutMesh CutAtFeatures(const Mesh& mesh, std::span<const Edge> shared, float most_error) {
+CutMesh CutAtFeatures(const Mesh& mesh, std::span<const SharedEdge> shared, float most_error) {
   const std::vector<uint32_t>& indices = mesh.indices;
   Corners corners(indices.size());
-  for (const Edge& edge : shared) {
+  for (const SharedEdge& edge : shared) {
     if (edge.feature_shift > most_error) continue;
     corners.Join(edge.ends[0], edge.other_ends[0]);
     corners.Join(edge.ends[1], edge.other_ends[1]);
@@ -192,17 +188,17 @@ SimplifiedMesh SimplifyCut(const CutMesh& cut, float most_error) {
 
 }  // namespace
 
-std::vector<SimplifiedMesh> Simplify(const Mesh& mesh, std::span<const float> most_errors,
-                                     std::span<const ImagePtr> pictures) {
-  std::vector<SimplifiedMesh> levels;
-  // A level that keeps the mesh as it is needs no cuts, and the others none where the texture moves less than
-  // the least of their errors.
+float LeastError(std::span<const float> most_errors) {
   float least = std::numeric_limits<float>::max();
   for (const float most_error : most_errors) {
     if (most_error > 0) least = std::min(least, most_error);
   }
-  const std::vector<Edge> shared =
-      least < std::numeric_limits<float>::max() ? SharedEdges(mesh, pictures, least) : std::vector<Edge>();
+  return least;
+}
+
+std::vector<SimplifiedMesh> Simplify(const Mesh& mesh, std::span<const SharedEdge> shared,
+                                     std::span<const float> most_errors) {
+  std::vector<SimplifiedMesh> levels;
   for (const float most_error : most_errors) {
     if (mesh.indices.empty() || most_error <= 0) {
       levels.push_back({mesh.indices});
@@ -211,6 +207,17 @@ std::vector<SimplifiedMesh> Simplify(const Mesh& mesh, std::span<const float> mo
     }
   }
   return levels;
+}
+
+std::vector<SimplifiedMesh> Simplify(const Mesh& mesh, std::span<const float> most_errors,
+                                     std::span<const ImagePtr> pictures) {
+  // A level that keeps the mesh as it is needs no cuts, and the others none where the texture moves less than
+  // the least of their errors.
+  const float least = LeastError(most_errors);
+  const std::vector<SharedEdge> shared = least < std::numeric_limits<float>::max()
+                                             ? SharedEdges(mesh, pictures, least)
+                                             : std::vector<SharedEdge>();
+  return Simplify(mesh, shared, most_errors);
 }
 
 }  // namespace engine
