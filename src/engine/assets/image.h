@@ -26,6 +26,8 @@ class Image {
   /// Never used again for another image, so a renderer can key its textures by it.
   std::uint64_t Id() const { return id_; }
   const std::vector<std::uint8_t>& Pixels() const;
+  /// Whether its pixels are in memory now.
+  bool HasPixels() const { return !pixels_.empty(); }
   /// Frees pixels that can be read from the file again.
   void DropPixels() const;
   /// The pixels, handed over without a copy where they can be read from the file again.

@@ -85,12 +85,13 @@ TEST(Simplify, TheLargerTheErrorAllowedTheFewerTheTriangles) {
   EXPECT_EQ(Triangles(Coarser(Mesh(), 1)), 0);
 }
 
-TEST(Simplify, KeepsTheRingsThatABandOfTheTextureEndsOn) {
-  // Straight, so that only the texture holds its rings.
+constexpr float kBandFrom = 12.0f / kAlong;
+constexpr float kBandTo = 20.0f / kAlong;
+
+/// The limb made straight, so that only the texture holds its rings, and mapped so that a band across it
+/// takes less of the texture than of the limb: the texture is stretched unevenly.
+Mesh BandedLimb() {
   Mesh limb = *Limb();
-  constexpr float kBandFrom = 12.0f / kAlong;
-  constexpr float kBandTo = 20.0f / kAlong;
-  // The band takes less of the texture than of the limb, so that the texture is stretched unevenly.
   for (Vertex& vertex : limb.vertices) {
     vertex.position = vertex.normal * 0.07f + Vec3(0, vertex.position.y, 0);
     const float along = vertex.position.y / 0.6f;
@@ -98,13 +99,23 @@ TEST(Simplify, KeepsTheRingsThatABandOfTheTextureEndsOn) {
                    : along < kBandTo ? 0.45f + (along - kBandFrom) / (kBandTo - kBandFrom) * 0.1f
                                      : 0.55f + (along - kBandTo) * 0.45f / (1 - kBandTo);
   }
+  return limb;
+}
+
+/// The band, red on blue.
+Image Band() {
   std::vector<std::uint8_t> rgba;
   for (int row = 0; row < 100; ++row) {
     const bool band = row >= 45 && row < 55;
     const std::uint8_t red = band ? 200 : 20;
     for (int column = 0; column < 4; ++column) rgba.insert(rgba.end(), {red, 40, 90, 255});
   }
-  const std::array pictures{ImagePtr(std::make_shared<Image>(4, 100, std::move(rgba)))};
+  return {4, 100, std::move(rgba)};
+}
+
+TEST(Simplify, KeepsTheRingsThatABandOfTheTextureEndsOn) {
+  const Mesh limb = BandedLimb();
+  const std::array pictures{ImagePtr(std::make_shared<Image>(Band()))};
   const auto rings_kept = [&](const SimplifiedMesh& coarse) {
     std::set<float> heights;
     for (const uint32_t index : coarse.indices) heights.insert(limb.vertices.at(index).position.y);
@@ -185,6 +196,18 @@ TEST_F(LevelOfDetail, DrawsTheWholeFigureUntilItsCoarserCopiesAreMadeAside) {
     drawn = Drawn(kFar, 720);
   }
   EXPECT_LT(drawn, full / 3);
+}
+
+TEST_F(LevelOfDetail, LetsGoOfThePixelsItDecodedToFindTheEdgesOnceTheAtlasHasThem) {
+  // As the renderer leaves a picture once it holds its own copy: with its pixels still to be decoded.
+  const ImagePtr picture = Image::FromEncoded(Band().EncodePng());
+  auto& arm = *figure_.FindChild("Arm")->Get<MeshRenderer>();
+  arm.mesh = std::make_shared<Mesh>(BandedLimb());
+  arm.material.main_texture = picture;
+  Drawn(20, 720);
+  ASSERT_TRUE(picture->HasPixels()) << "decoded to find the band's edges, and for the atlas";
+  Drawn(20, 720);
+  EXPECT_FALSE(picture->HasPixels());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "engine/base/worker.h"
 #include "engine/render/figure/simplify.h"
@@ -105,6 +106,12 @@ struct MeshMerger::Placed {
   float units = 1;
 };
 
+MeshMerger::~MeshMerger() { LetGoOfDecoded(); }
+
+void MeshMerger::LetGoOfDecoded() {
+  for (const ImagePtr& picture : std::exchange(decoded_, {})) picture->DropPixels();
+}
+
 void MeshMerger::Collect(DrawList& list, const Mat4& world) {
   const auto first = static_cast<std::ptrdiff_t>(list.meshes.size());
   list.GatherChildren(node(), world);
@@ -118,6 +125,7 @@ void MeshMerger::Collect(DrawList& list, const Mat4& world) {
       std::find_if(draws.begin(), draws.end(), [](const MeshDraw& draw) { return !draw.joints.empty(); });
   joints_.clear();
   if (skinned != draws.end()) joints_.assign(skinned->joints.begin(), skinned->joints.end());
+  LetGoOfDecoded();
   if (!StillHolds(draws)) Merge(draws, world, joints_.size());
   if (coarser_.valid() && coarser_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
     Add(coarser_.get());
@@ -168,6 +176,9 @@ void MeshMerger::Merge(std::span<const MeshDraw> draws, const Mat4& world, size_
         if (picture) pictures.push_back(picture);
       }
       if (draw.material->main_texture) pictures.push_back(draw.material->main_texture);
+      for (const ImagePtr& picture : pictures) {
+        if (!picture->HasPixels()) decoded_.push_back(picture);
+      }
       part.shared = SharedEdges(*draw.mesh, pictures, LeastError(part.errors));
     }
 

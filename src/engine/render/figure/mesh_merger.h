@@ -13,6 +13,7 @@ namespace engine {
 /// whole one at low quality, whose edges are not smoothed).
 class MeshMerger final : public Drawable {
  public:
+  ~MeshMerger() override;
   void Collect(DrawList& list, const Mat4& world) override;
   bool CollectsChildren() const override { return true; }
 
@@ -54,6 +55,7 @@ class MeshMerger final : public Drawable {
   static Coarser MakeCoarser(uint32_t full_indices, const std::vector<Placed>& parts);
   /// The full figure's mesh with the coarser levels' triangles after its own.
   void Add(Coarser coarser);
+  void LetGoOfDecoded();
   bool StillHolds(std::span<const MeshDraw> draws) const;
   void Merge(std::span<const MeshDraw> draws, const Mat4& world, size_t skeleton_joints);
   const Level& LevelFor(const DrawList& list, const Aabb& bounds, const Mat4& world) const;
@@ -62,6 +64,9 @@ class MeshMerger final : public Drawable {
   Levels drawn_;
   std::future<Coarser> coarser_;
   std::shared_ptr<const Atlas> atlas_;
+  /// Pictures whose pixels were decoded to find the edges. The atlas is painted from them in the same
+  /// picture, and at the next they are let go: the renderer keeps its own copy.
+  std::vector<ImagePtr> decoded_;
   Material material_;
   /// The skeleton's joints, then one for each rigid part.
   std::vector<Mat4> joints_;
