@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <typeinfo>
 
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
@@ -10,6 +11,14 @@ namespace engine {
 namespace {
 
 constexpr int kHighQuality = 2;
+
+/// A stage is drawn by its own cameras alone. `Stage` is final, so its type alone tells it, without a cast.
+bool IsStage(const Node& node) {
+  return std::any_of(node.Components().begin(), node.Components().end(), [](const auto& component) {
+    const Component& part = *component;
+    return typeid(part) == typeid(Stage);
+  });
+}
 
 }  // namespace
 
@@ -32,12 +41,12 @@ void DrawList::Gather(const Camera& camera, glm::ivec2 pixels) {
 void DrawList::GatherChildren(const Node& parent, const Mat4& parent_world) {
   for (int i = 0; i < parent.ChildCount(); ++i) {
     const Node& child = parent.Child(i);
-    if (!child.ActiveSelf() || child.Get<Stage>()) continue;
+    if (!child.ActiveSelf() || IsStage(child)) continue;
     const Mat4 world = parent_world * child.LocalMatrix();
     bool children_done = false;
     for (const auto& component : child.Components()) {
-      auto* drawable = dynamic_cast<Drawable*>(component.get());
-      if (!drawable || !drawable->Enabled()) continue;
+      if (!component->Draws() || !component->Enabled()) continue;
+      auto* drawable = static_cast<Drawable*>(component.get());
       drawable->Collect(*this, world);
       children_done |= drawable->CollectsChildren();
     }

@@ -96,6 +96,7 @@ class DrawList {
 /// A component that shows in the 3D picture.
 class Drawable : public Component {
  public:
+  Drawable() { draws_ = true; }
   /// Parents are asked before their children. `world` is the node's matrix in the camera's subject.
   virtual void Collect(DrawList& list, const Mat4& world) = 0;
   /// True when `Collect` gathers the node's children itself.

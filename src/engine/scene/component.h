@@ -32,6 +32,8 @@ class Component : public Tracked {
   /// Switches this component alone: its steps, and its drawing if it draws.
   void SetEnabled(bool enabled);
   bool Enabled() const { return enabled_; }
+  /// Whether it shows in the 3D picture. Gathering a picture asks every component, so it needs no cast.
+  bool Draws() const { return draws_; }
   bool IsRunning() const { return running_; }
 
   /// Runs at once up to its first wait. It ends with `StopAllTasks` or when the node is switched off.
@@ -47,6 +49,9 @@ class Component : public Tracked {
   void CancelInvoke();
 
  protected:
+  /// Set by the base of the components that draw.
+  bool draws_ = false;
+
   /// Once, when the node first becomes active.
   virtual void Awake() {}
   virtual void OnEnable() {}
