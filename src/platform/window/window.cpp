@@ -1,7 +1,6 @@
 #include "platform/window/window.h"
 
 #include <SDL.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -33,20 +32,6 @@ void Press(const SDL_KeyboardEvent& event, engine::Input& input) {
   KeyEffect effect = TranslateKey(event);
   if (effect.paste) Paste(input);
   for (engine::InputEvent& translated : effect.events) input.Push(std::move(translated));
-}
-
-/// A software renderer allocates and frees megabytes each frame, in pieces under a megabyte; handing them
-/// back to the system every time doubles the slowest frames. Blocks of a megabyte or more (textures, render
-/// targets, the figures' atlases, decoded pictures) are made only a few times a match, mostly while it loads:
-/// each gets a mapping of its own, which goes back to the system when it is freed. Left in the heap, they
-/// made holes that smaller blocks kept open, and the heap grew by 10 to 30 MiB with each of the first
-/// matches.
-void KeepFreedMemory() {
-#ifdef __GLIBC__
-  constexpr int kMebibyte = 1 << 20;
-  mallopt(M_TRIM_THRESHOLD, 64 * kMebibyte);
-  mallopt(M_MMAP_THRESHOLD, kMebibyte);
-#endif
 }
 
 /// A subsystem of SDL that is shut down again.
@@ -106,7 +91,6 @@ void Window::State::Translate(const SDL_Event& event, engine::World& world) cons
 }
 
 Window::Window(const Options& options) {
-  KeepFreedMemory();
   // Left to itself SDL falls back to drawing off screen, and the game would run unseen. Wayland is tried only
   // where there is a compositor, since its library prints its own complaint to stderr when there is none.
   const std::string drivers = std::getenv("WAYLAND_DISPLAY") ? "x11,wayland,kmsdrm" : "x11,kmsdrm";
