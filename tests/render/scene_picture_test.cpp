@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <memory>
 
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
+#include "engine/render/scene_renderer.h"
 #include "platform/window/window.h"
 #include "tests/support/test_world.h"
 
@@ -31,6 +34,36 @@ TEST(ScenePicture, AThingThatHasGoneIsNotKeptAliveByTheLastPictureThatShowedIt) 
   world.Tick(0.02f);
   EXPECT_TRUE(drawn.expired());
   EXPECT_EQ(renderer.Draw(world, {}).draw_calls, 0);
+}
+
+// A camera inside a closed hall does not clear the colour: whatever the scene leaves uncovered keeps the last
+// picture's. High quality draws into samples of its own, low straight into the window.
+TEST(ScenePicture, ACameraThatLeavesTheColourDrawsOverTheLastPicture) {
+  const Window window({.width = 640, .height = 360, .offscreen = true});
+  const auto renderer = engine::MakeSceneRenderer(test::SharedAssets());
+  test::TestWorld world;
+  auto& camera = world.Spawn<engine::Camera>();
+  camera.node().SetLocalPosition({0, 0, -4});
+  world.root().AddChild("Ball").Add<engine::MeshRenderer>(engine::Mesh::Sphere());
+  const auto corner = [&](engine::Color background) {
+    camera.background = background;
+    engine::DrawStatistics statistics;
+    renderer->DrawMainCamera(world, 640, 360, statistics);
+    const engine::Image picture = window.Capture();
+    return std::array{picture.Pixels()[0], picture.Pixels()[1], picture.Pixels()[2]};
+  };
+  using Rgb = std::array<std::uint8_t, 3>;
+
+  for (const int quality : {1, 2}) {
+    SCOPED_TRACE(quality);
+    world.display().quality_level = quality;
+    camera.clear_color = true;
+    EXPECT_EQ(corner({1, 0, 0, 1}), (Rgb{255, 0, 0}));
+    camera.clear_color = false;
+    EXPECT_EQ(corner({0, 0, 1, 1}), (Rgb{255, 0, 0}));
+    camera.clear_color = true;
+    EXPECT_EQ(corner({0, 0, 1, 1}), (Rgb{0, 0, 255}));
+  }
 }
 
 }  // namespace

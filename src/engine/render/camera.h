@@ -23,6 +23,10 @@ class Camera final : public Component {
   float near_plane = 0.2f;
   float far_plane = 200;
   Color background = Color::Hex(0x0B1630);
+  /// Off where the scene covers every pixel, as a closed hall does for the cameras inside it: the picture is
+  /// then drawn over the last one rather than over the background, which saves clearing a colour for every
+  /// pixel, or every sample of one at high quality.
+  bool clear_color = true;
 
   /// Vertical, in degrees: another way to state the focal length.
   float FieldOfView() const;

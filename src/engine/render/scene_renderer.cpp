@@ -54,7 +54,7 @@ class GlSceneRenderer final : public SceneRenderer {
       main_target_.reset();
       glBindFramebuffer(GL_FRAMEBUFFER, screen);
     }
-    Draw({width, height}, camera->background, statistics);
+    Draw({width, height}, camera->clear_color ? std::optional(camera->background) : std::nullopt, statistics);
     if (main_target_) main_target_->CopyTo(screen);
     return true;
   }
@@ -92,13 +92,14 @@ class GlSceneRenderer final : public SceneRenderer {
     CullAndSort(list_);
   }
 
-  void Draw(glm::ivec2 size, Color background, DrawStatistics& statistics) {
+  /// Over `background`, or over the last picture where there is none.
+  void Draw(glm::ivec2 size, std::optional<Color> background, DrawStatistics& statistics) {
     glViewport(0, 0, size.x, size.y);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
-    glClearColor(background.r, background.g, background.b, background.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (background) glClearColor(background->r, background->g, background->b, background->a);
+    glClear(background ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
     for (const DrawLayer layer : kDrawLayers) {
       meshes_.Draw(MeshesIn(list_, layer), list_, statistics);
       sprites_.Draw(SpritesIn(list_, layer), list_, statistics);

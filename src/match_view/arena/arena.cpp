@@ -76,6 +76,8 @@ void AddCameras(Node& arena, Node& net, match::Presentation& view) {
   Node& replay = arena.AddChild("VideoCheckCamera", false);
   KeepHorizontalView(layout.ReplayPoint.AddTo(replay, "Lens").Add<engine::Camera>(), kReplayWidth);
   view.VideoCheckCamera.Attach(replay.Add<VideoCheckCamera>());
+  // The hall closes around every one of them, so none needs the colour cleared before each picture.
+  for (engine::Camera* camera : arena.GetAllInChildren<engine::Camera>()) camera->clear_color = false;
 }
 
 }  // namespace
