@@ -2,6 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <glm/common.hpp>
+
+#include "engine/render/passes/mip_levels.h"
+
 namespace engine {
 namespace {
 
@@ -27,9 +31,8 @@ gl::Texture Upload(const Image& image) {
   }
   gl::Texture texture;
   glBindTexture(GL_TEXTURE_2D, texture);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               pixels.data());
-  GpuState::MakeMipmaps();
+  const glm::ivec2 size(image.Width(), image.Height());
+  GpuState::Store(std::move(pixels), size, FullLevelCount(size));
   return texture;
 }
 
@@ -67,8 +70,15 @@ void GpuState::BindTexture(int unit, const ImagePtr& image, GLint wrap) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
-void GpuState::MakeMipmaps() {
-  glGenerateMipmap(GL_TEXTURE_2D);
+void GpuState::Store(std::vector<std::uint8_t> pixels, glm::ivec2 size, int levels) {
+  glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
+  for (int level = 0; level < levels; ++level) {
+    if (level > 0) {
+      pixels = HalfSize(pixels, size);
+      size = glm::max(size / 2, 1);
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }
 

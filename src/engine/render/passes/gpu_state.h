@@ -1,7 +1,9 @@
 /// What the mesh and sprite passes share: shader variants, textures and blending.
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <vector>
 
 #include "engine/render/gl/gl.h"
 #include "engine/render/material.h"
@@ -50,8 +52,11 @@ class GpuState {
   void BindTexture(int unit, const ImagePtr& image, GLint wrap);
   void Age(double now) { textures_.Age(now); }
 
-  /// Gives the bound texture its smaller levels. Blending between levels costs more than it shows.
-  static void MakeMipmaps();
+  /// Gives the bound texture `levels` levels, made from `pixels` here rather than by the driver, which may
+  /// make them by drawing into the texture. A software renderer then remembers the texture as a target it
+  /// drew into, and each later frame that samples it waits there for the picture drawn so far.
+  /// Blending between levels costs more than it shows, so the nearest level is read.
+  static void Store(std::vector<std::uint8_t> pixels, glm::ivec2 size, int levels);
 
  private:
   const Assets& assets_;

@@ -12,6 +12,9 @@ namespace {
 /// Below this level an atlas's cells would run into each other.
 constexpr int kAtlasLevels = 4;
 
+/// With Mesa's software renderer, flushing every 3 to 8 draws took 1 to 2 ms off a frame at either quality.
+constexpr int kDrawsPerFlush = 5;
+
 void* Offset(size_t bytes) { return reinterpret_cast<void*>(bytes); }
 
 void SetJoints(const SurfaceShader& shader, std::span<const Mat4> joints) {
@@ -39,6 +42,12 @@ void MeshPass::Draw(std::span<const MeshDraw> draws, const DrawList& list, DrawS
     DrawOne(draw, list.view_projection, list.view);
     ++statistics.draw_calls;
     statistics.triangles += static_cast<int>(draw.Indices().count / 3);
+    // A software renderer draws nothing until it is flushed. Handed the picture every few draws, its threads
+    // rasterise the first ones while this thread goes on setting up the rest.
+    if (++unflushed_ == kDrawsPerFlush) {
+      glFlush();
+      unflushed_ = 0;
+    }
   }
 }
 
@@ -72,12 +81,13 @@ GLuint MeshPass::AtlasTexture(const std::shared_ptr<const Atlas>& atlas) {
 }
 
 gl::Texture MeshPass::Paint(const Atlas& atlas) {
-  gl::Texture texture;
-  glBindTexture(GL_TEXTURE_2D, texture);
-  glTexStorage2D(GL_TEXTURE_2D, kAtlasLevels, GL_RGBA8, atlas.size.x, atlas.size.y);
+  // Painted into a renderbuffer and read back, so that the texture is never a target (`GpuState::Store`).
+  const gl::Renderbuffer painted;
+  glBindRenderbuffer(GL_RENDERBUFFER, painted);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, atlas.size.x, atlas.size.y);
   const gl::Framebuffer canvas;
   glBindFramebuffer(GL_FRAMEBUFFER, canvas);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, painted);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
   // Upside down, because every texture is stored from its top row down.
@@ -86,8 +96,11 @@ gl::Texture MeshPass::Paint(const Atlas& atlas) {
     glViewport(cell.corner.x, atlas.size.y - cell.corner.y - cell.size.y, cell.size.x, cell.size.y);
     DrawOne({.mesh = Mesh::Quad(), .material = &cell.material}, fill_cell, Mat4(1));
   }
+  std::vector<std::uint8_t> pixels(static_cast<size_t>(atlas.size.x) * atlas.size.y * 4);
+  glReadPixels(0, 0, atlas.size.x, atlas.size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  gl::Texture texture;
   glBindTexture(GL_TEXTURE_2D, texture);
-  GpuState::MakeMipmaps();
+  GpuState::Store(std::move(pixels), atlas.size, kAtlasLevels);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   return texture;

@@ -32,6 +32,7 @@ class MeshPass {
   GpuState& gpu_;
   GpuCache<Mesh, GpuMesh> meshes_;
   GpuCache<Atlas, gl::Texture> atlases_;
+  int unflushed_ = 0;
 };
 
 }  // namespace engine
