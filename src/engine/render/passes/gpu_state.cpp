@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <glm/common.hpp>
-
 #include "engine/render/passes/mip_levels.h"
 
 namespace engine {
@@ -73,10 +71,7 @@ void GpuState::BindTexture(int unit, const ImagePtr& image, GLint wrap) {
 void GpuState::Store(std::vector<std::uint8_t> pixels, glm::ivec2 size, int levels) {
   glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
   for (int level = 0; level < levels; ++level) {
-    if (level > 0) {
-      pixels = HalfSize(pixels, size);
-      size = glm::max(size / 2, 1);
-    }
+    if (level > 0) size = HalveInPlace(pixels, size);
     glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);

@@ -10,14 +10,15 @@ int FullLevelCount(glm::ivec2 size) {
   return std::bit_width(static_cast<unsigned>(std::max({size.x, size.y, 1})));
 }
 
-std::vector<std::uint8_t> HalfSize(std::span<const std::uint8_t> pixels, glm::ivec2 size) {
+glm::ivec2 HalveInPlace(std::span<std::uint8_t> pixels, glm::ivec2 size) {
   const glm::ivec2 half = glm::max(size / 2, 1);
-  std::vector<std::uint8_t> level(static_cast<size_t>(half.x) * half.y * 4);
   const auto at = [&](int x, int y) {
     return pixels.subspan(
         (static_cast<size_t>(std::min(y, size.y - 1)) * size.x + std::min(x, size.x - 1)) * 4, 4);
   };
-  std::uint8_t* out = level.data();
+  // Texel n of the level reads only texels n and after of the one above, each channel before it is written
+  // over, so the level can be written from the start of the buffer.
+  std::uint8_t* out = pixels.data();
   for (int y = 0; y < half.y; ++y) {
     for (int x = 0; x < half.x; ++x) {
       const auto a = at(2 * x, 2 * y), b = at(2 * x + 1, 2 * y);
@@ -26,7 +27,7 @@ std::vector<std::uint8_t> HalfSize(std::span<const std::uint8_t> pixels, glm::iv
         *out++ = static_cast<std::uint8_t>((a[channel] + b[channel] + c[channel] + d[channel] + 2) / 4);
     }
   }
-  return level;
+  return half;
 }
 
 }  // namespace engine
