@@ -11,7 +11,8 @@ class MeshPass {
  public:
   explicit MeshPass(GpuState& gpu) : gpu_(gpu) {}
 
-  /// Paints the atlases that are new. It may leave any framebuffer bound.
+  /// Paints the atlases that are new. It may leave any framebuffer, viewport, program, blending, culling and
+  /// texture bound, for the caller to set again.
   void PrepareAtlases(std::span<const MeshDraw> draws);
   void Draw(std::span<const MeshDraw> draws, const DrawList& list, DrawStatistics& statistics);
   void Age(double now);
