@@ -8,6 +8,7 @@
 #include "tools/drive/play.h"
 #include "tools/drive/probe.h"
 #include "tools/drive/rally_player.h"
+#include "tools/drive/road.h"
 #include "tools/drive/soak.h"
 #include "tools/drive/tour/tour.h"
 
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
   drive::AddSoakCommand(program, exit_code);
   drive::AddRalliesCommand(program);
   AddTour(program, exit_code);
+  drive::AddRoadCommand(program, exit_code);
   drive::AddProbeCommand(program, exit_code);
 
   try {
