@@ -13,6 +13,7 @@
 #include "model/profile/profile_handler.h"
 #include "shell/controller/ui_handler.h"
 #include "squad/cards/player_card_ui.h"
+#include "squad/club/game_item_ui.h"
 #include "squad/lineup/lineup_menu.h"
 #include "squad/lineup/lineup_parts.h"
 #include "squad/packs/pack_popup_ui.h"
@@ -24,6 +25,8 @@ namespace {
 
 constexpr const char* kTeamName = "عقاب‌های شمال";
 constexpr const char* kGiftCode = "VELMORA";
+/// The red kit, third of the club's first row.
+constexpr const char* kKit = "ClubMenu/KitCard[2]";
 /// The longest a lesson or the league match may take on the game's clock.
 constexpr double kMatchSeconds = 900;
 
@@ -78,6 +81,7 @@ class Road {
   void LeagueRival();
   void LeagueMatch();
   void LeagueMatchEnded();
+  void CollectRewards();
   void BackFromTheMatch();
   // Spending.
   void Shop();
@@ -148,6 +152,7 @@ const Road::Stop Road::kStops[] = {
     {"league-rival", &Road::LeagueRival},
     {"league-match", &Road::LeagueMatch, 0},
     {"league-match-end", &Road::LeagueMatchEnded, 1.5f},
+    {"league-match-collected", &Road::CollectRewards},
     {"league-after-match", &Road::BackFromTheMatch, 1.5f},
     {"shop", &Road::Shop, 1.5f},
     {"shop-pack-box", &Road::ShopPackBox, 1.5f},
@@ -303,11 +308,16 @@ void Road::LevelledUp() {
 
 void Road::BenchDragged() {
   AnswerLevelUp();
+  tour_.Tap("LineupMenu/CourtInfo/Close");
+  tour_.Run(0.6f);
   const screens::LineupMenu& menu = *screens::UiHandler::Instance->LineupMenu;
   for (screens::PlayerCardUI* card : menu.BenchLineup->CardCollection) {
     if (!card->IsUnLocked || !card->Player || !card->node().ActiveInHierarchy()) continue;
-    const int slot = screens::SlotsFor(card->Player->post).front();
-    tour_.Drag(card->node(), menu.CourtLineup->CardCollection[static_cast<std::size_t>(slot)]->node());
+    const std::string id = card->Player->id;
+    const screens::PlayerCardUI& slot = *menu.CourtLineup->CardCollection.at(
+        static_cast<std::size_t>(screens::SlotsFor(card->Player->post).front()));
+    tour_.Drag(card->node(), slot.node());
+    tour_.RunUntil([&] { return slot.Player && slot.Player->id == id; }, "the bench player on the court", 5);
     return;
   }
   throw std::runtime_error("No bench player to drag onto the court");
@@ -356,6 +366,11 @@ void Road::LeagueMatchEnded() {
   PlayUntil([this] { return tour_.Shows("MatchEndUI/RewardBtn"); }, "the end of the league match");
 }
 
+void Road::CollectRewards() {
+  tour_.Tap("MatchEndUI/RewardBtn");
+  tour_.Await("MatchEndUI/BackBtn");
+}
+
 void Road::BackFromTheMatch() {
   LeaveMatchEnd();
   tour_.Await("LeagueMenu/Play", 30);
@@ -399,12 +414,12 @@ void Road::Club() {
   tour_.Tap("ShopMenu/TopBar/Back");
   AwaitHome();
   TapAtHome("HomeMenu/Club");
-  tour_.Await("ClubMenu/KitCard[3]");
+  tour_.Await(kKit);
 }
 
 void Road::KitQuestion() {
-  tour_.Tap("ClubMenu/KitCard[3]");
-  tour_.Tap("ClubMenu/KitCard[3]/PurchaseButton");
+  tour_.Tap(kKit);
+  tour_.Tap(std::string(kKit) + "/PurchaseButton");
   tour_.Await("MsgBox/Yes");
 }
 
@@ -414,8 +429,10 @@ void Road::KitBought() {
 }
 
 void Road::HomeDressed() {
+  const std::string kit = tour_.Find(kKit)->Get<screens::GameItemUI>()->GameItem->itemId;
   tour_.Tap("ClubMenu/Close");
   AwaitHome();
+  tour_.RunUntil([&] { return model::UserProfile().team.homeKit->itemId == kit; }, "the new kit saved");
 }
 
 void Road::GiftCode() {
@@ -483,7 +500,7 @@ void Road::PlayUntil(const std::function<bool()>& done, const std::string& what)
 }
 
 void Road::LeaveMatchEnd() {
-  tour_.Tap("MatchEndUI/RewardBtn");
+  if (tour_.Shows("MatchEndUI/RewardBtn")) tour_.Tap("MatchEndUI/RewardBtn");
   tour_.Tap("MatchEndUI/BackBtn");
   tour_.RunUntil([] { return match::GameHandler::ins == nullptr; }, "the menus", 30);
 }
