@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/text/string_tables.h"
 #include "match/ball/ball.h"
 #include "match/game/game_data.h"
@@ -58,6 +60,19 @@ struct Lessons : test::Journey {
 
   test::MatchPlayer player{game};
 };
+
+TEST_F(Lessons, TheOpponentFieldsNoneOfTheNewcomersPlayers) {
+  StartLesson(0);
+  const match::MatchHandler& matches = *match::MatchHandler::Instance;
+  std::set<std::string> own;
+  for (const auto& player : matches.TeamA.Team.playerCollection) own.insert({player->id, player->name});
+  ASSERT_EQ(own.size(), 18U) << "the starting squad's nine, by template and by name";
+  ASSERT_GE(matches.TeamB.Team.playerCollection.size(), 7U);
+  for (const auto& player : matches.TeamB.Team.playerCollection) {
+    EXPECT_FALSE(own.contains(player->id)) << player->id;
+    EXPECT_FALSE(own.contains(player->name)) << player->name;
+  }
+}
 
 TEST_F(Lessons, TheServeLessonTakesThreeAimedServesAndEndsAsAWonMatch) {
   StartLesson(0);
