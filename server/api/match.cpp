@@ -1,3 +1,4 @@
+#include <array>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
@@ -126,9 +127,13 @@ const Account& Opponent(const Call& call) {
 }
 
 /// The opponent as the user meets it: each of its cards that shows one of the user's own players fields
-/// another player of that post instead, of the same rarity where one is left. The same user meets the same
+/// another player of that post instead, of the nearest rarity that has one left. The same user meets the same
 /// team again.
 Account WithoutOwnPlayers(const Roster& roster, Account opponent, const Account& user) {
+  constexpr std::array<std::string_view, 3> kRarities{"Rki", "Pro", "Str"};
+  const auto grade = [&](const Player& player) {
+    return std::ranges::find(kRarities, player.rarity) - kRarities.begin();
+  };
   const auto taken = [&](const Player& player) {
     return FindBy(user.cards, &Card::player_id, player.id) != nullptr ||
            FindBy(opponent.cards, &Card::player_id, player.id) != nullptr;
@@ -137,14 +142,18 @@ Account WithoutOwnPlayers(const Roster& roster, Account opponent, const Account&
   for (Card& card : opponent.cards) {
     if (FindBy(user.cards, &Card::player_id, card.player_id) == nullptr) continue;
     const Player& own = roster.Of(card);
-    std::vector<const Player*> alike;
-    std::vector<const Player*> same_post;
+    std::vector<const Player*> nearest;
+    auto distance = std::ssize(kRarities);
     for (const Player& player : roster.All()) {
       if (player.post != own.post || taken(player)) continue;
-      (player.rarity == own.rarity ? alike : same_post).push_back(&player);
+      const auto apart = std::abs(grade(player) - grade(own));
+      if (apart < distance) nearest.clear();
+      if (apart <= distance) {
+        distance = apart;
+        nearest.push_back(&player);
+      }
     }
-    if (alike.empty()) alike = std::move(same_post);
-    if (!alike.empty()) card.player_id = random.Draw(alike)->id;
+    if (!nearest.empty()) card.player_id = random.Draw(nearest)->id;
   }
   return opponent;
 }

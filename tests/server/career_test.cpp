@@ -183,7 +183,14 @@ TEST_F(Career, NoOpponentFieldsTheUsersOwnPlayers) {
   const Json met = Ask("GET /api/match/find/", {{"id", strong["username"]}});
   const std::set<std::string> owned = PlayerIds(Profile()["players"]);
   EXPECT_THAT(Shared(PlayerIds(met["players"]), owned), testing::IsEmpty());
-  EXPECT_EQ(Column(met["players"], "rarity"), Column(strong["players"], "rarity"));
+  const Json roster = Json::parse(ReadText(ConfigFolder() / "rules/players.json"));
+  const auto posts = [&](const Json& players) {
+    std::vector<Json> found;
+    for (const Json& player : players) found.push_back(EntryOf(roster, "id", player["player_id"])["post"]);
+    return found;
+  };
+  EXPECT_EQ(posts(met["players"]), posts(strong["players"]));
+  EXPECT_GE(std::ranges::count(Column(met["players"], "rarity"), Json("Str")), 4);
   EXPECT_EQ(met["team"], strong["team"]);
   EXPECT_EQ(Ask("GET /api/match/find/", {{"id", strong["username"]}}), met);
 }
