@@ -24,7 +24,7 @@ constexpr float kShadeOpacity = 0.6f;
 Element HoldIcon() {
   return Group("HoldIcon", Picture("controls/BaseOrange").Size(kIconSide).Anchor(kCenter),
                Picture("controls/Serve").Size(kIconSide * 0.7f).Anchor(kCenter),
-               Picture("tutorial/HandPressed").Size(80, 97).Anchor(kBottomLeft, 40, -44))
+               Picture("tutorial/HandPressed").Size(80, 97).Anchor(kBottomLeft, 48, 0))
       .Size(kIconSide);
 }
 
