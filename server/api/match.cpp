@@ -1,3 +1,5 @@
+#include <array>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "server/api/endpoints.h"
@@ -7,6 +9,7 @@
 #include "server/rules/leaderboards.h"
 #include "server/rules/leagues.h"
 #include "server/rules/ledger.h"
+#include "server/world/random.h"
 
 namespace server::api {
 namespace {
@@ -123,10 +126,42 @@ const Account& Opponent(const Call& call) {
   return call.world.rivals.Near(target == "Win" ? mmr + kMmrLean : mmr - kMmrLean, call.world.random);
 }
 
+/// The opponent as the user meets it: each of its cards that shows one of the user's own players fields
+/// another player of that post instead, of the nearest rarity that has one left. The same user meets the same
+/// team again.
+Account WithoutOwnPlayers(const Roster& roster, Account opponent, const Account& user) {
+  constexpr std::array<std::string_view, 3> kRarities{"Rki", "Pro", "Str"};
+  const auto grade = [&](const Player& player) {
+    return std::ranges::find(kRarities, player.rarity) - kRarities.begin();
+  };
+  const auto taken = [&](const Player& player) {
+    return FindBy(user.cards, &Card::player_id, player.id) != nullptr ||
+           FindBy(opponent.cards, &Card::player_id, player.id) != nullptr;
+  };
+  Random random(std::strtoull(opponent.id.c_str(), nullptr, 10));
+  for (Card& card : opponent.cards) {
+    if (FindBy(user.cards, &Card::player_id, card.player_id) == nullptr) continue;
+    const Player& own = roster.Of(card);
+    std::vector<const Player*> nearest;
+    auto distance = std::ssize(kRarities);
+    for (const Player& player : roster.All()) {
+      if (player.post != own.post || taken(player)) continue;
+      const auto apart = std::abs(grade(player) - grade(own));
+      if (apart < distance) nearest.clear();
+      if (apart <= distance) {
+        distance = apart;
+        nearest.push_back(&player);
+      }
+    }
+    if (!nearest.empty()) card.player_id = random.Draw(nearest)->id;
+  }
+  return opponent;
+}
+
 }  // namespace
 
 Json FindMatch(Call& call) {
-  const Account& opponent = Opponent(call);
+  const Account opponent = WithoutOwnPlayers(call.world.roster, Opponent(call), call.account);
   Json view = PublicProfileView(call.world.roster, opponent);
   view["username"] = opponent.username;
   return view;

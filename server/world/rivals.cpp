@@ -26,8 +26,18 @@ int Scaled(const Json& rules, const char* key, double strength) {
   return static_cast<int>(std::lerp(ends.at(0).get<double>(), ends.at(1).get<double>(), strength));
 }
 
+/// The players every new account starts with: a computer team that fields them would show a newcomer his own
+/// names on the other side of the net.
+std::vector<std::string> StartingSquad(const Config& config) {
+  const Json& start = config.Rule("newAccount");
+  auto squad = start.at("bench").get<std::vector<std::string>>();
+  for (const auto& [slot, player_id] : start.at("lineup").items()) squad.push_back(player_id);
+  return squad;
+}
+
 /// The ladder's three thirds are those of the rarities; neighbours mix, and levels rise within each.
-Card DrawCard(const Roster& roster, const Account& team, const Slot& slot, double strength, Random& random) {
+Card DrawCard(const Roster& roster, const Account& team, const Slot& slot, double strength,
+              const std::vector<std::string>& withheld, Random& random) {
   constexpr std::array<std::string_view, 3> kRarities{"Rki", "Pro", "Str"};
   constexpr double kSpread = 3.0;
   constexpr double kTypicalLevels = 5.0;
@@ -37,7 +47,10 @@ Card DrawCard(const Roster& roster, const Account& team, const Slot& slot, doubl
   for (const Player& player : roster.All()) {
     const bool fits =
         player.post == slot.post && player.rarity == kRarities.at(static_cast<std::size_t>(grade));
-    if (fits && FindBy(team.cards, &Card::player_id, player.id) == nullptr) choice.push_back(&player);
+    if (fits && FindBy(team.cards, &Card::player_id, player.id) == nullptr &&
+        std::ranges::find(withheld, player.id) == withheld.end()) {
+      choice.push_back(&player);
+    }
   }
   return {.id = fmt::format("{}-{}", team.id, slot.name),
           .player_id = random.Draw(choice)->id,
@@ -93,6 +106,7 @@ int Enter(Table& table, const Account& user, int score) {
 
 Rivals::Rivals(const Config& config, const Roster& roster) {
   const Json& rules = config.Rule("rivals");
+  const std::vector<std::string> withheld = StartingSquad(config);
   std::vector<std::string> names;
   for (const Json& name : rules.at("names")) {
     for (const Json& place : rules.at("places")) {
@@ -108,7 +122,7 @@ Rivals::Rivals(const Config& config, const Roster& roster) {
     rival.username = "team_" + rival.id;
     rival.team = Dress(rules, random.Draw(names), random);
     for (const Slot& slot : kLineup) {
-      rival.cards.push_back(DrawCard(roster, rival, slot, strength, random));
+      rival.cards.push_back(DrawCard(roster, rival, slot, strength, withheld, random));
       rival.team.arrange[slot.name] = rival.cards.back().id;
     }
     rival.statistics.mmr_point = MatchMakingRating(roster, rival);

@@ -37,6 +37,10 @@ TEST(Text, PersianRunsFromTheRightAroundLatinAndNumbers) {
       {"تیم 125", u"۱۲۵ " + team},
       {"3/5", u"۳/۵"},
       {"1,200,000", u"۱٬۲۰۰٬۰۰۰"},
+      {"30%", u"۳۰٪"},
+      // After Persian letters the number reads as Arabic digits do, with the sign at its left.
+      {"تیم 30% برد", won + u" ٪۳۰ " + team},
+      {"%", u"%"},
       {"تیم 3, 4", u"۴ ,۳ " + team},
       {Literal("1,200"), u"1,200"},
       {"تیم " + LeftToRight("-5"), u"-۵ " + team},

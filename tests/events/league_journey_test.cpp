@@ -1,4 +1,6 @@
 #include "tests/events/league_journey.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/painter.h"
 
 namespace screens {
 namespace {
@@ -225,6 +227,13 @@ TEST_F(Leagues, ThePinnedRowFollowsTheScrolling) {
   EXPECT_TRUE(menu().UserMember->node().ActiveSelf());
   EXPECT_TRUE(menu().EmptyMember->ActiveSelf());
   EXPECT_EQ(menu().UserMember->Member.user, profile().id);
+  // It is drawn at full strength, as the rows above it are.
+  const auto tint_of = [](const LeagueMemberUI& row) {
+    ui::Painter painter{.list = nullptr, .pixels_per_unit = 1, .clip = {}};
+    row.Button->Get<ui::Button>()->Prepare(painter);
+    return painter.tint;
+  };
+  EXPECT_EQ(tint_of(*menu().UserMember), tint_of(*ShownRows().front()));
 
   list.SetOffset(list.Range());
   game.Run(0.5f);

@@ -12,6 +12,8 @@
 #include "events/career/take_prize_popup_ui.h"
 #include "model/profile/profile_handler.h"
 #include "shell/controller/ui_handler.h"
+#include "shell/home/collect/collection_controller.h"
+#include "shell/home/header_ui.h"
 #include "squad/packs/pack_info_popup_ui.h"
 #include "tests/support/journey.h"
 
@@ -73,6 +75,23 @@ TEST_F(Journey, CareerStepIsClaimedOnceAndStaysTaken) {
   game.LaunchPastSplash();
   EXPECT_EQ(model::UserProfile().career.step, 1);
   EXPECT_EQ(model::UserProfile().coin, coins + 200) << "the prize is applied once";
+}
+
+// The coins of a step fly to the coin counter, not to the trophy counter that opened the road.
+TEST_F(Journey, ACareerStepsCoinsFlyToTheCoinCounter) {
+  LaunchADayLater(game, server::AccountState::Veteran());
+  game.Await("HomeMenu");
+  game.Tap("HeaderUI/Cup");
+  game.Await("CareerMenu/CareerPrizeUI");
+  game.Tap("CareerMenu/CareerPrizeUI/Prize");
+  const screens::CollectionController& effects = *screens::UiHandler::Instance->CollectionController;
+  game.RunUntil([&] { return !effects.Running().empty(); }, "the coins to fly");
+  const screens::HeaderUI& header = *screens::UiHandler::Instance->Header;
+  for (const screens::Collecting* effect : effects.Running()) {
+    EXPECT_EQ(effect->typeParticle, screens::TypeParticle::Coin);
+    EXPECT_EQ(effect->endPosition.get(), header.Coin->IconNode);
+  }
+  game.RunUntil([&] { return effects.Running().empty(); }, "the coins to land");
 }
 
 TEST_F(Journey, FailedCareerClaimSaysSoAndStaysClaimable) {

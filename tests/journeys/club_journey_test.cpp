@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/util/extention.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/world.h"
 #include "engine/text/string_tables.h"
@@ -7,6 +8,8 @@
 #include "engine/ui/graphics/text.h"
 #include "match/team/team_handler.h"
 #include "shell/catalogue/ui_option.h"
+#include "shell/controller/popup_handler.h"
+#include "shell/popups/msg_box.h"
 #include "squad/club/club_parts.h"
 #include "squad/club/game_item_ui.h"
 #include "tests/squad/club/club_fixture.h"
@@ -94,6 +97,28 @@ TEST_F(Club, ADressedClubWearsItsKitInAMatchAndAfterARestart) {
   EXPECT_EQ((*user)->Team->homeKit->itemId, "03");
   EXPECT_EQ((*user)->KitsTextureModel[0], game.world().assets().FindTexture((*user)->Team->homeKit->assetId));
   EXPECT_TRUE((*user)->KitsTextureModel[0]);
+}
+
+// The question names what is bought and what it costs; once the kit is owned its card shows no price.
+TEST_F(Club, TheBuyQuestionNamesTheItemAndItsPriceAndAnOwnedKitShowsNone) {
+  OpenClub();
+  const std::string card = CardOf("KitCard", GameItemType::Kit, "03");
+  auto& shown = *game.Find(card)->Get<GameItemUI>();
+  EXPECT_THAT(shown.Price->GetText(), testing::HasSubstr("400"));
+  game.Tap(card);
+  game.Tap(card + "/PurchaseButton");
+  EXPECT_EQ(game.AwaitMessage(), "AreYouSure");
+  const std::string question = PopupHandler::Instance->MsgBox->Description->GetText();
+  game.Tap("MsgBox/Yes");
+  EXPECT_THAT(question, testing::HasSubstr(core::Extention::GetLocalizedStringOrText("GameItemTable",
+                                                                                     shown.GameItem->title)));
+  EXPECT_THAT(question, testing::HasSubstr("400"));
+  EXPECT_THAT(question, testing::HasSubstr("sprite name=coin"));
+  game.RunUntil([&] { return Owns(GameItemType::Kit, "03"); }, "the kit bought");
+  EXPECT_EQ(shown.Price->GetText(), "");
+  EXPECT_EQ(
+      game.Find(CardOf("KitCard", GameItemType::Kit, "04"))->Get<GameItemUI>()->Price->GetText().empty(),
+      false);
 }
 
 TEST_F(Club, ABundleBoughtInTheClubIsOwnedAtOnceAndOnTheServer) {

@@ -6,6 +6,7 @@
 #include "match/player/player_skill.h"
 #include "match/rules/match_class.h"
 #include "match/team/team_handler.h"
+#include "match_view/cameras/game_play_camera.h"
 #include "match_view/controls/critical_shoot.h"
 #include "match_view/controls/hud_button_manager.h"
 #include "match_view/controls/hud_power_bar.h"
@@ -76,6 +77,29 @@ TEST_F(HudJourney, NoButtonCoversThePowerBarAtTheServe) {
     if (!button->ActiveInHierarchy()) continue;
     SCOPED_TRACE(button->Name());
     EXPECT_TRUE(shown.Intersection(button->CanvasBounds()).Empty());
+  }
+}
+
+// The server stands clear of the bar and of the direction buttons, so that he can be seen as he serves.
+TEST_F(HudJourney, TheServerIsCoveredByNeitherTheBarNorAButton) {
+  screens::HudPowerBar& bar = *screens::HUDControl::Instance->HudPowerBar;
+  game.RunUntil([&] { return bar.node().ActiveInHierarchy(); }, "the power bar", 5);
+  game.Step();
+  ASSERT_NE(bar.Followed(), nullptr);
+  const engine::Camera& camera = *screens::GamePlayCamera::Instance->cam;
+  constexpr float kHeight = 1.9f;
+  constexpr float kHalfWidth = 0.3f;
+  const engine::Vec3 feet = camera.WorldToScreenPoint(bar.Followed()->Position());
+  const engine::Vec3 head =
+      camera.WorldToScreenPoint(bar.Followed()->Position() + engine::Vec3(0, kHeight, 0));
+  const float half_width = kHalfWidth * std::abs(head.y - feet.y) / kHeight;
+  const engine::Bounds body{{feet.x - half_width, std::min(feet.y, head.y)},
+                            {feet.x + half_width, std::max(feet.y, head.y)}};
+  EXPECT_TRUE(bar.Track->CanvasBounds().Intersection(body).Empty());
+  for (const engine::Node* button : Controls().ExtraBtn) {
+    if (!button->ActiveInHierarchy()) continue;
+    SCOPED_TRACE(button->Name());
+    EXPECT_TRUE(button->CanvasBounds().Intersection(body).Empty());
   }
 }
 

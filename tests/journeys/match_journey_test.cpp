@@ -1,3 +1,5 @@
+#include "core/util/extention.h"
+#include "engine/ui/graphics/text.h"
 #include "match/game/game_handler.h"
 #include "match/manager/match_handler.h"
 #include "match_view/hud/hud_control.h"
@@ -81,6 +83,26 @@ TEST_F(RegularMatch, AMatchLeftMidSetIsResumedWithItsScoreOrGivenUp) {
   game.LaunchPastSplash();
   game.Run(3);
   EXPECT_FALSE(game.Shows("MsgBox"));
+}
+
+// The back button says where it goes: after a league match to the league table, which it opens, else home.
+TEST_F(RegularMatch, TheBackButtonNamesTheLeagueTableWhenItLeadsThere) {
+  for (const bool league_open : {true, false}) {
+    SCOPED_TRACE(league_open);
+    if (!league_open) game.PatchConfig("leagueConfig", R"({"active": false})");
+    game.LaunchAtHome();
+    drive::WinASetFromHome(game);
+    game.Tap("MatchEndUI/RewardBtn");
+    game.Await("MatchEndUI/BackBtn");
+    const std::string key = league_open ? "BackToLeague" : "BackToMenu";
+    EXPECT_EQ(game.Find("MatchEndUI/BackBtn")->GetInChildren<ui::Text>()->GetText(),
+              core::Extention::GetLocalizedStringOrText("UiTable", key));
+    game.Tap("MatchEndUI/BackBtn");
+    game.RunUntil([] { return match::GameHandler::ins == nullptr; }, "the menu");
+    game.Run(2);
+    EXPECT_EQ(game.Shows("LeagueMenu"), league_open);
+    game.Quit();
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/text/string_tables.h"
 #include "match/ball/ball.h"
 #include "match/game/game_data.h"
@@ -58,6 +60,19 @@ struct Lessons : test::Journey {
 
   test::MatchPlayer player{game};
 };
+
+TEST_F(Lessons, TheOpponentFieldsNoneOfTheNewcomersPlayers) {
+  StartLesson(0);
+  const match::MatchHandler& matches = *match::MatchHandler::Instance;
+  std::set<std::string> own;
+  for (const auto& player : matches.TeamA.Team.playerCollection) own.insert({player->id, player->name});
+  ASSERT_EQ(own.size(), 18U) << "the starting squad's nine, by template and by name";
+  ASSERT_GE(matches.TeamB.Team.playerCollection.size(), 7U);
+  for (const auto& player : matches.TeamB.Team.playerCollection) {
+    EXPECT_FALSE(own.contains(player->id)) << player->id;
+    EXPECT_FALSE(own.contains(player->name)) << player->name;
+  }
+}
 
 TEST_F(Lessons, TheServeLessonTakesThreeAimedServesAndEndsAsAWonMatch) {
   StartLesson(0);
@@ -132,6 +147,26 @@ TEST_F(Lessons, BlockPressesCountOnceATryHasPassedWithoutTheJumpHint) {
 
 // Space is the action button on a keyboard. Held too long in a power lesson, the coach's "let go" box must
 // close when the key is let go, as it does for a finger, and a key must close a box that a tap would close.
+// The coach's picture of the action button stands on the real one, at the bottom right, not beside his words.
+TEST_F(Lessons, TheCoachsPictureOfTheActionButtonStandsOnIt) {
+  StartLesson(0);
+  const screens::TutorialDialogBox& box = *screens::HUDControl::Instance->TutorialDialogBox;
+  game.RunUntil(
+      [&] {
+        if (box.IsOpen() && box.Description() == "ServiceStep1") return true;
+        if (box.IsOpen() && game.world().RealTime() - box.ShowTime > 0.4) game.Tap("TutorialDialogBox");
+        return false;
+      },
+      "the sentence about the action button", 120);
+  game.Run(0.5f);
+  const engine::Node& icon = *box.Icons.at(0);
+  ASSERT_TRUE(icon.ActiveInHierarchy());
+  const engine::Bounds action = screens::HUDControl::Instance->HudButtonManager->ActionlBtn->CanvasBounds();
+  const engine::Vec2 offset = icon.CanvasBounds().Center() - action.Center();
+  EXPECT_LT(std::abs(offset.x) + std::abs(offset.y), 2) << offset.x << ", " << offset.y;
+  EXPECT_NEAR(icon.CanvasBounds().Size().x, action.Size().x, 2);
+}
+
 TEST_F(Lessons, AKeyboardPlayerLetsGoOfTheHintAndClosesTheBoxByAKey) {
   StartLesson(1);
   const screens::TutorialDialogBox& box = *screens::HUDControl::Instance->TutorialDialogBox;

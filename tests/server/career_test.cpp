@@ -144,6 +144,57 @@ TEST_F(Career, OpponentsFollowTheRatingAndCanBeFoundAgain) {
   EXPECT_EQ(Ask("GET /api/match/find/", {{"id", strong["username"]}}), strong);
 }
 
+std::set<std::string> PlayerIds(const Json& players) {
+  std::set<std::string> ids;
+  for (const Json& player : players) ids.insert(player.at("player_id").get<std::string>());
+  return ids;
+}
+
+std::vector<std::string> Shared(const std::set<std::string>& one, const std::set<std::string>& other) {
+  std::vector<std::string> both;
+  std::ranges::set_intersection(one, other, std::back_inserter(both));
+  return both;
+}
+
+TEST_F(Career, NoOpponentFieldsTheUsersOwnPlayers) {
+  const Json guest = Ask("POST /api/profile/create/", {{"apk_name", "Myket"}}, 201);
+  user = {guest["id"], guest["username"], guest["password"], guest["access"], guest["refresh"]};
+  const std::set<std::string> squad = PlayerIds(Profile()["players"]);
+  ASSERT_EQ(squad.size(), 9U);
+  // A newcomer's opponents and the teams of a newcomer's league.
+  for (int mmr = 30; mmr <= 70; mmr += 5) {
+    for (const char* target : {"Win", "Loss"}) {
+      const Json rival = Ask("GET /api/match/find/", {{"target", target}, {"mmr_point", mmr}});
+      EXPECT_THAT(Shared(PlayerIds(rival["players"]), squad), testing::IsEmpty()) << rival["username"];
+    }
+  }
+  Become({.won = 4, .league_points = 0});
+  for (const Json& member : League("d")["members"]) {
+    if (member["user"] == user.id) continue;
+    const Json team = Ask("GET /api/profile/others/", {{"user_id", member["user"]}});
+    EXPECT_THAT(Shared(PlayerIds(team["players"]), squad), testing::IsEmpty()) << member["user"];
+  }
+
+  // A user who owns the very players of a team meets others of the same posts and rarities in their place.
+  const Json strong = Ask("GET /api/match/find/", {{"target", "Win"}, {"mmr_point", 160}});
+  AccountState owning{.cards = {}};
+  for (const std::string& id : PlayerIds(strong["players"])) owning.cards[id] = 1;
+  Become(owning);
+  const Json met = Ask("GET /api/match/find/", {{"id", strong["username"]}});
+  const std::set<std::string> owned = PlayerIds(Profile()["players"]);
+  EXPECT_THAT(Shared(PlayerIds(met["players"]), owned), testing::IsEmpty());
+  const Json roster = Json::parse(ReadText(ConfigFolder() / "rules/players.json"));
+  const auto posts = [&](const Json& players) {
+    std::vector<Json> found;
+    for (const Json& player : players) found.push_back(EntryOf(roster, "id", player["player_id"])["post"]);
+    return found;
+  };
+  EXPECT_EQ(posts(met["players"]), posts(strong["players"]));
+  EXPECT_GE(std::ranges::count(Column(met["players"], "rarity"), Json("Str")), 4);
+  EXPECT_EQ(met["team"], strong["team"]);
+  EXPECT_EQ(Ask("GET /api/match/find/", {{"id", strong["username"]}}), met);
+}
+
 TEST_F(Career, MatchesPayWhatTheEndScreenForecasts) {
   backend->OverrideConfig("victoryPrize", R"({"coin": [1, 100], "ballBasket": 7, "winTrophy": [20],
       "lossTrophy": [-8], "winPoint": [10], "lossPoint": [3]})");

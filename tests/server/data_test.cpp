@@ -141,6 +141,22 @@ TEST_F(Data, BuiltInTeamsAndANewAccountFieldALegalSeven) {
   Ask("PATCH /api/team/arrange/", Profile()["team"]["arrange"]);
 }
 
+TEST_F(Data, TheTutorialsOpponentFieldsNoneOfANewcomersPlayers) {
+  const Json start = Rule("newAccount");
+  Names squad = start["bench"].get<Names>();
+  for (const auto& [slot, id] : start["lineup"].items()) squad.insert(id.get<std::string>());
+  // The names the game shows.
+  const Json names = Json::parse(ReadText(ResourceFolder() / "texts/PlayerTable/data.json"));
+  const auto name_of = [&](const std::string& id) { return names.at(id).get<std::string>(); };
+  Names squad_names;
+  for (const std::string& id : squad) squad_names.insert(name_of(id));
+  for (const Json& entry : Table("TeamData")["TeamCollection"][0]["PlayerCollection"]) {
+    const std::string id = entry["Id"];
+    EXPECT_FALSE(squad.contains(id)) << id;
+    EXPECT_FALSE(squad_names.contains(name_of(id))) << id;
+  }
+}
+
 TEST_F(Data, EveryClubItemHasATitleAPictureATextureAndAPrice) {
   const Names titles = TextKeys("GameItemTable");
   const Names textures = AssetKeys("textures");

@@ -38,12 +38,16 @@ TEST(PackContents, TheBandOfTheLevelDecidesAndALevelNoBandCoversGivesNothing) {
 }
 
 TEST(PackContents, ChancesAndAmountsReadAsTheBoxShowsThem) {
-  EXPECT_EQ(ChanceText(0), "%1");
-  EXPECT_EQ(ChanceText(1), "%99");
-  EXPECT_EQ(ChanceText(0.35f), "%35");
+  EXPECT_EQ(ChanceText(0), "1%");
+  EXPECT_EQ(ChanceText(1), "99%");
+  EXPECT_EQ(ChanceText(0.35f), "35%");
   EXPECT_EQ(ChancePercent(1), 100);
   EXPECT_EQ(AmountText({100, 500}), "100 - 500");
   EXPECT_EQ(AmountText({50}), "50");
+  // Grouped as every other number, in the rows as in the currency line.
+  EXPECT_EQ(AmountText({2200, 18000}), "2,200 - 18,000");
+  EXPECT_EQ(GainText({18000}), engine::LeftToRight("+18,000"));
+  EXPECT_EQ(GainText({2200, 18000}), engine::LeftToRight("+2,200") + " - 18,000");
   EXPECT_EQ(AmountText({0, 0}), "0");
   EXPECT_EQ(AmountText({}), "0");
   // The sign keeps to its own number, and the range's lower end is read first from the right.

@@ -1,3 +1,5 @@
+#include "core/util/extention.h"
+#include "engine/ui/graphics/text.h"
 #include "model/meta_handler.h"
 #include "squad/packs/pack_popup_ui.h"
 #include "tests/shell/home/home_fixture.h"
@@ -112,6 +114,27 @@ TEST_F(PackOpening, RewardsWithoutAViewArePassedOverWithoutStalling) {
   EXPECT_FALSE(game.Shows("PackResultUI/RewardRoot/PointReward"));
   TapThrough(3);
   test::ExpectSavedOnServer(game);
+}
+
+// A prize's pack is titled by its name, as a bought one is; a pack without a name keeps the plain title.
+TEST_F(PackOpening, TheRewardsAreTitledWithThePacksName) {
+  PackHolds("RarePack", R"({"coin": [5]})");
+  OpenHome();
+  const model::ItemList granted = Granted(R"({"pack": ["RarePack"]})");
+  const auto title = [&](const model::ItemList& items) {
+    popup().ShowMultiPackPopup(items, [] {});
+    popup().Skip();
+    const std::string shown = popup().PackResultPage->Title->GetText();
+    TapThrough(3);
+    return shown;
+  };
+  const std::string name = core::Extention::GetLocalizedStringOrText("UiTable", "RarePack");
+  ASSERT_NE(name, "RarePack");
+  EXPECT_EQ(title(granted),
+            core::Extention::GetLocalizedStringWithArguments("UiTable", "PackContentsTitle", {name}));
+  model::ItemList unnamed = granted;
+  for (ItemResponse& item : unnamed) item.name = "NoSuchPack";
+  EXPECT_EQ(title(unnamed), core::Extention::GetLocalizedStringOrText("UiTable", "PackRewardsTitle"));
 }
 
 TEST_F(PackOpening, ANewCardIsACopyOfTheCatalogueAndJoinsTheSquadOnce) {

@@ -32,7 +32,7 @@ TEST_F(Panels, WinFiguresLeaveTheTutorialOutAndAMissingLogoShowsTheDefault) {
     int played, won;
     std::string wins, rate;
   };
-  for (const Case& record : {Case{4, 4, "_", "_"}, Case{5, 5, "1", "%100"}, Case{14, 9, "5", "%50"}}) {
+  for (const Case& record : {Case{4, 4, "_", "_"}, Case{5, 5, "1", "100%"}, Case{14, 9, "5", "50%"}}) {
     auto& info = Spawn<ProfileInfoUI>(InfoForm::Full);
     model::ProfileClass profile;
     profile.userMetaData.gamePlayedCount = record.played;

@@ -13,6 +13,7 @@ constexpr char16_t kLiteralStart = u'\u2068';
 constexpr char16_t kIsolateEnd = u'\u2069';
 constexpr char16_t kPersianZero = u'\u06F0';
 constexpr char16_t kPersianThousands = u'\u066C';
+constexpr char16_t kPersianPercent = u'\u066A';
 constexpr float kSmallestScale = 0.25f;
 constexpr float kLargestScale = 4;
 
@@ -59,6 +60,8 @@ class Parser {
       // A comma inside a number groups its thousands.
       if (!in_literal_ && character == u',' && at > 0 && digit_at(at - 1) && digit_at(at + 1))
         character = kPersianThousands;
+      // And a percent sign after it is the Persian one.
+      if (!in_literal_ && character == u'%' && at > 0 && digit_at(at - 1)) character = kPersianPercent;
       result_.characters += character;
     }
   }

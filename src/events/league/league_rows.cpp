@@ -61,7 +61,12 @@ engine::Tween LeagueMemberUI::Init(const model::LeagueMemberClass& member, const
   Member = member;
   counter_.Kill();
   engine::Tween sequence = tween::Sequence(*this);
-  if (Button) Button->Get<ui::Button>()->interactable = isMenu;
+  if (Button) {
+    // A row that takes no tap is still drawn as the others, never greyed as a button that is switched off.
+    auto& button = *Button->Get<ui::Button>();
+    button.interactable = isMenu;
+    button.sinks = isMenu;
+  }
   if (Promotion) Promotion->SetActive(false);
   if (Relegation) Relegation->SetActive(false);
   // The medals of the first three stand in the place of their rank; every other rank has its number on a

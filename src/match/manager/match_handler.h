@@ -57,6 +57,8 @@ class MatchHandler : public engine::Component, public core::MatchResults {
   /// Applies the kept answer, if there is one, and forgets it.
   void ApplyEndMatchResponse(bool is_kill_match);
   void OnReturnToMenu() override { ApplyEndMatchResponse(false); }
+  /// Whether leaving a match opens the league table before home.
+  static bool LeagueTableFollows();
 
  protected:
   void Awake() override;

@@ -62,8 +62,7 @@ void ShowOfferIfDue() {
 }
 
 void ShowLeagueTable() {
-  const bool in_league = !UserProfile().league.leagueCollection.empty() && model::Meta().LeagueConfig.active;
-  if (!in_league || !Use<Onboarding>().IsEnd()) return;
+  if (!MatchHandler::LeagueTableFollows()) return;
   const auto closed = std::make_shared<bool>(false);
   Use<LeagueTable>().ShowAfterMatch([closed] { *closed = true; },
                                     [closed] {
@@ -72,6 +71,11 @@ void ShowLeagueTable() {
 }
 
 }  // namespace
+
+bool MatchHandler::LeagueTableFollows() {
+  const bool in_league = !UserProfile().league.leagueCollection.empty() && model::Meta().LeagueConfig.active;
+  return in_league && Use<Onboarding>().IsEnd();
+}
 
 void MatchHandler::ApplyEndMatchResponse(bool is_kill_match) {
   const std::optional<model::EndMatchResponse> answer = std::exchange(EndMatchResponse, std::nullopt);

@@ -1,5 +1,7 @@
 #include "match_view/controls/hud_power_bar.h"
 
+#include <cmath>
+
 #include "engine/ui/graphics/box.h"
 #include "match_view/cameras/game_play_camera.h"
 
@@ -8,7 +10,8 @@ namespace screens {
 namespace {
 
 constexpr float kFullPower = 100;
-constexpr float kBeside = 70;
+/// From the player's middle to the bar's, in metres: clear of his body and of a ball held out in front.
+constexpr float kBesideMetres = 0.95f;
 /// Between the bar and a button below it.
 constexpr float kClearance = 8;
 
@@ -48,9 +51,13 @@ void HudPowerBar::LateUpdate() { Follow(); }
 
 void HudPowerBar::Follow() {
   if (!Target || !GamePlayCamera::Instance || !GamePlayCamera::Instance->cam) return;
-  const engine::Vec3 point = GamePlayCamera::Instance->cam->WorldToScreenPoint(Target->Position() + offse);
-  // Beside the player rather than over him, so that neither hides the other.
-  node().SetLocalPosition({point.x + kBeside, point.y, 0});
+  const auto& camera = *GamePlayCamera::Instance->cam;
+  const engine::Vec3 at = Target->Position() + offse;
+  const engine::Vec3 point = camera.WorldToScreenPoint(at);
+  // Beside the player rather than over him, so that neither hides the other; measured where he stands, so
+  // that the gap keeps with him as the camera draws near.
+  const float metre = std::abs(camera.WorldToScreenPoint(at + engine::Vec3(0, 1, 0)).y - point.y);
+  node().SetLocalPosition({point.x + kBesideMetres * metre, point.y, 0});
   std::vector<engine::Bounds> obstacles;
   for (const engine::Node* button : KeepClearOf) {
     if (button && button->ActiveInHierarchy()) obstacles.push_back(button->CanvasBounds());

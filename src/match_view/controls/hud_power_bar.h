@@ -37,6 +37,9 @@ class HudPowerBar : public engine::Component, public match::PowerBarView {
   /// The buttons that must never cover the bar: it is lifted above those that it would meet.
   std::vector<const engine::Node*> KeepClearOf;
 
+  /// The player the bar stands beside, if it is shown.
+  [[nodiscard]] const engine::Node* Followed() const { return Target; }
+
   /// Where a bar of `bar` bounds must stand to clear every one of `obstacles` by `gap`, only ever lifted.
   static engine::Bounds Lifted(engine::Bounds bar, std::span<const engine::Bounds> obstacles, float gap);
 

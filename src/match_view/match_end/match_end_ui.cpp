@@ -167,6 +167,18 @@ void MatchEndUI::ShowOnly(engine::Node* button) const {
   for (engine::Node* each : {RewardBtn, BackBtn, RetryBtn}) each->SetActive(each == button);
 }
 
+void MatchEndUI::SayWhereBackGoes() const {
+  const bool to_league = match::MatchHandler::LeagueTableFollows();
+  if (auto* caption = BackBtn->GetInChildren<ui::Text>()) {
+    caption->SetEntry("UiTable", to_league ? "BackToLeague" : "BackToMenu");
+  }
+  if (engine::Node* icon = BackBtn->FindDescendant("Icon")) {
+    if (auto* picture = icon->Get<ui::Image>()) {
+      picture->SetSprite(to_league ? "icon/list-numbers-bold" : "icon/house-bold");
+    }
+  }
+}
+
 void MatchEndUI::CollectReward() {
   reported_ = true;
   ShowOnly(nullptr);
@@ -180,6 +192,7 @@ void MatchEndUI::InitAfterFailedEndMatchResponse() { ShowOnly(RetryBtn); }
 void MatchEndUI::InitAfterEndMatchResponse(const model::EndMatchResponse& endMatchResponse) {
   if (Popups) Popups->InitQuests(endMatchResponse);
   ShowOnly(BackBtn);
+  SayWhereBackGoes();
   if (Challenge) Challenge->InitChallengeAfterEndMatch(endMatchResponse.leaderboars);
   const model::ProfileClass& profile = model::UserProfile();
   struct Counter {

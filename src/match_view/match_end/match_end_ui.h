@@ -95,6 +95,8 @@ class MatchEndUI : public engine::Component, public match::MatchEndView {
   void ShowBestPlayers() const;
   void ShowBallText(const PrizeRules& rules) const;
   void ShowOnly(engine::Node* button) const;
+  /// After a league match the back button leads to the league table, and says so.
+  void SayWhereBackGoes() const;
   void DoubleClick(bool coin);
   void ShowResume(bool shown) const;
   /// Counts `text` from `from` to `to` on the real clock, written with `prefix`.

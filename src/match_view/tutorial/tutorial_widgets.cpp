@@ -62,7 +62,12 @@ void TutorialDialogBox::Show(const std::string& description, TutorialStep /*step
 
 void TutorialDialogBox::ShowInco(int IconIndex) {
   for (engine::Node* icon : Icons) icon->SetActive(false);
-  if (IconIndex >= 0) Icons.at(static_cast<std::size_t>(IconIndex))->SetActive(true);
+  if (IconIndex < 0) return;
+  engine::Node& icon = *Icons.at(static_cast<std::size_t>(IconIndex));
+  icon.SetActive(true);
+  if (!IconTarget) return;
+  const engine::Vec2 shift = IconTarget->CanvasBounds().Center() - icon.CanvasBounds().Center();
+  icon.SetPosition(icon.Position() + Vec3(shift, 0));
 }
 
 void TutorialDialogBox::Click() {

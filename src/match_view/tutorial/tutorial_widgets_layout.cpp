@@ -10,7 +10,8 @@ namespace {
 
 constexpr float kBubbleWidth = 600;
 constexpr engine::Vec2 kCoachSize{200, 207};
-constexpr float kIconSide = 104;
+/// As large as the action button that it stands on.
+constexpr float kIconSide = 176;
 constexpr float kMarkSide = 46;
 constexpr engine::Vec2 kHandSize{96, 115};
 /// The fingertip, as a fraction of the hand's picture from its lower left corner.
@@ -23,7 +24,7 @@ constexpr float kShadeOpacity = 0.6f;
 Element HoldIcon() {
   return Group("HoldIcon", Picture("controls/BaseOrange").Size(kIconSide).Anchor(kCenter),
                Picture("controls/Serve").Size(kIconSide * 0.7f).Anchor(kCenter),
-               Picture("tutorial/HandPressed").Size(48, 58).Anchor(kBottomLeft, 30, -24))
+               Picture("tutorial/HandPressed").Size(80, 97).Anchor(kBottomLeft, 48, 0))
       .Size(kIconSide);
 }
 
@@ -51,15 +52,16 @@ Element Layout(TutorialDialogBox& box) {
           .Padding({kWideGap, kGap})
           .Width(kBubbleWidth)
           .Background(kPaper);
-  const Element icons = Group("Icons", HoldIcon().Anchor(kCenter).Hidden().Bind(box.Icons)).Size(kIconSide);
+  const Element icons = Group("Icons", HoldIcon().Hidden().Bind(box.Icons)).Stretch();
   const Element popup =
       Row(kGap, Picture("coach/Welcome").Named("Coach").Size(kCoachSize.x, kCoachSize.y).Bind(box.Coach),
-          Column(kSmallGap, Row(kGap, speech, icons), Pulsing(TapToContinue())).Padding({0, 0, 0, kGap}))
+          Column(kSmallGap, speech, Pulsing(TapToContinue())).Padding({0, 0, 0, kGap}))
           .Align(Alignment::End)
           .Named("Popup")
           .Anchor(kTop, 0, -70)
           .Bind(box.Popup);
-  return Layer("TutorialDialogBox", Panel(kShade).Named("Shade").Stretch().Opacity(kShadeOpacity), popup)
+  return Layer("TutorialDialogBox", Panel(kShade).Named("Shade").Stretch().Opacity(kShadeOpacity), popup,
+               icons)
       .BlocksPointer()
       .OnTap([&box] { box.Click(); })
       .Hidden();

@@ -5,6 +5,7 @@
 #include "core/services/sound_effect_handler.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/world.h"
+#include "engine/text/string_tables.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "model/api/endpoints.h"
@@ -45,6 +46,12 @@ std::string PriceKey(CurrencyType currency, const char* rial, const char* gem, c
 
 std::string UiText(const std::string& key) {
   return core::Extention::GetLocalizedStringOrText("UiTable", key);
+}
+
+/// As the card writes it: the amount with the picture of its currency.
+std::string PriceText(const model::CostShopClass& cost) {
+  return core::Extention::GetLocalizedStringWithArguments(
+      "UiTable", PriceKey(cost.currency, "DiscountPrice", "Gem", "Coin"), {Grouped(cost.price)});
 }
 
 }  // namespace
@@ -97,10 +104,12 @@ void GameItemUI::SetTitle() {
 
 void GameItemUI::SetPrice() {
   const model::CostShopClass& cost = GameItem->cost;
-  if (cost.price > 0) {
-    return Price->SetEntry("UiTable", PriceKey(cost.currency, "DiscountPrice", "Gem", "Coin"),
-                           {Grouped(cost.price)});
-  }
+  // What the user has is no longer for sale.
+  const bool owned = GameItem->type == GameItemType::Pack
+                         ? model::UserProfile().purchase.IsBuyShopSku(GameItem->title)
+                         : IsInInventory;
+  if (owned) return Price->SetText("");
+  if (cost.price > 0) return Price->SetText(PriceText(cost));
   if (cost.price < 0) return Price->SetEntry("UiTable", "PurchasePack");
   Price->SetText("");
 }
@@ -242,10 +251,13 @@ void GameItemUI::Buy() {
     return;
   }
   if (IsInPack) return ClubMenu ? ClubMenu->ChangeTab(ClubMenu::kPacksTab) : engine::Call(ShowBundles);
-  ShowMessage(
-      {.description = "AreYouSure", .type = core::MsgBoxType::Question, .callback = Guard([this](bool yes) {
-                                                                          if (yes) SendPurchase();
-                                                                        })});
+  const std::string name = core::Extention::GetLocalizedStringOrText("GameItemTable", GameItem->title);
+  ShowMessage({.description = "AreYouSure",
+               .type = core::MsgBoxType::Question,
+               .arguments = {engine::Literal(name), PriceText(cost)},
+               .callback = Guard([this](bool yes) {
+                 if (yes) SendPurchase();
+               })});
 }
 
 void GameItemUI::SendPurchase() {

@@ -5,6 +5,7 @@
 
 #include "engine/text/string_tables.h"
 #include "model/meta_handler.h"
+#include "shell/home/counting.h"
 
 namespace screens {
 
@@ -34,15 +35,15 @@ int Sum(const std::vector<int>& counts) { return std::accumulate(counts.begin(),
 
 std::string AmountText(const std::vector<int>& amounts) {
   if (std::ranges::all_of(amounts, [](int amount) { return amount == 0; })) return "0";
-  if (amounts.size() == 2) return std::to_string(amounts[0]) + " - " + std::to_string(amounts[1]);
-  if (amounts.size() == 1) return std::to_string(amounts[0]);
+  if (amounts.size() == 2) return Grouped(amounts[0]) + " - " + Grouped(amounts[1]);
+  if (amounts.size() == 1) return Grouped(amounts[0]);
   return "0";
 }
 
 std::string GainText(const std::vector<int>& amounts) {
   const std::string amount = AmountText(amounts);
   if (amounts.size() != 2 || amount == "0") return engine::LeftToRight("+" + amount);
-  return engine::LeftToRight("+" + std::to_string(amounts[0])) + " - " + std::to_string(amounts[1]);
+  return engine::LeftToRight("+" + Grouped(amounts[0])) + " - " + Grouped(amounts[1]);
 }
 
 std::string CurrencyLine(const PackEarnResponse& contents) {
@@ -56,9 +57,9 @@ std::string CurrencyLine(const PackEarnResponse& contents) {
 int ChancePercent(float chance) { return static_cast<int>(chance * 100); }
 
 std::string ChanceText(float chance) {
-  if (chance == 0) return "%1";
-  if (chance == 1) return "%99";
-  return "%" + std::to_string(ChancePercent(chance));
+  if (chance == 0) return "1%";
+  if (chance == 1) return "99%";
+  return std::to_string(ChancePercent(chance)) + "%";
 }
 
 }  // namespace screens

@@ -4,8 +4,10 @@
 
 #include "core/services/music_menu_handler.h"
 #include "core/services/sound_effect_handler.h"
+#include "core/util/extention.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/particles.h"
+#include "engine/ui/graphics/text.h"
 #include "match_view/tutorial/onboarding_handler.h"
 #include "model/profile/profile_handler.h"
 #include "shell/controller/ui_handler.h"
@@ -153,6 +155,14 @@ void PackOpenUI::Deactive() {
 
 void PackResultUI::Init(const model::ItemList& _rewards) {
   SetActive(true);
+  // Named after the pack, since it may have come as a gift or a prize rather than from the shop.
+  const std::string sku = _rewards.empty() ? std::string() : _rewards.front().name;
+  const std::string name = core::Extention::GetLocalizedStringOrText("UiTable", sku);
+  if (Title && !sku.empty() && name != sku) {
+    Title->SetEntry("UiTable", "PackContentsTitle", {name});
+  } else if (Title) {
+    Title->SetEntry("UiTable", "PackRewardsTitle");
+  }
   Empty(*RewardRoot);
   for (const model::ItemResponse& reward : _rewards) {
     const ui::Element* view = Catalogue().GetRewardTemplate(reward.type, false);

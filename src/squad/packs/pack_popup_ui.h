@@ -15,6 +15,7 @@ namespace ui {
 class Image;
 class Mask;
 class Particles;
+class Text;
 }  // namespace ui
 
 namespace screens {
@@ -68,6 +69,7 @@ class PackResultUI : public engine::Component {
   void Close();
 
   engine::Node* RewardRoot = nullptr;
+  ui::Text* Title = nullptr;
 };
 
 class PackPopupUI : public engine::Component, public model::PackOpener {

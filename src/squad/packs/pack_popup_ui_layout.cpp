@@ -80,7 +80,7 @@ Element Layout(PackOpenUI& page) {
 }
 
 Element Layout(PackResultUI& page) {
-  return Column(kWideGap, Caption(kBanner, "PackRewardsTitle"),
+  return Column(kWideGap, Caption(kBanner, "PackRewardsTitle").Named("Title").Bind(page.Title),
                 Grid({170, 250}, {kGap, kGap}).Named("RewardRoot").Width(kGridWidth).Bind(page.RewardRoot),
                 Pulsing(Caption(kHeading, "ContinueHint")))
       .Named("PackResultUI")

@@ -64,7 +64,7 @@ void ProfileInfoUI::Init(const model::ProfileClass* profile, float delay) {
     return;
   }
   Count(*this, WinCount, 0, record.gameWinCount - kTutorialGames, delay);
-  Count(*this, WinRate, 0, record.WinRateInt(), delay, [](int value) { return "%" + std::to_string(value); });
+  Count(*this, WinRate, 0, record.WinRateInt(), delay, [](int value) { return std::to_string(value) + "%"; });
 }
 
 void ProfileInfoUI::Init(const model::MatchProfileClass& side) {

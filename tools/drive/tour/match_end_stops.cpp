@@ -16,6 +16,16 @@ void TourMatchEnd(Tour& tour) {
   StartLessonFromHome(tour);
   tour.Await("TutorialDialogBox");
   tour.Snap("TutorialDialogBox");
+  // Tapped on to the sentence that pictures the action button, on the button itself.
+  const screens::TutorialDialogBox& box = *screens::HUDControl::Instance->TutorialDialogBox;
+  tour.RunUntil(
+      [&] {
+        if (box.IsOpen() && box.Description() == "ServiceStep1") return true;
+        if (box.IsOpen() && tour.world().RealTime() - box.ShowTime > 0.4) tour.Tap("TutorialDialogBox");
+        return false;
+      },
+      "the coach's picture of the action button", 60);
+  tour.Snap("TutorialDialogBox_action", 0.4f);
 
   tour.LaunchAtHome();
   WinASetFromHome(tour);
