@@ -202,7 +202,7 @@ def boosters():
             PURPLE, at(0, 0, token(regular(49, 6), GOLD, GREEN, at(0, 0, bolt(WHITE), scale=0.6)), scale=0.92), "×۲"
         ),
         "BoosterBasket": booster(GREEN, at(0, 0, full_basket(), scale=0.88), "ویژه"),
-        "BoosterBoom": booster(RED, at(0, 0, solid(star(56, 36, 10), GOLD), emoji("rocket", 78)), "بوم!"),
+        "BoosterBoom": booster(RED, at(0, 0, solid(star(56, 36, 10), GOLD), emoji("rocket", 78)), "دوگانه"),
     }
 
 

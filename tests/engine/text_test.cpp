@@ -30,6 +30,20 @@ std::vector<std::u16string> AsSeen(const std::string& source, float width = 1000
 
 std::u16string Reversed(std::u16string_view word) { return {word.rbegin(), word.rend()}; }
 
+// The display face draws the ellipsis as one dot; the fallback face draws it with its three.
+TEST(Text, AnEllipsisIsNeverASingleDot) {
+  Font& display = Font::Load(test::SharedAssets(), "Lalezar_400Regular");
+  Font& fallback = Font::Load(test::SharedAssets(), kFallbackFont);
+  EXPECT_TRUE(display.Has(U'ن') && display.Has(U'.'));
+  EXPECT_FALSE(display.Has(U'\u2026'));
+  EXPECT_TRUE(fallback.Has(U'\u2026'));
+  const RichText text = ParseRichText("سالن…", 20);
+  const ShapedText shaped(text, display, test::SharedAssets());
+  for (const Glyph& glyph : shaped.Glyphs()) {
+    EXPECT_EQ(glyph.font, text.characters[glyph.character] == u'\u2026' ? &fallback : &display);
+  }
+}
+
 TEST(Text, PersianRunsFromTheRightAroundLatinAndNumbers) {
   const std::u16string team = Reversed(u"تیم"), won = Reversed(u"برد");
   const std::pair<std::string, std::u16string> cases[] = {

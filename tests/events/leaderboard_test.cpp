@@ -78,7 +78,7 @@ TEST_F(Journey, TeamNamesAreDrawnAsTypedAndTheUsersOwnRowStandsOut) {
     const bool mine = row->Member.userId == me;
     found_me = found_me || mine;
     const std::string team = engine::Literal(row->Member.teamName);
-    EXPECT_EQ(row->TeamName->GetText(), mine ? "شما: " + team : team);
+    EXPECT_EQ(row->TeamName->GetText(), mine ? "تیم تو: " + team : team);
     EXPECT_EQ(row->Highlight->ActiveSelf(), mine);
     EXPECT_EQ(row->UserBackground->ActiveSelf(), mine);
   }

@@ -88,8 +88,9 @@ TEST(LiveOpsCalendar, DayLabelsCountFromTheDeviceClock) {
     std::int64_t before;
     std::string label;
   };
-  for (const Case& c : {Case{12 * 3600, "فردا"}, Case{30 * 3600, "2 روز دیگه"}, Case{54 * 3600, "3 روز دیگه"},
-                        Case{4 * kDay, "پنجشنبه <size=30>" + date + "</size>"}, Case{10 * kDay, date}}) {
+  for (const Case& c :
+       {Case{12 * 3600, "فردا"}, Case{30 * 3600, "2 روز دیگه"}, Case{54 * 3600, "3 روز دیگه"},
+        Case{4 * kDay, "پنج‌شنبه <size=30>" + date + "</size>"}, Case{10 * kDay, date}}) {
     EXPECT_EQ(ChallengeEventUI::DayLabel(start, start - c.before), c.label) << c.before;
   }
   EXPECT_EQ(ChallengeEventUI::DurationDays(start, start + 3 * kDay + 3600), 3);

@@ -13,6 +13,8 @@
 namespace engine {
 namespace {
 
+constexpr char32_t kEllipsis = U'\u2026';
+
 // A clear rim, so that a glyph drawn between two pixels keeps its soft edge.
 constexpr int kRim = 1;
 
@@ -65,7 +67,19 @@ Font::Font(const std::string& path) : handles_(std::make_unique<Handles>()) {
 
 Font::~Font() = default;
 
-bool Font::Has(char32_t character) const { return FT_Get_Char_Index(handles_->face, character) != 0; }
+bool Font::Has(char32_t character) const {
+  if (FT_Get_Char_Index(handles_->face, character) == 0) return false;
+  // Some display faces draw the ellipsis as a single dot, no wider than a full stop; the fallback draws
+  // three.
+  if (character == kEllipsis) return Advance(kEllipsis) >= 2 * Advance(U'.');
+  return true;
+}
+
+int Font::Advance(char32_t character) const {
+  hb_codepoint_t glyph = 0;
+  if (!hb_font_get_nominal_glyph(handles_->shaper, character, &glyph)) return 0;
+  return hb_font_get_glyph_h_advance(handles_->shaper, glyph);
+}
 
 hb_font_t* Font::Shaper() const { return handles_->shaper; }
 

@@ -42,6 +42,8 @@ class Font {
 
  private:
   struct Handles;
+  /// In font units; 0 for a character without a glyph.
+  int Advance(char32_t character) const;
   GlyphBitmap Rasterize(unsigned glyph, int pixels, int outline_64ths) const;
 
   std::unique_ptr<Handles> handles_;

@@ -241,7 +241,7 @@ int ChallengeEventUI::DurationDays(std::int64_t startUnix, std::int64_t endUnix)
 
 std::string ChallengeEventUI::DayLabel(std::int64_t startUnix, std::int64_t localNowUnix) {
   static constexpr std::array<const char*, 7> kWeekdays = {
-      "یکشنبه", "دوشنبه", "سه‌شنبه", "چهارشنبه", "پنجشنبه", "جمعه", "شنبه"};
+      "یکشنبه", "دوشنبه", "سه‌شنبه", "چهارشنبه", "پنج‌شنبه", "جمعه", "شنبه"};
   const auto start = core::ToLocal(startUnix);
   const double days = static_cast<double>((start - core::ToLocal(localNowUnix)).count()) /
                       std::chrono::seconds(std::chrono::days(1)).count();

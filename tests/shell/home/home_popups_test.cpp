@@ -1,5 +1,9 @@
+#include "core/http/new_folder.h"
 #include "engine/assets/assets.h"
+#include "engine/json/enum_names.h"
+#include "engine/text/string_tables.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
 #include "shell/controller/popup_handler.h"
 #include "shell/home/popups/promote_banner_ui.h"
 #include "shell/home/popups/rating_popup_ui.h"
@@ -71,6 +75,22 @@ TEST_F(HomePopups, TheRatingPromptComesAfterItsWinsAtMostSixTimes) {
   Save("LikeSystemLevel", 0);
   rating.init();
   EXPECT_FALSE(rating.CheckForLike());
+}
+
+// The prompt asks for a rating in the store the build is for, by that store's own name.
+TEST_F(HomePopups, TheRatingPromptNamesTheBuildsStore) {
+  RatingPopupUI& rating = *popups().RatingPopup;
+  const auto& strings = game.world().assets().Strings();
+  for (const core::ApkType store : {core::ApkType::Bazar, core::ApkType::Myket}) {
+    core::NewFolder::Instance->ApkName = store;
+    rating.ShowPopup();
+    const std::string* name = strings.Find("UiTable", engine::EnumName(store));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(rating.Text->GetText(),
+              engine::FillPlaceholders(*strings.Find("UiTable", "RatingText"), {*name}));
+    game.Tap("RatingPopupUI/Close");
+    game.AwaitGone("RatingPopupUI");
+  }
 }
 
 TEST_F(HomePopups, ClosingTheRatingPromptEndsItsShineEvenAfterASecondOpening) {

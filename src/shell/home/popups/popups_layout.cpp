@@ -71,7 +71,7 @@ Element Layout(RatingPopupUI& popup) {
           .Size(170);
   return Dialog("RatingPopupUI", 640, "RatingTitle", [&popup] { popup.Close(); })
       .Children(Group("Shine", Rays(300).Opacity(0.6f), star).Size(300, 190),
-                Passage(kLead, "RatingText").FillWidth(),
+                Passage(kLead, "RatingText").Named("Text").FillWidth().Bind(popup.Text),
                 TextButton("Rate", kPrimary, "RateNow", "icon/star-fill")
                     .Width(300)
                     .OnClick(popup, &RatingPopupUI::ShowLike));

@@ -4,7 +4,10 @@
 
 #include <array>
 
+#include "core/http/new_folder.h"
 #include "core/services/game_analytics_handler.h"
+#include "core/util/extention.h"
+#include "engine/json/enum_names.h"
 #include "engine/ui/graphics/image.h"
 #include "platform/device.h"
 #include "shell/controller/ui_handler.h"
@@ -65,6 +68,9 @@ bool RatingPopupUI::CheckForLike() {
 
 void RatingPopupUI::ShowPopup() {
   core::GameAnalyticsHandler::SendEvent(fmt::format("Rating:Show:{}", Counters().Level));
+  // The store's name is an entry of the same table, looked up as the argument.
+  core::Extention::SetLocalizedStringOrText(Text, "UiTable", "RatingText",
+                                            {engine::EnumName(core::NewFolder::Instance->ApkName)});
   UiHandler::Instance->ShowPopup(node(), AnimationMode::ScaleMoveUp, true, [this] { Shine(); });
 }
 

@@ -9,7 +9,8 @@
 
 namespace ui {
 class Image;
-}
+class Text;
+}  // namespace ui
 
 namespace screens {
 
@@ -39,6 +40,8 @@ class RatingPopupUI : public engine::Component, public match::RatingPrompt {
   void open_giftserver() {}
 
   ui::Image* Star = nullptr;
+  /// Names the store that this build rates in.
+  ui::Text* Text = nullptr;
   std::optional<LikeSystem> likeSystem;
 
  protected:
