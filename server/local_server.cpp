@@ -84,6 +84,11 @@ void LocalServer::ExpireRefreshTokens() {
   parts_->world.store.DropTokens(TokenKind::Refresh);
 }
 
+void LocalServer::RevokeTokens(const std::string& username) {
+  parts_->ChangeAccount(username,
+                        [](Session& session) { session.world.store.DropTokensOf(session.account.id); });
+}
+
 void LocalServer::Ban(const std::string& username) {
   parts_->ChangeAccount(username, [](Session& session) { session.account.login.active = false; });
 }

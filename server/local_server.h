@@ -129,6 +129,9 @@ class LocalServer {
 
   void ExpireAccessTokens();
   void ExpireRefreshTokens();
+  /// Forgets every token of the account, as a password reset on another device does: its saved login can
+  /// no longer be renewed.
+  void RevokeTokens(const std::string& username = {});
   void Ban(const std::string& username = {});
 
   /// Serves `json_text` under a configuration key, and plays by it; the empty text withholds the key.

@@ -73,6 +73,14 @@ class SignOut {
   virtual void LogoutAction() {}
 };
 
+/// Told once the server has refused to renew the saved login and the client has forgotten it: the player is
+/// to learn of it and choose again between a guest and the login.
+class SessionEnd {
+ public:
+  virtual ~SessionEnd() = default;
+  virtual void SessionEnded() {}
+};
+
 /// The A/B test that the signed-in user is in.
 class ActiveTestSource {
  public:

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "core/http/api.h"
+#include "core/http/new_folder.h"
 #include "core/http/secrets.h"
 #include "engine/base/log.h"
+#include "platform/device.h"
 #include "tests/support/core_world.h"
 
 namespace core {
@@ -61,6 +63,44 @@ TEST_F(Client, SortsRefusals) {
     EXPECT_EQ(world.client().CurrentUser.isActive, c.body != "user_inactive");
   }
   EXPECT_THAT(world.shell.messages, IsEmpty());
+}
+
+// The server's refusal to renew the saved login ends it, once for all the requests it refused; silence, a
+// server error or a ban leave it for a retry or the ban notice.
+TEST_F(Client, ARefusedRenewalEndsTheSavedLoginOnce) {
+  struct MockSessionEnd : SessionEnd {
+    MOCK_METHOD(void, SessionEnded, (), (override));
+  } end;
+  world.Provide<SessionEnd>(end);
+  struct Case {
+    platform::HttpAnswer refresh;
+    bool ends;
+  };
+  UserClass& user = world.client().CurrentUser;
+  for (const Case& c : std::vector<Case>{{{401, Refusal("token_not_valid")}, true},
+                                         {{400, R"({"refresh":["This field is required."]})"}, true},
+                                         {{503, "busy"}, false},
+                                         {{.error = "offline"}, false},
+                                         {{401, Refusal("user_inactive")}, false}}) {
+    SCOPED_TRACE(c.refresh.status);
+    user.isLogin = user.isActive = true;
+    user.accessToken = "old-access";
+    user.refreshToken = "old-refresh";
+    user.Save();
+    http.On(kPath, 401, Refusal("token_not_valid"));
+    http.On(kRefresh, c.refresh.status, c.refresh.body);
+    EXPECT_CALL(end, SessionEnded).Times(c.ends ? 1 : 0);
+    Ask();
+    Ask();
+    world.Settle();
+    testing::Mock::VerifyAndClearExpectations(&end);
+    EXPECT_EQ(answers.size(), 2u) << "each caller still hears of its failure";
+    answers.clear();
+    EXPECT_EQ(user.isLogin, !c.ends);
+    EXPECT_EQ(user.refreshToken.empty(), c.ends);
+    EXPECT_EQ(platform::Prefs().HasKey(NewFolder::CurrentUserSavePath), !c.ends);
+    EXPECT_EQ(UserClass(NewFolder::CurrentUserSavePath).isLogin, !c.ends);
+  }
 }
 
 TEST_F(Client, ADevelopmentBuildOffersToSignAnUnknownUserOut) {

@@ -20,6 +20,7 @@ TEST(Monkey, ShortRunsFindNoCrashAndNoDeadEnd) {
     EXPECT_GT(report.way_checks, 0);
     EXPECT_GT(report.log_lines, 0);
     if (faults) EXPECT_GT(report.fault_spells, 2);
+    if (faults) EXPECT_GT(report.refresh_expiries, 0) << "a way on is looked for after a login has ended";
   }
 }
 

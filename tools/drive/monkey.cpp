@@ -27,6 +27,8 @@ using engine::Vec2;
 constexpr float kWayOnSeconds = 90;
 /// Without faults, the way on is checked this often.
 constexpr float kCheckEverySeconds = 120;
+/// How often a spell of faults also ends the saved login.
+constexpr int kSpellsPerLoginEnd = 4;
 /// Names of buttons that a player looking for the way out would try first.
 const std::regex kWayOutNames(
     "(Ok|Yes|Retry|Close|Back|BackBtn|Exit|Leave|Resume|Continue|Guest|Skip|Done|"
@@ -182,13 +184,18 @@ class Monkey {
     constexpr std::array kKinds{Kind::Fail, Kind::Rubbish, Kind::Stall, Kind::Drop, Kind::LoseAnswer};
     constexpr std::array kKindNames{"Fail", "Rubbish", "Stall", "Drop", "LoseAnswer"};
     constexpr std::array kStatuses{500, 503, 502, 400, 401, 403, 404, 429};
-    ++report_.fault_spells;
     server::LocalServer& backend = driver.backend();
+    // Every fourth spell, from the third, the server forgets the logins as a password reset elsewhere does:
+    // the saved login ends and the way on is the splash's guest or login.
+    if (report_.fault_spells++ % kSpellsPerLoginEnd == 2) {
+      Note("expire refresh and access tokens");
+      backend.ExpireRefreshTokens();
+      backend.ExpireAccessTokens();
+      ++report_.refresh_expiries;
+    }
     const std::vector<server::SeenRequest> seen = backend.Requests();
     for (int i = random_.Range(1, 5); i > 0; --i) {
       const float roll = random_.Value();
-      // Refresh tokens are not expired: a refused refresh reaches the caller as a failure to retry, with no
-      // road back to the login, so the player would stay at that box.
       if (roll < 0.1f) {
         Note("expire access tokens");
         backend.ExpireAccessTokens();
@@ -290,10 +297,12 @@ MonkeyReport RunMonkey(const MonkeyOptions& options) {
 }
 
 std::string MonkeyReport::Json(std::uint64_t seed) const {
-  return fmt::format(R"({{"seed":{},"game_seconds":{:.0f},"actions":{},"fault_spells":{},"way_checks":{},)"
-                     R"("matches_entered":{},"launches":{},"log_lines":{},"logged_errors":{},"failure":{}}})",
-                     seed, game_seconds, actions, fault_spells, way_checks, matches_entered, launches,
-                     log_lines, logged_errors, engine::json::Write(failure));
+  return fmt::format(
+      R"({{"seed":{},"game_seconds":{:.0f},"actions":{},"fault_spells":{},"refresh_expiries":{},)"
+      R"("way_checks":{},"matches_entered":{},"launches":{},"log_lines":{},"logged_errors":{},)"
+      R"("failure":{}}})",
+      seed, game_seconds, actions, fault_spells, refresh_expiries, way_checks, matches_entered, launches,
+      log_lines, logged_errors, engine::json::Write(failure));
 }
 
 void AddMonkeyCommand(CLI::App& program, int& exit_code) {

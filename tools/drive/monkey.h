@@ -25,6 +25,8 @@ struct MonkeyReport {
   double game_seconds = 0;
   int actions = 0;
   int fault_spells = 0;
+  /// The spells in which the backend forgot every login, so that no refresh could renew one.
+  int refresh_expiries = 0;
   /// The checks that a way on was found, after each spell or every so often without faults.
   int way_checks = 0;
   int matches_entered = 0;

@@ -73,6 +73,14 @@ void UserClass::DeleteSavedData() const {
   Secrets().Erase(key_ + kRefreshEntry);
 }
 
+void UserClass::EndSession() {
+  DeleteSavedData();
+  isLogin = false;
+  password.clear();
+  accessToken.clear();
+  refreshToken.clear();
+}
+
 bool UserClass::Clone(const UserClass* user) {
   if (!user) return false;
   userId = user->userId;

@@ -46,6 +46,8 @@ class UserClass : public engine::Tracked {
   void Save() const;
   /// For signing out: deletes every preference and the two protected tokens.
   void DeleteSavedData() const;
+  /// For a login the server will no longer renew: forgets it here and on the device, as a sign-out does.
+  void EndSession();
 
   std::string userId;
   std::string username;

@@ -35,6 +35,10 @@ void OfferSignOut() {
        }});
 }
 
+// The server has read the refresh token and will not renew it, so no retry can help. Silence, a time-out and
+// a server error may pass; they keep the retry.
+bool RefusesRenewal(StatusCode status) { return status == kUnauthorized || status == kBadRequest; }
+
 }  // namespace
 
 NewFolder::NewFolder(const BuildSettings& settings)
@@ -154,7 +158,14 @@ void NewFolder::RefreshAndResend(Request request) {
     if (refresh.Succeeded()) return Dispatch(request);
     // The 200 of a refresh without a token must not pass for the success of the refused request.
     const bool misleading = refresh.StatusCode == kOk || refresh.StatusCode == kCreated;
+    // An inactive account keeps its login, for the ban notice; requests refused after the end find none.
+    const bool ended = RefusesRenewal(refresh.StatusCode) && CurrentUser.isLogin && CurrentUser.isActive;
+    if (ended) {
+      engine::LogWarning("The server will not renew the saved login; it is forgotten");
+      CurrentUser.EndSession();
+    }
     Call(request.callback, HttpResponse<>(misleading ? kNoAnswer : refresh.StatusCode, "Error"));
+    if (ended) Use<SessionEnd>().SessionEnded();
   });
 }
 

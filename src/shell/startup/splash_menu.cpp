@@ -2,8 +2,10 @@
 
 #include "core/http/new_folder.h"
 #include "core/services/game_analytics_handler.h"
+#include "core/services/scenes_manager.h"
 #include "core/services/sound_effect_handler.h"
 #include "engine/base/log.h"
+#include "platform/device.h"
 #include "shell/controller/popup_handler.h"
 #include "shell/controller/ui_handler.h"
 #include "shell/popups/msg_box.h"
@@ -17,6 +19,8 @@ namespace {
 
 constexpr float kTurnSeconds = 0.75f;
 constexpr float kLookAgainSeconds = 0.2f;
+/// Kept across the new start, and a kill on the way, until the splash has told the player.
+constexpr const char* kSessionEndedKey = "SessionEnded";
 
 }  // namespace
 
@@ -37,6 +41,10 @@ void SplashMenu::Init() {
     return;
   }
   ShowLoading(false);
+  if (platform::Prefs().HasKey(kSessionEndedKey)) {
+    platform::Prefs().DeleteKey(kSessionEndedKey);
+    ShowMessage({.description = "SessionEnded"});
+  }
 }
 
 void SplashMenu::LoginAsGuest() {
@@ -66,6 +74,12 @@ void SplashMenu::Deactive() {
   if (DEBUG) engine::LogInfo("Splsh Deactive RemainigTime <= 0 {}", world().RealTime());
   if (core::NewFolder::Instance->CurrentUser.isLogin) UiHandler::Instance->SplashDeactive();
   SetActive(false);
+}
+
+void SplashMenu::SessionEnded() {
+  platform::Prefs().SetInt(kSessionEndedKey, 1);
+  core::Use<core::LoadingOverlay>().StartLoading();
+  world().LoadScene(core::kMenuScene);
 }
 
 void SplashMenu::ShowLoading(bool loading) const {

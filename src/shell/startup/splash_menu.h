@@ -2,6 +2,7 @@
 /// guest account or the login when no login is saved.
 #pragma once
 
+#include "core/upward.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/element.h"
 
@@ -13,7 +14,7 @@ namespace screens {
 
 class TooltipUI;
 
-class SplashMenu : public engine::Component {
+class SplashMenu : public engine::Component, public core::SessionEnd {
  public:
   /// Opened by `ChangeMenu(Splash)`: goes on with a saved login, or shows the login panel.
   void Init();
@@ -22,6 +23,8 @@ class SplashMenu : public engine::Component {
   void Login();
   /// Closes the splash once it has stood `SplashDuration` seconds of real time, and starts what follows it.
   void Deactive();
+  /// Starts the game again from the splash, which then says why the login has gone.
+  void SessionEnded() override;
 
   engine::Node* LoadingPanel = nullptr;
   engine::Node* LoginPanel = nullptr;

@@ -44,6 +44,7 @@ Element LoginPanel(SplashMenu& splash) {
 }  // namespace
 
 Element Layout(SplashMenu& splash) {
+  splash.world().Provide<core::SessionEnd>(splash, &splash);
   return Layer("SplashMenu", Backdrop("backgrounds/Splash"),
                Picture("brand/Logo").Named("Logo").Height(kLogoHeight).FitWidth().CenterAt(kTop, 0, -190),
                LoadingPanel(splash).Bind(splash.LoadingPanel), LoginPanel(splash).Bind(splash.LoginPanel))
