@@ -146,7 +146,8 @@ Element Layout(PlayerInfoMenu& menu) {
   const Element tree =
       Column(
           kSmallGap, Row(kSmallGap, Icon("icon/tree-structure-fill", 32), Caption(kSubheading, "SkillTree")),
-          // The lowest row sits on the lower edge; the margin keeps its nodes and their names inside the frame.
+          // The lowest row sits on the lower edge; the margin keeps its nodes and their names inside the
+          // frame.
           Group("SkillArea", Widget<SkillTreeUI>().Stretch({0, 0, 0, kGap * 5}).Bind(menu.SkillTree)).Fill())
           .Named("Skills")
           .Width(360)
