@@ -2,6 +2,9 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/painter.h"
 
+#include "engine/json/json.h"
+#include "model/api/endpoints.h"
+
 namespace screens {
 namespace {
 
@@ -394,6 +397,31 @@ TEST_F(Leagues, ChangingTheTabPutsAwayTheLastLeaguesPopups) {
   menu().ChangeTab(0);
   game.Run(0.2f);
   EXPECT_FALSE(game.Shows("LastLeaguePopupUI"));
+}
+
+// The rules give the numbers of the user's own tier, the ones its table draws its lines by.
+TEST_F(Leagues, TheRulesTellWhatTheUsersOwnTierDoes) {
+  OpenHome();
+  OpenLeague();
+  const model::LeaguePtr daily = profile().league.Get("d");
+  ASSERT_TRUE(daily);
+  const auto& tiers = model::Meta().LeagueConfig.daily;
+  const auto own = std::ranges::find(tiers, daily->level, &model::LeagueDataResponse::level);
+  ASSERT_NE(own, tiers.end());
+  ASSERT_NE(own - tiers.begin(), 1) << "the fixture's group must not be in the tier the rules used to read";
+  const auto prizes =
+      engine::json::Value::TryParse(model::Backend().RemoteConfig.GetKeyAsync("victoryPrize"));
+  ASSERT_TRUE(prizes);
+  const auto first = [&prizes](const char* key) {
+    return std::to_string((*prizes)[key].Items().front().AsInteger());
+  };
+  menu().ShowLeagueInfoPopup(2);
+  game.Await("LeagueInfoPopupUI");
+  EXPECT_EQ(popups().LeagueInfoPopup->RulesText->GetText(),
+            core::Extention::GetLocalizedStringWithArguments(
+                "UiTable", "DailyLeagueRules",
+                {std::to_string(own->capacity), first("winPoint"), first("lossPoint"),
+                 std::to_string(own->promotion), std::to_string(own->relegation)}));
 }
 
 TEST_F(Leagues, AMissionStepIsClaimedOnceItsPointsAreReached) {

@@ -100,7 +100,7 @@ void LeagueInfoPopupUI::Init(int league_tab) {
   const auto& tiers = Tiers(Type);
   InitOverview(tiers, user_level);
   InitPrizes(tiers);
-  InitRules(tiers);
+  InitRules(tiers, user_level);
 }
 
 void LeagueInfoPopupUI::InitOverview(const std::vector<LeagueDataResponse>& tiers, int user_level) {
@@ -150,9 +150,12 @@ void LeagueInfoPopupUI::InitPrizes(const std::vector<LeagueDataResponse>& tiers)
     LeaguePrizeCollection[i]->Init(tiers[i], Type);
 }
 
-void LeagueInfoPopupUI::InitRules(const std::vector<LeagueDataResponse>& tiers) {
+void LeagueInfoPopupUI::InitRules(const std::vector<LeagueDataResponse>& tiers, int user_level) {
   if (tiers.size() < 2) return;
-  const LeagueDataResponse& tier = tiers[1];
+  // The rules tell what the user's own group does at the season's end, as its table draws it; without a
+  // group, the middle tier stands for them all.
+  const auto own = std::ranges::find(tiers, user_level, &LeagueDataResponse::level);
+  const LeagueDataResponse& tier = own != tiers.end() ? *own : tiers[1];
   if (Type == "d") {
     RulesTitle->SetEntry("UiTable", "DailyLeagueRulesTitle");
     // The match prizes come from a record that may not be cached yet; then they stay empty.

@@ -88,7 +88,7 @@ class LeagueInfoPopupUI : public engine::Component {
  private:
   void InitOverview(const std::vector<model::LeagueDataResponse>& tiers, int user_level);
   void InitPrizes(const std::vector<model::LeagueDataResponse>& tiers);
-  void InitRules(const std::vector<model::LeagueDataResponse>& tiers);
+  void InitRules(const std::vector<model::LeagueDataResponse>& tiers, int user_level);
 };
 
 /// The final table of the last daily or weekly league.

@@ -12,6 +12,9 @@ namespace {
 constexpr engine::Vec2 kChannel{250, 116};
 constexpr float kChannelIcon = 60;
 constexpr engine::Vec2 kBanner{300, 400};
+/// The landscape picture at the window's height, and how far its left edge lies outside the window.
+constexpr engine::Vec2 kBannerPicture{kBanner.y * 20 / 9, kBanner.y};
+constexpr float kBannerShift = 60;
 
 struct ChannelParts {
   const char* name;
@@ -63,12 +66,14 @@ Element Layout(SocialMediaPopupUI& popup) {
              TextButton("Share", kConfirm, "SocialMediaShare", "icon/share-network-fill")
                  .Width(kButtonWidth + 80)
                  .OnClick(popup, &Popup::GoToShare));
-  const Element banner = Picture("backgrounds/Splash")
-                             .Named("BannerBazzar")
-                             .Mode(ImageMode::Cover)
+  // The window shows the spiker with the ball, whole; the picture that is shared is the whole picture.
+  const Element banner = Group("Banner", Picture("backgrounds/Splash")
+                                             .Named("BannerBazzar")
+                                             .Size(kBannerPicture.x, kBannerPicture.y)
+                                             .Anchor(kLeft, -kBannerShift, 0)
+                                             .Bind(popup.BannerBazzar))
                              .Size(kBanner.x, kBanner.y)
-                             .Clip()
-                             .Bind(popup.BannerBazzar);
+                             .Clip();
   return Dialog("SocialMediaPopupUI", 960, "SocialMediaTitle", [&popup] { popup.Close(); })
       .Children(Row(kWideGap, invitation, banner))
       .Hidden();

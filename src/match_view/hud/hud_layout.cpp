@@ -17,7 +17,9 @@ namespace {
 
 constexpr float kLogoSide = 52;
 constexpr float kNameWidth = 210;
-constexpr float kScoreWidth = 64;
+constexpr float kScoreWidth = 96;
+constexpr float kScoreHeight = 74;
+constexpr float kSetsSide = 40;
 constexpr float kBannerHeight = 116;
 constexpr float kCoachSide = 150;
 constexpr float kStripWidth = 560;
@@ -29,10 +31,18 @@ Element TeamHalf(const char* side, Text*& name, Text*& points, Text*& sets, Imag
   const Element crest = Icon("logos/Default", kLogoSide).Named("Logo").Bind(logo);
   const Element label = Label(kSubheading).Named("Name").Width(kNameWidth).Bind(name);
   const Element serving = Icon("emoji/volleyball", 26).Named("Serve").Bind(serve);
-  const Element score =
-      Row(kSmallGap, Label(kCaptionStrong).Named("Sets").Tint(kGold).Bind(sets),
-          Label(kBigNumber).Named("Points").Width(kScoreWidth).Bind(points).Background(kWell))
-          .LeftToRight();
+  const Element score = Row(kSmallGap,
+                            Row(0, Label(kNumber).Named("Sets").Bind(sets))
+                                .Named("SetsWon")
+                                .Size(kSetsSide)
+                                .Justify(Alignment::Center)
+                                .Background(kGoldCard),
+                            Row(0, Label(kScore).Named("Points").Bind(points))
+                                .Named("Score")
+                                .Size(kScoreWidth, kScoreHeight)
+                                .Justify(Alignment::Center)
+                                .Background(kScoreWell))
+                            .LeftToRight();
   const Element half = left ? Row(kSmallGap, crest, stripe, label, serving, score)
                             : Row(kSmallGap, score, serving, label, stripe, crest);
   return half.LeftToRight().Named(side);
@@ -50,7 +60,7 @@ Element Layout(ScoreboardUI& board) {
       .LeftToRight()
       .Named("ScoreboardUI")
       .Padding({kGap, kSmallGap})
-      .Background(kGlass)
+      .Background(kBoard)
       .Anchor(kTop, 0, -kGap)
       .Hidden();
 }
@@ -109,7 +119,7 @@ Element Layout(SubstitutionUI& notice) {
                     notice.PlayerOutText))
       .Named("SubstitutionUI")
       .Padding({kWideGap, kSmallGap})
-      .Background(kGlass)
+      .Background(kBoard)
       // Clear of the coach's strip, which is often out at the same time.
       .Anchor(kTop, -kStripWidth / 2, -104)
       .Hidden();
@@ -124,8 +134,10 @@ Element Layout(VideoCheckUI& banner) {
                  .OnClick(banner, &VideoCheckUI::Skip))
       .Named("VideoCheckUI")
       .Padding({kWideGap, kSmallGap})
-      .Background(kGlass)
-      .Anchor(kTop, 0, -104)
+      .Background(kBoard)
+      // The replay hides the touch controls, so the lower edge is free; the top holds the scoreboard and a
+      // substitution notice that may still be up.
+      .Anchor(kBottom, 0, kMargin)
       .Hidden();
 }
 

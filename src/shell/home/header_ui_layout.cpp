@@ -15,6 +15,8 @@ constexpr float kCounterIcon = 50;
 constexpr float kPlusFace = 30;
 constexpr float kBadge = 78;
 constexpr float kBarHeight = 30;
+/// Room at the pill's far end for the information mark.
+constexpr float kInfoRoom = 44;
 
 Element Plus() {
   BoxStyle face = kConfirm;
@@ -38,7 +40,10 @@ Element Layout(CurrencyInfoUI& counter, const CurrencyLook& look) {
                     .Background(kPill);
   if (look.buyable) return row.Children(Plus()).OnClick(counter, &CurrencyInfoUI::AddCurrency);
   if (look.type == CurrencyType::Cup) {
-    return row.Children(InfoButton().CenterAt(kTopLeft, 4, -4).OnClick(counter, &CurrencyInfoUI::ShowCupFaq))
+    // The mark sits inside the pill, at the end the number leaves free, clear of its digits.
+    return row.Padding({kInfoRoom, 0, 12, 0})
+        .Children(
+            InfoButton().CenterAt(kLeft, kInfoRoom / 2, 0).OnClick(counter, &CurrencyInfoUI::ShowCupFaq))
         .OnClick(counter, &CurrencyInfoUI::GoToCareer);
   }
   return row;

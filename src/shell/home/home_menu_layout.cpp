@@ -126,6 +126,13 @@ Element TestPanel(HomeMenu& home) {
       .Bind(home.TestPanel);
 }
 
+/// Round, to sit inside the story ring.
+BoxStyle StoryFace() {
+  BoxStyle face = kSpecial;
+  face.radius = kRound;
+  return face;
+}
+
 }  // namespace
 
 Element Layout(HomeMenu& home) {
@@ -142,7 +149,7 @@ Element Layout(HomeMenu& home) {
           .Anchor(kTopRight, -kMargin, -kTopBarHeight - 12);
   return Layer("HomeMenu", Backdrop("backgrounds/Home"), stage, TeamPlate(home), Menus1(home), Menus2(home),
                DailyLeague(home), right,
-               IconButton("Story", kSpecial, "menu/Story")
+               IconButton("Story", StoryFace(), "menu/Story")
                    .Size(84)
                    .Anchor(kTopLeft, kMargin + 250, -kTopBarHeight - 14)
                    .Hidden()

@@ -13,6 +13,10 @@ namespace {
 constexpr float kPageWidth = 860;
 constexpr float kPageHeight = 400;
 constexpr float kRowHeight = 84;
+constexpr engine::Vec2 kRarityCard{112, 150};
+constexpr float kRarityFace = 84;
+constexpr float kRarityFaceTop = 58;
+constexpr float kRarityBoxHeight = 310;
 
 Element Help(const Element& text, const std::string& key) { return text.Entry("InfoTable", key); }
 
@@ -27,15 +31,23 @@ Element Page(const std::string& key, const Element& body) {
 }
 
 Element RarityPage() {
-  const auto card = [](const std::string& rarity) {
-    return Column(kSmallGap, Picture("cards/PlayerCard" + rarity).Size(112, 150),
-                  Help(Label(kSubheading), rarity + "Title"), Help(Paragraph(kCaption), rarity + "Info"))
+  // A player on each frame, so that the three read as cards; the three boxes are as high as the tallest
+  // text needs and their tops line up.
+  const auto card = [](const std::string& rarity, const std::string& look) {
+    const Element face =
+        Group("Card", Picture("cards/PlayerCard" + rarity).Stretch(),
+              Picture("portraits/" + look).Size(kRarityFace).CenterAt(kTop, 0, -kRarityFaceTop))
+            .Size(kRarityCard.x, kRarityCard.y);
+    return Column(kSmallGap, face, Help(Label(kSubheading), rarity + "Title"),
+                  Help(Paragraph(kCaption), rarity + "Info"))
         .Named(rarity)
         .Padding({kGap, kGap})
-        .Width(250)
+        .Size(250, kRarityBoxHeight)
+        .Justify(Alignment::Start)
         .Background(kWell);
   };
-  return Page("Rarity", Row(kWideGap, card("Rki"), card("Pro"), card("Str")));
+  return Page("Rarity", Row(kWideGap, card("Rki", "Look03"), card("Pro", "Look05"), card("Str", "Look01"))
+                            .Align(Alignment::Start));
 }
 
 Element PostsPage() {

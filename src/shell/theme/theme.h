@@ -62,6 +62,8 @@ inline constexpr TextStyle kHeading = Display(30);
 inline constexpr TextStyle kSubheading = Display(24);
 inline constexpr TextStyle kTag = Display(20);
 inline constexpr TextStyle kBigNumber = Display(48, kGold);
+/// The points of the set in play, read from across the room.
+inline constexpr TextStyle kScore = Display(68, kGold);
 inline constexpr TextStyle kNumber = Display(28);
 inline constexpr TextStyle kLead = Reading(26);
 inline constexpr TextStyle kBody = Reading(22);
@@ -112,6 +114,17 @@ inline constexpr BoxStyle kGlass{.fill = kInk.WithAlpha(0.72f),
                                  .radius = 20,
                                  .border = 2,
                                  .border_color = {kWhite.WithAlpha(0.28f), kWhite.WithAlpha(0.08f)}};
+/// Over the match, where it must read at a glance: the crowd does not show through.
+inline constexpr BoxStyle kBoard{.fill = {kNavy.WithAlpha(0.95f), kInk.WithAlpha(0.95f)},
+                                 .radius = 20,
+                                 .border = 2,
+                                 .border_color = {kWhite.WithAlpha(0.4f), kWhite.WithAlpha(0.1f)},
+                                 .shadow = 10};
+/// The score's own box on a board.
+inline constexpr BoxStyle kScoreWell{.fill = {Color::Hex(0x02081C), kInk},
+                                     .radius = 14,
+                                     .border = 2,
+                                     .border_color = {kGold.WithAlpha(0.6f), kGold.WithAlpha(0.2f)}};
 /// Behind a counter, a timer or a short tag.
 inline constexpr BoxStyle kPill{
     .fill = kInk.WithAlpha(0.75f), .radius = kRound, .border = 2, .border_color = kWhite.WithAlpha(0.18f)};

@@ -25,10 +25,11 @@ Element Tabs(ClubMenu& menu) {
       .Bind(menu.TabGroup);
 }
 
-/// On: the home kit.
+/// On: the home kit. The knob slides to the right when on, so the home kit's name stands on the right and
+/// the knob always sits beside the kit shown.
 Element KitSwitch(ClubMenu& menu) {
-  return Row(kSmallGap, Caption(kBodyStrong, "Kit2"),
-             Widget<ToggleUI>().Named("KitToggle").Bind(menu.KitToggle), Caption(kBodyStrong, "Kit1"))
+  return Row(kSmallGap, Caption(kBodyStrong, "Kit1"),
+             Widget<ToggleUI>().Named("KitToggle").Bind(menu.KitToggle), Caption(kBodyStrong, "Kit2"))
       .Named("KitToggleRow")
       .Padding({kGap, 4})
       .Height(kTouch)

@@ -230,6 +230,7 @@ void PackInfoBoxUI::SetDiscount() {
   Show(DiscountObject, discounted);
   Show(PriceBeforeDiscount ? &PriceBeforeDiscount->node() : nullptr, discounted);
   Show(FormerPlace, discounted);
+  Show(StrikeLine, discounted);
   if (!discounted) return;
   Extention::SetLocalizedStringOrText(PriceBeforeDiscount, "UiTable", "DiscountPrice",
                                       {Grouped(cost.PriceBeforeDiscount())});
@@ -268,10 +269,14 @@ void PackInfoBoxUI::ShowOfferV1() {
     const engine::Vec2 place = former.AnchoredPosition();
     const engine::Color colour = PriceBeforeDiscount->color;
     former.SetLocalPosition(PriceButton->LocalPosition());
+    // The strike goes with the price it strikes.
+    const engine::Vec2 strike_place = StrikeLine ? StrikeLine->AnchoredPosition() : engine::Vec2();
+    if (StrikeLine) StrikeLine->SetLocalPosition(PriceButton->LocalPosition());
     PriceBeforeDiscount->color = engine::kWhite.WithAlpha(0);
     offerSequence.Join(tween::Tint(*PriceBeforeDiscount, engine::kWhite, 0.25f));
     if (StrikeLine) offerSequence.Append(tween::Scale(*StrikeLine, 1, 0.5f));
     offerSequence.Append(tween::AnchoredMove(former, place, 0.5f));
+    if (StrikeLine) offerSequence.Join(tween::AnchoredMove(*StrikeLine, strike_place, 0.5f));
     offerSequence.Join(tween::Tint(*PriceBeforeDiscount, colour, 0.5f));
   } else if (StrikeLine) {
     offerSequence.Append(tween::Scale(*StrikeLine, 1, 0.5f));

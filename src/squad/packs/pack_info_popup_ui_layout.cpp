@@ -30,9 +30,11 @@ constexpr float kCountdownWidth = 230;
 constexpr float kStageWidth = 360;
 constexpr float kStageHeight = 380;
 constexpr float kPriceWidth = 300;
-constexpr float kStrike = 2.5f;
-constexpr float kFormerHeight = 30;
-constexpr float kLoudFormerHeight = 42;
+constexpr float kStrike = 3;
+constexpr float kStrikeWidth = 200;
+constexpr float kLoudStrikeWidth = 280;
+constexpr float kFormerHeight = 44;
+constexpr float kLoudFormerHeight = 56;
 
 /// A picture beside its text, as a chip: bound to one `PackInfoLine`.
 Element Line(const char* name, const std::string& sprite, PackInfoLine& line) {
@@ -59,15 +61,6 @@ Element Plus(const char* name, engine::Node*& field) {
   return Caption(kBanner, "").Says("+").Named(name).Bind(field);
 }
 
-/// The currencies a pack holds in one line; bound to its text and its row.
-Element Currencies(const char* name, ui::Text*& text, engine::Node*& row) {
-  return Row(0, Label(kNumber).Named("Text").Bind(text))
-      .Named(name)
-      .Padding({kGap, 6})
-      .Background(kPill)
-      .Bind(row);
-}
-
 /// How loud the discount is on the pack's picture.
 enum class Discount { Corner, Headline };
 
@@ -88,15 +81,14 @@ Element Contents(PackInfoBoxUI& box) {
   const Element cards =
       Row(kSmallGap, Widget<PackInfoCardUI>(PlayerRarity::Rki).Bind(box.RookieCard), Plus("Plus1", box.Plus1),
           Widget<PackInfoCardUI>(PlayerRarity::Pro).Bind(box.ProCard), Plus("Plus2", box.Plus2),
-          Widget<PackInfoCardUI>(PlayerRarity::Str).Bind(box.SuperStarCard),
-          Currencies("CurrencyUp", box.CurrencyTextUp, box.CurrencyUp))
+          Widget<PackInfoCardUI>(PlayerRarity::Str).Bind(box.SuperStarCard))
           .Named("Cards");
   const Element items =
       Row(kSmallGap, Line("Coin", "currency/Coin", box.Coin), Line("Gem", "currency/Gem", box.Gem),
           Line("Logo", "", box.Logo), Line("Ball", "", box.Ball), Line("Kit", "", box.Kit))
           .Named("Items");
-  return Column(kSmallGap, Caption(kSubheading, "PackCanHold").Named("Heading"), cards,
-                Currencies("CurrencyDown", box.CurrencyTextDown, box.CurrencyDown), items)
+  // Coins and gems show once, on their chips beside the club items: the boxes have no currency line.
+  return Column(kSmallGap, Caption(kSubheading, "PackCanHold").Named("Heading"), cards, items)
       .Named("CenterPanel")
       .Padding({kWideGap, kSmallGap})
       .Background(kWell)
@@ -109,14 +101,21 @@ Element PriceArea(PackInfoBoxUI& box, Discount discount = Discount::Corner) {
   const float height = headline ? kLoudFormerHeight : kFormerHeight;
   // The former price floats over a place of its own, so that the first offer animation can lay it on the
   // price button and bring it back.
-  const Element former =
-      Label(headline ? kHeading : kTag)
-          .Named("PriceBeforeDiscount")
-          .Height(height)
-          .Bind(box.PriceBeforeDiscount)
-          .Children(Panel(kRedBar).Named("Strike").Height(kStrike).StretchWidth(-6, -6).Rotated(-4).Bind(
-              box.StrikeLine))
-          .CenterAt(kTop, 0, -height / 2);
+  // The former price and its strike float over a place of their own, so that the first offer animation
+  // can lay them on the price button and bring them back. The strike lies under the text: drawn over it, the
+  // thin bar cut the letters' tops away.
+  const Element former = Label(headline ? kTitle : kNumber)
+                             .Named("PriceBeforeDiscount")
+                             .Size(kPriceWidth, height)
+                             .Bind(box.PriceBeforeDiscount)
+                             .CenterAt(kTop, 0, -height / 2);
+  const Element strike = Panel(kFlat)
+                             .Tint(kRed)
+                             .Named("Strike")
+                             .Size(headline ? kLoudStrikeWidth : kStrikeWidth, kStrike)
+                             .Rotated(-4)
+                             .CenterAt(kTop, 0, -height / 2)
+                             .Bind(box.StrikeLine);
   return Column(kSmallGap, Gap(height).Named("FormerPlace").Bind(box.FormerPlace),
                 Pulsing(ButtonFace("PriceButton", kPrimary)
                             .Children(Label(kNumber).Named("Price").Bind(box.Price))
@@ -125,7 +124,7 @@ Element PriceArea(PackInfoBoxUI& box, Discount discount = Discount::Corner) {
                             .OnClick(box, &PackInfoBoxUI::Click)
                             .Bind(box.PriceButton),
                         0.03f),
-                former)
+                strike, former)
       .Named("PriceArea");
 }
 

@@ -146,8 +146,9 @@ Element Layout(PlayerInfoMenu& menu) {
   const Element tree =
       Column(
           kSmallGap, Row(kSmallGap, Icon("icon/tree-structure-fill", 32), Caption(kSubheading, "SkillTree")),
-          // The lowest row sits on the lower edge; the margin keeps its nodes inside the frame.
-          Group("SkillArea", Widget<SkillTreeUI>().Stretch({0, 0, 0, kGap * 3}).Bind(menu.SkillTree)).Fill())
+          // The lowest row sits on the lower edge; the margin keeps its nodes and their names inside the
+          // frame.
+          Group("SkillArea", Widget<SkillTreeUI>().Stretch({0, 0, 0, kGap * 5}).Bind(menu.SkillTree)).Fill())
           .Named("Skills")
           .Width(360)
           .FillHeight()
@@ -155,7 +156,8 @@ Element Layout(PlayerInfoMenu& menu) {
           .Background(kWell);
   return Page(
       "PlayerInfoMenu", "PlayerInfoTitle", [&menu] { menu.CloseMenu(); }, Element(),
-      Row(kWideGap, tree, Spacer(), Body(menu).Width(kMenuBodyWidth).FillHeight(), Spacer())
+      // The tree beside the body, the two together in the middle of a wide screen.
+      Row(kWideGap, Spacer(), tree, Body(menu).Width(kMenuBodyWidth).FillHeight(), Spacer())
           .Fill()
           .Padding({kGap, kGap})
           .Background(kPanel));

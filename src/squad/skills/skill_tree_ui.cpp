@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/ui/graphics/text.h"
+#include "model/player/skill_data.h"
 
 namespace screens {
 namespace {
@@ -19,6 +20,7 @@ bool Placed(const model::PlayerSkillNode& node) { return node.Row >= 0 && node.C
 void NodeUI::Init(const model::PlayerSkillNode& node) {
   Node = node;
   NodeText->SetText(fmt::format("{}", node.Column));
+  if (Title) Title->SetText(node.SkillData ? node.SkillData->title : std::string());
 }
 
 void BranchUI::DrawBranch(const engine::Node& pointA, const engine::Node& pointB) {

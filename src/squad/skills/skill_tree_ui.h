@@ -20,6 +20,8 @@ class NodeUI : public engine::Component {
 
   model::PlayerSkillNode Node;
   ui::Text* NodeText = nullptr;
+  /// The skill's name under the node; may be absent.
+  ui::Text* Title = nullptr;
 };
 
 /// Draws the lines between nodes.

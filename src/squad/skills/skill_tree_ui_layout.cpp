@@ -8,6 +8,8 @@ using namespace theme;
 namespace {
 
 constexpr float kNodeSide = 64;
+constexpr float kTitleWidth = 150;
+constexpr float kTitleHeight = 28;
 
 }  // namespace
 
@@ -16,7 +18,13 @@ Element Layout(NodeUI& node) {
       .Named("NodeUI")
       .Size(kNodeSide)
       .CenterAt(kBottomLeft)
-      .Children(Label(kNumber.Colored(kNavy)).Named("NodeText").Stretch().Bind(node.NodeText));
+      .Children(Label(kNumber.Colored(kNavy)).Named("NodeText").Stretch().Bind(node.NodeText),
+                // The skill's name, under the node.
+                Label(kCaptionStrong)
+                    .Named("Title")
+                    .Size(kTitleWidth, kTitleHeight)
+                    .CenterAt(kBottom, 0, -kTitleHeight / 2 - 4)
+                    .Bind(node.Title));
 }
 
 Element Layout(BranchUI& branch) {

@@ -1,6 +1,9 @@
+#include "engine/physics/sphere_body.h"
+#include "match/ball/ball.h"
 #include "match/game/game_handler.h"
 #include "match/player/player_handler.h"
 #include "match/team/team_handler.h"
+#include "match_view/controls/hud_button_manager.h"
 #include "match_view/hud/boards.h"
 #include "match_view/hud/guide_gameplay.h"
 #include "match_view/hud/hud_control.h"
@@ -30,11 +33,19 @@ void TourHud(Tour& tour) {
   tour.Snap("ScoreboardUI", 0);
   hud.TextMotiveUI->Init("PointForYou", {0, 0, 0, 0}, 0);
   tour.Snap("TextMotiveUI", 0.35f);
+  // What a point's end brings up comes with the touch controls put away, and after the banner and the
+  // rally's last action sprites have gone, as in play.
+  // The ball stops where it is, so that the rally brings up no more.
+  engine::SphereBody& ball = *game.Ball->MyRig;
+  ball.SetKinematic(true);
+  hud.HudButtonManager->CahngeCanvasStatus(false);
+  tour.Run(1.5f);
   // The board opens for a player who has done something in the match.
   game.PlayerTeam->PlayerStaticCtrl.SetStatics(*star.Player, match::PlayerStaticsActions::SpikePoints);
   hud.PlayerStatics->Init(star);
   tour.Snap("PlayerStaticsUI", 0.5f);
   hud.PlayerStatics->Hide();
+  // A libero comes in as a point starts, and a quick point can end in a replay before the notice goes.
   hud.SubstitutionUI->init(*game.PlayerTeam->PlayerCollection[2]->Player, *star.Player);
   tour.Snap("SubstitutionUI", 0.3f);
   hud.VideoCheck->Show(*game.PlayerTeam->Team);
@@ -42,6 +53,8 @@ void TourHud(Tour& tour) {
   hud.VideoCheck->ShowResult(true);
   tour.Snap("VideoCheckUI_result", 0.1f);
   hud.VideoCheck->Hide();
+  hud.HudButtonManager->CahngeCanvasStatus(true);
+  ball.SetKinematic(false);
   hud.GuideGameplay->Show("HoldPassButton");
   tour.Snap("GuideGameplay", 1.2f);
   hud.ShowCommentary(star.CriticalShootObject->LabelPosition(), match::CommentaryText::GreatRecieve);

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <chrono>
+#include <functional>
 
 #include "events/league/league_result_popup_ui.h"
 #include "events/league/league_table.h"
@@ -54,6 +56,21 @@ model::LeagueResponse WithUserAt(const model::LeagueClass& group, int rank, int 
   return answer;
 }
 
+/// Points that put the user at `rank` among the others of the group: the mean of the two around it.
+int PointsAt(const model::LeagueClass& group, int rank) {
+  const std::string& user = model::UserProfile().id;
+  std::vector<int> others;
+  for (const model::LeagueMemberClass& member : group.memberCollection)
+    if (member.user != user) others.push_back(member.point);
+  std::ranges::sort(others, std::greater());
+  const auto at = [&others](int place) { return others[static_cast<std::size_t>(place)]; };
+  const int count = static_cast<int>(others.size());
+  if (count == 0) return 0;
+  if (rank <= 1) return at(0) + 10;
+  if (rank > count) return std::max(0, at(count - 1) - 1);
+  return (at(rank - 2) + at(rank - 1) + 1) / 2;
+}
+
 }  // namespace
 
 void TourLeague(Tour& tour) {
@@ -69,15 +86,17 @@ void TourLeague(Tour& tour) {
   tour.Snap("LeagueMenu-Cup", 2);
   screens::UiHandler::Instance->LeagueMenu->Close();
 
-  // A match has taken the user from seventh to third: the table opens with the row on its way up.
+  // A match has taken the user from seventh to third: the table opens with the row on its way up. The
+  // points are those that such ranks have among the others' points.
   const model::LeaguePtr daily = model::UserProfile().league.Get("d");
-  daily->Reset(WithUserAt(*daily, 7, 90));
+  daily->Reset(WithUserAt(*daily, 7, PointsAt(*daily, 7)));
   match::MatchHandler& handler = *match::MatchHandler::Instance;
-  handler.EndMatchResponse =
-      model::EndMatchResponse{.league = WithUserAt(*daily, 3, 190), .cup = model::UserProfile().cup};
+  handler.EndMatchResponse = model::EndMatchResponse{.league = WithUserAt(*daily, 3, PointsAt(*daily, 3)),
+                                                     .cup = model::UserProfile().cup};
   handler.ApplyEndMatchResponse(false);
-  tour.Snap("LeagueMenu-AfterMatch", 1.2f);
-  tour.Snap("LeagueMenu-AfterMatchSettled", 2);
+  // Before the climb, which starts after a second: the row at its old place with its gain of places.
+  tour.Snap("LeagueMenu-AfterMatch", 0.8f);
+  tour.Snap("LeagueMenu-AfterMatchSettled", 2.4f);
   screens::UiHandler::Instance->LeagueMenu->Close();
   tour.Tap("HomeMenu/League");
   tour.Await("LeagueMenu");

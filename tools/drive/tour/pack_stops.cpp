@@ -52,15 +52,18 @@ void TourPacks(Tour& tour) {
 void TourPackInfo(Tour& tour) {
   tour.LaunchAtHome();
   auto& boxes = core::Use<screens::PackViews>();
-  model::ShopItemClass pack(model::ShopSku::KingsPack,
-                            {.price = 189000, .currency = model::CurrencyType::Rial, .discount = 40},
-                            model::EarnShopClass("KingsPack"));
+  // The offer the shop sells, at the catalogue's price and discount, so that the box and the shop's card
+  // show one price.
+  const model::ShopItemClass& pack = *screens::ShopHandler::Instance->GetShopItem(model::ShopSku::KingsPack);
   const int now = core::UnixTimeCtrl::ins->Now_unix;
-  const model::OfferClass offer{.Id = 7,
-                                .StartUnix = now - 600,
-                                .EndUnix = now + 5 * 3600 + 754,
-                                .Sku = "KingsPack",
-                                .items = {model::ItemExtradataResponse{.player_id = "P51"}}};
+  const model::OfferClass offer =
+      model::UserProfile()
+          .offer.GetOffer("KingsPack")
+          .value_or(model::OfferClass{.Id = 7,
+                                      .StartUnix = now - 600,
+                                      .EndUnix = now + 5 * 3600 + 754,
+                                      .Sku = "KingsPack",
+                                      .items = {model::ItemExtradataResponse{.player_id = "P51"}}});
   for (int design = 1; design <= 4; ++design) {
     core::LiveOptions::Instance->UIData.offerDesign = design;
     boxes.ShowOffer(pack, offer, {});
