@@ -98,6 +98,7 @@ class Road {
   void HomeAfterGift();
   // The next start, with the session revoked elsewhere.
   void RevokedSession();
+  void ChoiceAfterTheSession();
 
   // What several steps do.
   void AnswerCoach();
@@ -170,6 +171,7 @@ const Road::Stop Road::kStops[] = {
     {"pack-gift-result", &Road::PackResult},
     {"home-after-gift", &Road::HomeAfterGift},
     {"revoked-session", &Road::RevokedSession, 1.5f},
+    {"choice-after-the-session", &Road::ChoiceAfterTheSession, 1},
 };
 
 bool Road::Walk() {
@@ -450,14 +452,22 @@ void Road::HomeAfterGift() {
   AwaitHome();
 }
 
-// Another device's password reset has ended every session of the account: the saved login is refused.
+// Another device's password reset has ended every session of the account: the saved login is refused, and the
+// player is told so over the splash's guest and login choice.
 void Road::RevokedSession() {
   tour_.Quit();
-  tour_.backend().ExpireAccessTokens();
-  tour_.backend().ExpireRefreshTokens();
+  tour_.backend().RevokeTokens();
   tour_.Launch();
+  const std::string message = tour_.AwaitMessage();
+  if (message != "SessionEnded")
+    throw std::runtime_error("The refused login was not explained: the message box says " + message);
+}
+
+void Road::ChoiceAfterTheSession() {
+  tour_.Tap("MsgBox/Ok");
   try {
-    tour_.Await("SplashMenu/LoginPanel/Guest", 60);
+    tour_.Await("SplashMenu/LoginPanel/Guest");
+    tour_.Await("SplashMenu/LoginPanel/Login");
   } catch (const std::exception& failure) {
     throw std::runtime_error(
         std::string("The refused login did not lead back to the guest and login choice: ") + failure.what());
