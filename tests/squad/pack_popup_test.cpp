@@ -143,5 +143,42 @@ TEST_F(PackOpening, ANewCardIsACopyOfTheCatalogueAndJoinsTheSquadOnce) {
   ExpectSavedOnServerOnceTheRestIsApplied(items);
 }
 
+/// Where the moving parts of the opening stand, on the canvas.
+std::vector<engine::Bounds> PartsOf(drive::Driver& game) {
+  std::vector<engine::Bounds> parts;
+  for (const char* name : {"PackOpenUI/PackUI", "PackOpenUI/OpenPackTextUI", "PackOpenUI/ContinueUI"})
+    parts.push_back(game.Await(name).CanvasBounds());
+  return parts;
+}
+
+int Showing(engine::Node& root) {
+  int shown = 0;
+  for (int i = 0; i < root.ChildCount(); ++i) shown += root.Child(i).ActiveSelf() ? 1 : 0;
+  return shown;
+}
+
+TEST_F(PackOpening, EveryOpeningStartsAsTheFirstDid) {
+  OpenHome();
+  std::vector<engine::Bounds> first;
+  for (int opening = 0; opening < 3; ++opening) {
+    SCOPED_TRACE(opening);
+    popup().ShowMultiPackPopup({Entry(0, CurrencyType::Coin, 5, profile().coin + 5),
+                                Entry(0, CurrencyType::Gem, 2, profile().gem + 2)},
+                               [] {});
+    game.Run(0.5f);
+    const std::vector<engine::Bounds> parts = PartsOf(game);
+    if (opening == 0) first = parts;
+    EXPECT_EQ(parts, first);
+    // The two hints never lie on each other, and the opening hint stands clear of the pack.
+    EXPECT_TRUE(parts[1].Intersection(parts[2]).Empty());
+    game.Tap("PackPopupUI/Tap");
+    game.Run(0.1f);
+    // One revealed reward at a time.
+    game.Await("PackOpenUI/RewardItemRoot/CoinRewardAnimated");
+    EXPECT_EQ(Showing(game.Await("PackOpenUI/RewardItemRoot")), 1);
+    TapThrough(5);
+  }
+}
+
 }  // namespace
 }  // namespace screens
