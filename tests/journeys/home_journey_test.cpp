@@ -224,5 +224,19 @@ TEST_F(Home, TheSideBarSlidesBackToItsPlaceAndMarksAnUntakenPrize) {
   EXPECT_FALSE(game.Shows("LeftSidebarUI/SocialMedia/AlarmUI"));
 }
 
+// The gift badge of the side bar's share button leaves the button's picture in sight, and touches neither
+// the other buttons of the bar nor its toggle, on the screen.
+TEST_F(Home, TheShareButtonsBadgeCoversNoButton) {
+  OpenHome();
+  const engine::Node& badge = game.Await("LeftSidebarUI/SocialMedia/AlarmUI");
+  const engine::Bounds mark = badge.CanvasBounds();
+  const engine::Bounds screen = menus().MenuCanvas->CanvasBounds();
+  EXPECT_TRUE(screen.Contains(mark.min) && screen.Contains(mark.max));
+  EXPECT_TRUE(game.Find("LeftSidebarUI/SocialMedia/Icon")->CanvasBounds().Intersection(mark).Empty());
+  for (const char* other :
+       {"LeftSidebarUI/Settings", "LeftSidebarUI/Support", "LeftSidebarUI/GiftCode", "LeftSidebarUI/Toggle"})
+    EXPECT_TRUE(game.Find(other)->CanvasBounds().Intersection(mark).Empty()) << other;
+}
+
 }  // namespace
 }  // namespace screens

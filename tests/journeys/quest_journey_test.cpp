@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "core/http/new_folder.h"
@@ -191,6 +192,33 @@ TEST_F(QuestJourney, AFailedClaimKeepsItsButtonAndAPrizeWithoutChallengePointsFl
   CloseThePacks();
   EXPECT_EQ(flown, std::vector<int>{0});
   EXPECT_FALSE(row->IsPrizeAvailable());
+}
+
+// The carnival's list opens on today's first two quests, whole, on a 16:9 and on a 20:9 screen: the prize
+// track below it cuts off neither.
+TEST(QuestLayout, TheFirstTwoQuestsShowWholeAsTheCarnivalOpens) {
+  for (const int width : {1280, 1600}) {
+    SCOPED_TRACE(width);
+    drive::Driver game({.size = {.width = width, .height = 720}});
+    game.LaunchAtHome();
+    ASSERT_TRUE(CarnivalButton());
+    game.Tap(CarnivalButton()->node());
+    game.Run(1.5f);
+    const engine::Bounds list = game.Await("ChallengeMenu/ChallengeQuestBoxUI/List/Scroll").CanvasBounds();
+    auto& box = *UiHandler::Instance->ChallengeMenu->ChallengeQuestBox->GetInChildren<ChallengeQuestBoxUI>();
+    std::vector<engine::Bounds> rows;
+    for (const QuestUI* day : box.Days) {
+      for (const QuestConditionUI* row : day->Rows)
+        if (row->node().ActiveInHierarchy()) rows.push_back(row->node().CanvasBounds());
+    }
+    // From the top.
+    std::ranges::sort(rows,
+                      [](const engine::Bounds& a, const engine::Bounds& b) { return a.max.y > b.max.y; });
+    ASSERT_GE(rows.size(), 2);
+    for (std::size_t i = 0; i < 2; ++i) EXPECT_EQ(list.Intersection(rows[i]), rows[i]) << "row " << i;
+    game.Quit();
+    EXPECT_THAT(game.errors, testing::IsEmpty());
+  }
 }
 
 }  // namespace

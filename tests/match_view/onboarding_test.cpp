@@ -326,4 +326,63 @@ TEST_F(Guide, AFullBasketOnTheLeagueScreenLeadsBackToItOnce) {
   EXPECT_FALSE(game.Shows("AssistantCoach"));
 }
 
+/// The canvas rectangles of what `button` shows: its label and its pictures.
+std::vector<engine::Bounds> FaceOf(const engine::Node& button) {
+  std::vector<engine::Bounds> parts;
+  button.Visit([&](const engine::Node& part) {
+    if (&part != &button && part.ActiveInHierarchy() && (part.Get<ui::Text>() || part.Get<ui::Image>()))
+      parts.push_back(part.CanvasBounds());
+  });
+  return parts;
+}
+
+bool Overlap(const engine::Bounds& a, const engine::Bounds& b) { return !a.Intersection(b).Empty(); }
+
+/// How deep `cover` lies over `part`, up or down.
+float Covered(const engine::Bounds& part, const engine::Bounds& cover) {
+  const engine::Bounds both = part.Intersection(cover);
+  return both.Empty() ? 0 : both.Size().y;
+}
+
+constexpr float kFingertip = 20;
+
+// Under the coach's highlight a button looks as it does without it: nothing of the mask lies over its label
+// or its icon, the hand taps it from where the screen has room, and all of the hand stays on the screen.
+TEST_F(Guide, TheHighlightedButtonKeepsItsLabelAndIconInSight) {
+  game.PatchConfig("ballBasket", R"({"capacity": 10, "dayLimit": 3, "firstDayLimit": 3})");
+  const auto expect_in_sight = [&](const std::string& button) {
+    SCOPED_TRACE(button);
+    game.Run(1.5f);
+    ASSERT_TRUE(mask().IsShown());
+    const engine::Node& target = *mask().Target();
+    ASSERT_EQ(target.Name(), button);
+    const std::vector<engine::Bounds> face = FaceOf(target);
+    ASSERT_FALSE(face.empty());
+    const engine::Bounds screen = game.Find("AssistantMask")->CanvasBounds();
+    const engine::Node& hand = game.Await("AssistantMask/MaskHand/Picture");
+    const engine::Bounds palm = hand.CanvasBounds();
+    EXPECT_TRUE(screen.Contains(palm.min) && screen.Contains(palm.max));
+    const engine::Vec3 tip = game.Await("AssistantMask/MaskHand/ClickPoint").Position();
+    EXPECT_TRUE(target.CanvasBounds().Contains({tip.x, tip.y}));
+    for (const engine::Bounds& part : face) {
+      // A label's box is its line, taller than its letters: the fingertip may touch its edge, no more.
+      EXPECT_LT(Covered(part, palm), kFingertip);
+      for (const engine::Node* shade : mask().Shades) {
+        if (shade->ActiveSelf()) EXPECT_FALSE(Overlap(part, shade->CanvasBounds()));
+      }
+    }
+  };
+  game.LaunchAtHome({.played = 0, .won = 0});
+  game.Tap("AssistantCoach/Ok");
+  expect_in_sight("Play");
+
+  game.LaunchAtHome({.played = 3, .won = 3, .balls = 10, .baskets_opened = 0});
+  game.Tap("AssistantCoach/Ok");
+  game.Await("AssistantMask");
+  game.Run(0.5f);
+  game.Tap("AssistantMask/Target");
+  game.Await("PackInfoPopupUI/NormalBoxV2/PriceButton");
+  expect_in_sight("PriceButton");
+}
+
 }  // namespace

@@ -455,5 +455,41 @@ TEST_F(Lineup, ALevelThatNeedsNoCardsIsLevelledUp) {
   test::ExpectSavedOnServer(game);
 }
 
+// A card just won wears its badge where it hides nothing of the card: not the button to the player's page,
+// nor the rating, post, flag, level or name, on the court and on the bench, at 16:9 and at 20:9.
+TEST(CardBadge, TheNewBadgeCoversNothingOfTheCard) {
+  for (const int width : {1280, 1600}) {
+    SCOPED_TRACE(width);
+    drive::Driver game({.size = {.width = width, .height = 720}});
+    game.LaunchAtHome();
+    for (const model::PlayerPtr& player : model::UserProfile().team.playerCollection) player->IsNew = true;
+    game.Tap("HomeMenu/MyTeam");
+    game.Await("LineupMenu/CourtLineupUI");
+    game.Run(1);
+    int badges = 0;
+    const LineupMenu& menu = *UiHandler::Instance->LineupMenu;
+    std::vector<PlayerCardUI*> cards = menu.CourtLineup->CardCollection;
+    cards.insert(cards.end(), menu.BenchLineup->CardCollection.begin(),
+                 menu.BenchLineup->CardCollection.end());
+    for (const PlayerCardUI* card : cards) {
+      if (!card->ExtraInfo->ActiveInHierarchy()) continue;
+      ++badges;
+      const engine::Bounds badge = card->ExtraInfo->CanvasBounds();
+      const engine::Bounds whole = card->node().CanvasBounds();
+      EXPECT_EQ(whole.Intersection(badge), badge);
+      for (const char* part : {"Face", "OverallRating", "PlayerPost", "Country", "LevelCircle", "Name"}) {
+        const engine::Node* covered = card->node().FindDescendant(part);
+        ASSERT_TRUE(covered) << part;
+        if (covered->ActiveInHierarchy())
+          EXPECT_TRUE(covered->CanvasBounds().Intersection(badge).Empty())
+              << part << " of " << card->Player->id;
+      }
+    }
+    EXPECT_GT(badges, 7);
+    game.Quit();
+    EXPECT_THAT(game.errors, testing::IsEmpty());
+  }
+}
+
 }  // namespace
 }  // namespace screens

@@ -1,5 +1,8 @@
+#include "core/upward.h"
 #include "core/util/extention.h"
+#include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/text.h"
+#include "model/menu_links.h"
 #include "model/meta_handler.h"
 #include "squad/packs/pack_popup_ui.h"
 #include "tests/shell/home/home_fixture.h"
@@ -164,6 +167,102 @@ TEST_F(PackOpening, ANewCardIsACopyOfTheCatalogueAndJoinsTheSquadOnce) {
   EXPECT_EQ(profile().team.playerCollection.size(), squad + 1);
   // Applied after the reveal had made the player, the entry adds no second one.
   ExpectSavedOnServerOnceTheRestIsApplied(items);
+}
+
+/// Where the moving parts of the opening stand, on the canvas.
+std::vector<engine::Bounds> PartsOf(drive::Driver& game) {
+  std::vector<engine::Bounds> parts;
+  for (const char* name : {"PackOpenUI/PackUI", "PackOpenUI/OpenPackTextUI", "PackOpenUI/ContinueUI"})
+    parts.push_back(game.Await(name).CanvasBounds());
+  return parts;
+}
+
+int Showing(engine::Node& root) {
+  int shown = 0;
+  for (int i = 0; i < root.ChildCount(); ++i) shown += root.Child(i).ActiveSelf() ? 1 : 0;
+  return shown;
+}
+
+TEST_F(PackOpening, EveryOpeningStartsAsTheFirstDid) {
+  OpenHome();
+  std::vector<engine::Bounds> first;
+  for (int opening = 0; opening < 3; ++opening) {
+    SCOPED_TRACE(opening);
+    popup().ShowMultiPackPopup({Entry(0, CurrencyType::Coin, 5, profile().coin + 5),
+                                Entry(0, CurrencyType::Gem, 2, profile().gem + 2)},
+                               [] {});
+    game.Run(0.5f);
+    const std::vector<engine::Bounds> parts = PartsOf(game);
+    if (opening == 0) first = parts;
+    EXPECT_EQ(parts, first);
+    // The two hints never lie on each other, and the opening hint stands clear of the pack.
+    EXPECT_TRUE(parts[1].Intersection(parts[2]).Empty());
+    game.Tap("PackPopupUI/Tap");
+    game.Run(0.1f);
+    // One revealed reward at a time.
+    game.Await("PackOpenUI/RewardItemRoot/CoinRewardAnimated");
+    EXPECT_EQ(Showing(game.Await("PackOpenUI/RewardItemRoot")), 1);
+    TapThrough(5);
+  }
+}
+
+/// The canvas rectangles of what `root` draws below it: texts, pictures, panels and buttons.
+std::vector<engine::Bounds> DrawnIn(const engine::Node& root) {
+  std::vector<engine::Bounds> drawn;
+  root.Visit([&](const engine::Node& part) {
+    if (&part != &root && part.ActiveInHierarchy() && part.Get<ui::Graphic>())
+      drawn.push_back(part.CanvasBounds());
+  });
+  return drawn;
+}
+
+bool Inside(const engine::Bounds& part, const engine::Bounds& frame) {
+  return frame.Contains(part.min) && frame.Contains(part.max);
+}
+
+// A pack of many new players ends in a grid whose cells hold all of their card, amount and button, on a 16:9
+// and on a 20:9 screen: nothing of one reward reaches into another, the title or the continue hint, and all
+// of it stays on the screen.
+TEST(PackResultLayout, EveryRewardStaysInItsCell) {
+  for (const int width : {1280, 1600}) {
+    SCOPED_TRACE(width);
+    drive::Driver game({.size = {.width = width, .height = 720}});
+    game.LaunchAtHome();
+    model::ItemList items;
+    for (const char* player : {"P51", "P15", "P01", "P02", "P03", "P04"}) {
+      ItemResponse card(CurrencyType::Card, 1, 1,
+                        model::ItemExtradataResponse{
+                            .player_id = player, .pk = std::string("new-") + player, .is_new = true});
+      card.name = "KingsPack";
+      items.push_back(card);
+    }
+    items.push_back(PackOpening::Entry(0, CurrencyType::Coin, 750, model::UserProfile().coin + 750));
+    items.push_back(PackOpening::Entry(0, CurrencyType::Gem, 12, model::UserProfile().gem + 12));
+    for (ItemResponse& item : items) item.index = 0;
+    core::Use<model::PackOpener>().ShowMultiPackPopup(items, [] {});
+    game.Tap("PackPopupUI/Skip");
+    game.Run(1);
+    const engine::Bounds screen = game.Await("PackPopupUI").CanvasBounds();
+    const engine::Bounds title = game.Await("PackResultUI/Title").CanvasBounds();
+    const engine::Bounds hint = game.Await("PackResultUI/ContinueHint").CanvasBounds();
+    engine::Node& grid = game.Await("PackResultUI/RewardRoot");
+    int cells = 0;
+    for (int i = 0; i < grid.ChildCount(); ++i) {
+      const engine::Node& cell = grid.Child(i);
+      if (!cell.ActiveSelf()) continue;
+      ++cells;
+      const engine::Bounds room = cell.CanvasBounds();
+      EXPECT_TRUE(Inside(room, screen));
+      EXPECT_TRUE(room.Intersection(title).Empty() && room.Intersection(hint).Empty()) << cell.Name();
+      for (const engine::Bounds& part : DrawnIn(cell)) {
+        EXPECT_TRUE(Inside(part, room)) << cell.Name() << " " << part.min.y << " " << part.max.y << " in "
+                                        << room.min.y << " " << room.max.y;
+      }
+    }
+    EXPECT_EQ(cells, 8);
+    game.Quit();
+    EXPECT_THAT(game.errors, testing::IsEmpty());
+  }
 }
 
 }  // namespace

@@ -15,11 +15,14 @@ namespace {
 
 constexpr float kRankBoxWidth = 430;
 constexpr float kRankSlotHeight = 62;
-constexpr float kPointBoxHeight = 250;
+/// The prizes over their track, and no more: the quests above take what is left of the height.
+constexpr float kPointBoxHeight = 222;
 constexpr float kPrizeItem = 108;
 /// White, for the code to colour by the prize's state.
 constexpr BoxStyle kPrizeFace{.fill = kWhite, .radius = 16, .bevel = 4, .bevel_color = kInk};
 constexpr float kBarInset = 70;
+/// How far the track and the gap above it reach up from the box's lower edge.
+constexpr float kTrackReach = 70;
 constexpr float kLeaguePrizeIcon = 30;
 
 Element Countdown(ChallengeLeaderBoardBoxUI& box) {
@@ -137,7 +140,7 @@ Element Layout(ChallengePointPrizeBoxUI& box) {
   const Element prizes = Group("Prizes", Widget<CarnivalPrizeItemUI>().Bind(box.Items))
                              .Anchor(kTop)
                              .StretchWidth(kBarInset, kBarInset)
-                             .Height(kPointBoxHeight - 76)
+                             .Height(kPointBoxHeight - kTrackReach)
                              .Bind(box.Prizes);
   return Group("ChallengePointPrizeBoxUI", prizes, track)
       .FillWidth()

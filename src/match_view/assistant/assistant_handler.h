@@ -60,6 +60,16 @@ class AssistantMask : public engine::Component {
   static constexpr double kTapGuard = 0.2;
   /// How long a button that does not show is waited for.
   static constexpr double kPatience = 2;
+  /// How far into the button, from its lower edge, the hand's fingertip taps.
+  static constexpr float kFingerDepth = 10;
+
+  struct HandTap {
+    engine::Vec2 point;
+    /// The hand turned upside down, over the button.
+    bool from_above = false;
+  };
+  /// Where a hand that reaches `reach` from its fingertip taps `button` on `screen`, both on the canvas.
+  static HandTap TapOn(const engine::Bounds& button, const engine::Bounds& screen, float reach);
 
   /// `Parent` is the button to highlight; `refrence` is what it does when tapped. `callBack` gets true after
   /// the tap, and false when there is no button to tap: none given, or one that went away.

@@ -60,7 +60,22 @@ void AssistantMask::Place() {
   btn->SetSize(bounds.Size());
   btn->SetPosition(Vec3(bounds.Center(), 0));
   PlaceShades(bounds);
-  if (Hand) Hand->ShowClick(Vec3(bounds.Center(), 0), false);
+  if (!Hand) return;
+  const HandTap tap = TapOn(bounds, node().CanvasBounds(), Hand->Reach());
+  Hand->ShowClick(Vec3(tap.point, 0), false);
+  if (Hand->Finger) Hand->Finger->SetLocalEulerAngles({0, 0, tap.from_above ? 180.0f : 0.0f});
+}
+
+AssistantMask::HandTap AssistantMask::TapOn(const engine::Bounds& button, const engine::Bounds& screen,
+                                            float reach) {
+  // The hand hangs from its fingertip: tapping near the lower edge, it leaves the label and the icon of the
+  // button in sight. Where the screen ends too soon below the button, the hand comes down from above; a
+  // button too low for either is tapped in its middle.
+  const engine::Vec2 middle = button.Center();
+  if (button.Size().y < 3 * kFingerDepth) return {middle, false};
+  if (button.min.y + kFingerDepth - reach >= screen.min.y)
+    return {{middle.x, button.min.y + kFingerDepth}, false};
+  return {{middle.x, button.max.y - kFingerDepth}, true};
 }
 
 void AssistantMask::PlaceShades(const engine::Bounds& hole) const {

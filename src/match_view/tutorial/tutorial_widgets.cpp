@@ -160,6 +160,12 @@ void TutorialHandUI::ShowClickAndHold(Vec3 position, bool isLeftHand, float /*de
       .Unscaled();
 }
 
+float TutorialHandUI::Reach() const {
+  if (!Hand || Hand->ChildCount() == 0) return 0;
+  const engine::Node& picture = Hand->Child(0);
+  return picture.Size().y * picture.frame().pivot.y;
+}
+
 void TutorialHandUI::Hide() {
   Sequence.Rewind();
   SetActive(false);

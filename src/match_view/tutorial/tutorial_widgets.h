@@ -102,6 +102,8 @@ class TutorialHandUI : public engine::Component, public HintHand {
   void ShowClick(engine::Vec3 position, bool isLeftHand, float delay = 0);
   void ShowClickAndHold(engine::Vec3 position, bool isLeftHand, float delay = 0);
   void Hide();
+  /// How far the hand's picture reaches from its fingertip.
+  float Reach() const;
 
   /// Turns; the finger's picture hangs from it by the fingertip.
   engine::Node* Hand = nullptr;

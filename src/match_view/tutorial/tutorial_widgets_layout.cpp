@@ -96,8 +96,8 @@ Element Layout(TutorialHandUI& hand, std::string name, bool left) {
   const Element finger = Group("Finger", Group("Hand", Picture("tutorial/Hand")
                                                            .Named("Picture")
                                                            .Size(kHandSize.x, kHandSize.y)
-                                                           .Pivot(kFingertip)
-                                                           .Anchor(kCenter))
+                                                           .CenterAt(kCenter)
+                                                           .Pivot(kFingertip))
                                              .Bind(hand.Hand))
                              .Bind(hand.Finger);
   return Layer(std::move(name), ripple, finger).Hidden();

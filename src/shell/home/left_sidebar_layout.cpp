@@ -11,7 +11,9 @@ namespace {
 /// How far the panel stands from the bar's origin, which lies that far outside the screen's edge: hiding
 /// the bar moves it out by this much.
 constexpr float kPanelOffset = 120;
-constexpr float kToggleOffset = 212;
+constexpr float kToggleOffset = 222;
+/// The share button's gift badge stands on its right edge, this far out: its picture fills the rest.
+constexpr float kBadgeOut = 12;
 /// Where the panel's middle stands from the screen's edge while the bar is shown.
 constexpr float kPanelMiddle = 58;
 
@@ -27,7 +29,7 @@ Element Layout(LeftSidebarUI& bar) {
              Round("Settings", kQuiet, "icon/gear-six-fill").OnClick(bar, &LeftSidebarUI::GoToSettingMenu),
              Round("SocialMedia", kSpecial, "icon/share-network-fill")
                  .OnClick(bar, &LeftSidebarUI::ShowSocialMediaPopup)
-                 .Children(Widget<AlarmUI>().Bind(bar.Alarm)),
+                 .Children(Widget<AlarmUI>().CenterAt(kRight, kBadgeOut, 0).Bind(bar.Alarm)),
              Round("Support", kSecondary, "icon/headset-fill").OnClick(bar, &LeftSidebarUI::GoToSupport),
              Round("GiftCode", kConfirm, "icon/gift-fill").OnClick(bar, &LeftSidebarUI::GoToGiftCodePopup))
           .Named("ButtonPanel")

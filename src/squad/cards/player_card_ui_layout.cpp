@@ -19,6 +19,9 @@ constexpr float kFullInfoFace = 34;
 constexpr float kFullInfoIcon = 20;
 /// From the card's right edge to the middle of the face.
 constexpr float kFullInfoInset = 14;
+/// The middle of the badge of a card just won: over the portrait's lower left corner, between the flag and
+/// the name, clear of the way to the player's page on the right edge.
+constexpr engine::Vec2 kFreshBadge{42, 121.5f};
 /// How far the touch area reaches past the card's edge: half the smallest gap between two cards.
 constexpr float kFullInfoOutside = theme::kSmallGap / 2;
 
@@ -54,8 +57,8 @@ Element Face(PlayerCardUI& card) {
                             .Padding({kSmallGap, 0})
                             .Height(28)
                             .Background(kBadge)
-                            .CenterAt(kTopRight, -22, -60)
-                            .Rotated(-12)
+                            .CenterAt(kTopLeft, kFreshBadge.x, -kFreshBadge.y)
+                            .Rotated(-6)
                             .Hidden();
   return Group("AllObjects",
                At(Picture().Named("Picture").Mode(ImageMode::Cover), 38, 12, 108, 127).Bind(card.Picture),

@@ -43,6 +43,11 @@ void MoveY(engine::Node* node, const engine::Node* marker) {
 
 }  // namespace
 
+void PackOpenUI::Awake() {
+  const std::array parts = MovingParts();
+  for (std::size_t i = 0; i < parts.size(); ++i) rest_[i] = parts[i]->AnchoredPosition();
+}
+
 void PackOpenUI::Init(model::ShopSku _sku) {
   SetActive(true);
   const std::string name(engine::EnumName(_sku));
@@ -149,7 +154,9 @@ bool PackOpenUI::ShowRewardItem(const model::ItemResponse& _packItem) {
 void PackOpenUI::Deactive() {
   StopWobble();
   Empty(*RewardItemRoot);
-  for (engine::Node* part : {PackUI, OpenPackTextUI, ContinueUI}) part->SetLocalPosition(Vec3(0));
+  // Back where the layout put them, ready for the next pack: the tearing moves them from there.
+  const std::array parts = MovingParts();
+  for (std::size_t i = 0; i < parts.size(); ++i) parts[i]->SetAnchoredPosition(rest_[i]);
   SetActive(false);
 }
 

@@ -2,6 +2,7 @@
 /// rewards come out one tap at a time, and a grid of them all closes it.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -58,9 +59,13 @@ class PackOpenUI : public engine::Component {
   engine::Tween wobbleSequence;
 
  private:
+  void Awake() override;
   void SetCut(float left_inset) const;
   void PutAtEnd() const;
   void StopWobble();
+  /// The pack and the two hints, which the tearing moves, and where each of them stands before it.
+  std::array<engine::Node*, 3> MovingParts() const { return {PackUI, OpenPackTextUI, ContinueUI}; }
+  std::array<engine::Vec2, 3> rest_{};
 };
 
 class PackResultUI : public engine::Component {

@@ -4,6 +4,7 @@
 #include "engine/ui/graphics/particles.h"
 #include "shell/theme/parts.h"
 #include "squad/packs/pack_popup_ui.h"
+#include "squad/packs/reward_item_ui.h"
 
 namespace screens {
 using namespace ui;
@@ -81,8 +82,8 @@ Element Layout(PackOpenUI& page) {
 
 Element Layout(PackResultUI& page) {
   return Column(kWideGap, Caption(kBanner, "PackRewardsTitle").Named("Title").Bind(page.Title),
-                Grid({170, 250}, {kGap, kGap}).Named("RewardRoot").Width(kGridWidth).Bind(page.RewardRoot),
-                Pulsing(Caption(kHeading, "ContinueHint")))
+                Grid(kRewardCell, {kGap, kGap}).Named("RewardRoot").Width(kGridWidth).Bind(page.RewardRoot),
+                Pulsing(Caption(kHeading, "ContinueHint").Named("ContinueHint")))
       .Named("PackResultUI")
       .Justify(Alignment::Center)
       .Stretch()

@@ -16,9 +16,10 @@ constexpr engine::Vec2 kRevealed{640, 360};
 constexpr float kRevealedCard = 210;
 constexpr float kRevealedPicture = 200;
 constexpr float kInfoWidth = 300;
-/// One cell of the grid of rewards.
-constexpr engine::Vec2 kCell{170, 250};
-constexpr float kCellCard = 140;
+/// One cell of the grid of rewards: a card, its amount and its button, one under the other.
+constexpr engine::Vec2 kCell = kRewardCell;
+constexpr float kCellCard = 116;
+constexpr float kCellGap = 4;
 constexpr float kCellPicture = 120;
 
 Element Glow(RewardItemUI& view, engine::Color color) {
@@ -48,7 +49,7 @@ Element Revealed(RewardItemUI& view, const std::string& name, engine::Color glow
 }
 
 Element Cell(RewardItemUI& view, const std::string& name, const Element& picture, const Element& below) {
-  return Column(kSmallGap,
+  return Column(kCellGap,
                 Group("CardTransform", picture).Size(kCell.x, kCellCard * 4 / 3).Bind(view.CardTransform),
                 below)
       .Named(name)
@@ -74,7 +75,7 @@ Element AddToLineup(CardRewardItemUI& view, float width, const char* key = "AddT
 Element Layout(CardRewardItemUI& view, bool animated) {
   if (!animated) {
     return Cell(view, "CardReward", Card(view, kCellCard),
-                Column(kSmallGap, Added(view, kNumber), AddToLineup(view, kCell.x, "AddToArrangeShort")));
+                Column(kCellGap, Added(view, kNumber), AddToLineup(view, kCell.x, "AddToArrangeShort")));
   }
   auto& shown = static_cast<CardRewardItemAnimatedUI&>(view);
   const Element info = Column(kSmallGap, Label(kBanner).Named("Name").Bind(shown.Name),

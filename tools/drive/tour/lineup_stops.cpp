@@ -1,3 +1,4 @@
+#include "model/profile/profile_handler.h"
 #include "shell/controller/ui_handler.h"
 #include "squad/cards/player_card_ui.h"
 #include "squad/club/game_item_ui.h"
@@ -9,8 +10,16 @@ namespace drive {
 
 void TourLineup(Tour& tour) {
   tour.LaunchAtHome();
+  // A player just won from a pack wears his badge on the bench.
+  const auto& squad = model::UserProfile().team.playerCollection;
+  if (squad.size() > std::size_t{model::kLineupSize}) squad[model::kLineupSize]->IsNew = true;
   tour.Tap("HomeMenu/MyTeam");
   tour.Snap("LineupMenu", 1.5f);
+  // The bench's last groups.
+  tour.Tap("LineupMenu/BenchLineupUI/TabL");
+  tour.Snap("LineupMenu_liberos", 1);
+  tour.Tap("LineupMenu/BenchLineupUI/TabOH");
+  tour.Run(0.6f);
 
   screens::LineupMenu& menu = *screens::UiHandler::Instance->LineupMenu;
   // A card held half-way between the bench and the court.

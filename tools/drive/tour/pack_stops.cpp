@@ -47,6 +47,16 @@ void TourPacks(Tour& tour) {
   tour.Tap("PackPopupUI/Skip");
   tour.Snap("PackPopupUIResult", 1);
   tour.Tap("PackPopupUI/Tap");
+  // A second opening must start as clean as the first.
+  core::Use<model::PackOpener>().ShowMultiPackPopup(
+      {Card("P15", "tour-4"), Amount(model::CurrencyType::Coin, 120, coins + 870)}, [] {});
+  tour.Snap("PackPopupUIAgain", 1.5f);
+  tour.Tap("PackPopupUI/Tap");
+  tour.Snap("PackPopupUIAgainCard", 2.5f);
+  tour.Tap("PackPopupUI/Tap");
+  tour.Tap("PackPopupUI/Tap");
+  tour.Snap("PackPopupUIAgainResult", 1);
+  tour.Tap("PackPopupUI/Tap");
 }
 
 void TourPackInfo(Tour& tour) {
