@@ -6,7 +6,9 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "match/team/team_handler.h"
+#include "shell/avatar/ui_player.h"
 #include "shell/catalogue/ui_option.h"
+#include "shell/home/home_menu.h"
 #include "squad/club/club_parts.h"
 #include "squad/club/game_item_ui.h"
 #include "tests/squad/club/club_fixture.h"
@@ -94,6 +96,21 @@ TEST_F(Club, ADressedClubWearsItsKitInAMatchAndAfterARestart) {
   EXPECT_EQ((*user)->Team->homeKit->itemId, "03");
   EXPECT_EQ((*user)->KitsTextureModel[0], game.world().assets().FindTexture((*user)->Team->homeKit->assetId));
   EXPECT_TRUE((*user)->KitsTextureModel[0]);
+}
+
+// The save is answered after home has opened: home's captain then changes into the saved kit.
+TEST_F(Club, HomesCaptainWearsTheKitSavedOnLeaving) {
+  OpenClub();
+  BuyOn(CardOf("KitCard", GameItemType::Kit, "03"));
+  game.RunUntil([&] { return Owns(GameItemType::Kit, "03"); }, "the kit bought");
+  game.Tap("ClubMenu/Close");
+  game.Await("HomeMenu");
+  game.RunUntil([&] { return team().homeKit->itemId == "03"; }, "the choice saved");
+  game.Run(0.5f);
+  const UIPlayer& captain = *UiHandler::Instance->HomeMenu->Avatar;
+  ASSERT_TRUE(captain.HomeKitId);
+  EXPECT_EQ(captain.HomeKitId->itemId, "03");
+  EXPECT_EQ(captain.BaseColor, team().homeKit->colorId);
 }
 
 TEST_F(Club, ABundleBoughtInTheClubIsOwnedAtOnceAndOnTheServer) {
