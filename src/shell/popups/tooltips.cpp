@@ -44,7 +44,8 @@ constexpr std::array<Vec2, 12> kArrowPoints{{{0.5f, 0},
 InfoTooltipArrowPosition ArrowFor(Vec2 at, Vec2 pixels) {
   using enum InfoTooltipArrowPosition;
   const auto width = static_cast<int>(pixels.x), height = static_cast<int>(pixels.y);
-  const float x = at.x + static_cast<float>(width / 2), y = at.y + static_cast<float>(height / 2);
+  const int half_width = width / 2, half_height = height / 2;
+  const float x = at.x + static_cast<float>(half_width), y = at.y + static_cast<float>(half_height);
   const bool up = y > 0.55f * static_cast<float>(height);
   if (x > 0.55f * static_cast<float>(width)) return up ? UpRight : DownRight;
   if (x < 0.45f * static_cast<float>(width)) return up ? UpLeft : DownLeft;
