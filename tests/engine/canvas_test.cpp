@@ -72,14 +72,30 @@ TEST_F(CanvasTest, ARowRunsFromTheRightAndFollowsTheScreen) {
 
 TEST_F(CanvasTest, ALayoutLeavesAMovedChildAloneUntilItsPlaceChanges) {
   Node& grid = Show(Grid({100, 50}, {10, 10}, 2).Children(Element(), Element(), Element()));
-  EXPECT_EQ(grid.Size(), Vec2(210, 110));
+  EXPECT_EQ(grid.Size(), Vec2(210, 120));
   Node& last = grid.Child(2);
   last.SetLocalX(500);
   Run(0.1f);
   EXPECT_EQ(last.LocalPosition().x, 500);
   grid.Child(0).SetActive(false);
   Run(0.02f);
-  EXPECT_EQ(last.LocalPosition(), engine::Vec3(-55, 0, 0));
+  // One row of 50 in a grid of 60, the spacing beneath it.
+  EXPECT_EQ(last.LocalPosition(), engine::Vec3(-55, 5, 0));
+}
+
+// A grid is as tall as its rows, each with the spacing beneath it, the last row's too.
+TEST_F(CanvasTest, AGridsHeightCountsTheSpacingBelowEachRow) {
+  struct Case {
+    int cells;
+    float height;
+  };
+  for (const Case c : {Case{0, 8}, Case{1, 68}, Case{3, 128}, Case{4, 128}, Case{5, 188}}) {
+    std::vector<Element> cells(static_cast<std::size_t>(c.cells), Element());
+    cells.push_back(Element().Hidden());
+    Node& grid = Show(Grid({100, 50}, {10, 10}, 2).Padding({0, 4}).Children(cells));
+    EXPECT_EQ(grid.Size().y, c.height) << c.cells << " cells";
+    grid.Destroy();
+  }
 }
 
 TEST_F(CanvasTest, TextWrapsThenShrinksThenOverflows) {

@@ -32,6 +32,8 @@
 namespace screens {
 
 struct Leagues : test::HomeJourney {
+  using HomeJourney::HomeJourney;
+
   LeagueMenu& menu() { return *menus().LeagueMenu; }
   LeagueResultPopupUI& result() { return *popups().LeagueResultPopup; }
   std::vector<LeagueMemberUI*> ShownRows() {

@@ -4,6 +4,7 @@
 
 #include "engine/json/json.h"
 #include "model/api/endpoints.h"
+#include "shell/theme/theme.h"
 
 namespace screens {
 namespace {
@@ -246,6 +247,45 @@ TEST_F(Leagues, ThePinnedRowFollowsTheScrolling) {
   game.Run(0.5f);
   EXPECT_TRUE(menu().UserMember->node().ActiveSelf());
 }
+
+struct LeaguesOnEachShape : Leagues, testing::WithParamInterface<int> {
+  LeaguesOnEachShape() : Leagues(drive::Driver::Options{.size = {GetParam(), 720}}) {}
+};
+
+// At every rank, with the list back at its top, the user's row can be seen: at least half of it in the list,
+// or else pinned over the list's foot. The list runs down to the foot of its well, under the pinned row.
+TEST_P(LeaguesOnEachShape, TheUsersRowIsInTheListOrPinnedAtEveryRank) {
+  OpenHome();
+  for (int rank = 1; rank <= kGroup; ++rank) {
+    SCOPED_TRACE(rank);
+    ReportMatch(rank, rank, 40, 40);
+    game.Run(2.5f);
+    ASSERT_NEAR(menu().MembersScroll->Offset(), 0, 0.5f);
+    const engine::Bounds well = menu().MembersScroll->node().Parent()->CanvasBounds();
+    const engine::Bounds view = menu().MembersScroll->node().CanvasBounds();
+    EXPECT_LE(view.min.y - well.min.y, theme::kSmallGap + 0.5f);
+    ASSERT_NE(UserRow(), nullptr);
+    const engine::Bounds row = UserRow()->node().CanvasBounds();
+    const engine::Bounds pinned = menu().UserMember->node().CanvasBounds();
+    const bool shown = menu().UserMember->node().ActiveSelf();
+    EXPECT_EQ(menu().EmptyMember->ActiveSelf(), shown);
+    // What of the row the list shows above the pinned row, or above its foot.
+    const float floor = shown ? pinned.max.y : view.min.y;
+    const float seen = std::clamp(row.max.y, floor, view.max.y) - std::clamp(row.min.y, floor, view.max.y);
+    if (shown) {
+      EXPECT_LT(seen, row.Size().y);
+      EXPECT_GE(pinned.min.y, well.min.y);
+    } else {
+      EXPECT_GE(seen, row.Size().y / 2);
+    }
+    menu().Close();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LeaguesOnEachShape, testing::Values(1280, 1600),
+                         [](const testing::TestParamInfo<int>& shape) {
+                           return std::to_string(shape.param);
+                         });
 
 TEST_F(Leagues, TheOfferIsNotShownWhenTheTableIsClosedBeforeItsRanksAreAnimated) {
   OpenHome();

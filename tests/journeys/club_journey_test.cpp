@@ -7,8 +7,10 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "match/team/team_handler.h"
+#include "shell/avatar/ui_player.h"
 #include "shell/catalogue/ui_option.h"
 #include "shell/controller/popup_handler.h"
+#include "shell/home/home_menu.h"
 #include "shell/popups/msg_box.h"
 #include "squad/club/club_parts.h"
 #include "squad/club/game_item_ui.h"
@@ -119,6 +121,21 @@ TEST_F(Club, TheBuyQuestionNamesTheItemAndItsPriceAndAnOwnedKitShowsNone) {
   EXPECT_EQ(
       game.Find(CardOf("KitCard", GameItemType::Kit, "04"))->Get<GameItemUI>()->Price->GetText().empty(),
       false);
+}
+
+// The save is answered after home has opened: home's captain then changes into the saved kit.
+TEST_F(Club, HomesCaptainWearsTheKitSavedOnLeaving) {
+  OpenClub();
+  BuyOn(CardOf("KitCard", GameItemType::Kit, "03"));
+  game.RunUntil([&] { return Owns(GameItemType::Kit, "03"); }, "the kit bought");
+  game.Tap("ClubMenu/Close");
+  game.Await("HomeMenu");
+  game.RunUntil([&] { return team().homeKit->itemId == "03"; }, "the choice saved");
+  game.Run(0.5f);
+  const UIPlayer& captain = *UiHandler::Instance->HomeMenu->Avatar;
+  ASSERT_TRUE(captain.HomeKitId);
+  EXPECT_EQ(captain.HomeKitId->itemId, "03");
+  EXPECT_EQ(captain.BaseColor, team().homeKit->colorId);
 }
 
 TEST_F(Club, ABundleBoughtInTheClubIsOwnedAtOnceAndOnTheServer) {

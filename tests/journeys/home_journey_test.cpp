@@ -4,7 +4,10 @@
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/graphics/image.h"
 #include "match/athlete/body.h"
+#include "match/game/game_handler.h"
+#include "match/manager/match_handler.h"
 #include "shell/avatar/ui_player.h"
+#include "shell/home/ball_basket_ui.h"
 #include "shell/home/counting.h"
 #include "shell/home/header_ui.h"
 #include "shell/home/left_sidebar_ui.h"
@@ -15,6 +18,7 @@
 #include "shell/startup/startup_links.h"
 #include "shell/widgets/progress_bar_ui.h"
 #include "tests/shell/home/home_fixture.h"
+#include "tools/drive/match_start.h"
 
 namespace screens {
 namespace {
@@ -194,16 +198,57 @@ TEST_F(Home, OpeningHomeLetsTheHeaderFinishItsCount) {
   game.Run(0.6f);
   EXPECT_EQ(header.Coin->AmountText->GetText(), "1,200");
 
+  // The count to the profile's coins goes on; the other counters show what changed meanwhile at once.
   header.Coin->Init(1000, 1200, true, 0, model::CurrencyType::Coin);
+  header.Cup->Init(0, profile().cup + 40, true, 0, model::CurrencyType::None);
+  profile().gem += 7;
+  profile().basket.ball += 3;
   Reopen();
   game.Run(0.1f);
   EXPECT_LT(NumberBeforeSlash(header.Coin->AmountText->GetText()), 1200);
-  game.Run(0.5f);
+  EXPECT_EQ(header.Gem->AmountText->GetText(), Grouped(profile().gem));
+  EXPECT_EQ(header.Cup->AmountText->GetText(), Grouped(profile().cup));
+  EXPECT_EQ(NumberBeforeSlash(header.Ball->XpText->GetText()), profile().basket.ball);
+  game.Run(1);
   EXPECT_FALSE(header.Counting());
+  EXPECT_EQ(header.Coin->AmountText->GetText(), "1,200");
   // With nothing counting, opening home shows the profile as it is.
   profile().coin = 1300;
   Reopen();
   EXPECT_EQ(header.Coin->AmountText->GetText(), "1,300");
+}
+
+// The last lesson pays the first cups and points, and balls: home shows them as the profile holds them, the
+// points once the league they wait for is joined.
+TEST_F(Home, AfterTheLastLessonTheHeaderShowsWhatItPaid) {
+  game.LaunchAtHome({.played = 3, .won = 3, .baskets_opened = 1, .team_name = "Eagles"});
+  drive::StartLessonFromHome(game);
+  game.RunUntil([&] { return game.Shows("HudCanvas/Action"); }, "the first rally", 60);
+  match::MatchClass& record = match::MatchHandler::Instance->Match;
+  while (!record.IsSetEnd()) record.AddPoint(match::TeamNames::TeamA, match::PointDetail::Attack);
+  record.AddSet();
+  match::GameHandler::ins->EndGame();
+  game.Tap("MatchEndUI/RewardBtn");
+  game.Await("MatchEndUI/BackBtn");
+  game.Run(3);
+  game.Tap("MatchEndUI/BackBtn");
+  game.RunUntil([] { return match::GameHandler::ins == nullptr; }, "the menu");
+  game.Run(2);
+
+  HeaderUI& header = *menus().Header;
+  ASSERT_GT(profile().cup, 0);
+  ASSERT_GT(profile().basket.ball, 0);
+  EXPECT_EQ(header.Cup->AmountText->GetText(), Grouped(profile().cup));
+  EXPECT_EQ(NumberBeforeSlash(header.Ball->XpText->GetText()), profile().basket.ball);
+  EXPECT_EQ(NumberBeforeSlash(header.Ball->XpText->GetText()),
+            NumberBeforeSlash(home().BallBasket->Text->GetText()));
+
+  // The coach asks the user into the league.
+  game.Tap("AssistantCoach/Ok");
+  game.RunUntil([] { return !profile().league.leagueCollection.empty(); }, "the leagues joined");
+  game.Run(0.5f);
+  ASSERT_GT(profile().Point(), 0);
+  EXPECT_EQ(header.Point->AmountText->GetText(), Grouped(profile().Point()));
 }
 
 TEST_F(Home, TheSideBarSlidesBackToItsPlaceAndMarksAnUntakenPrize) {

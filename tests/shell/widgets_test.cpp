@@ -4,6 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "shell/catalogue/ui_option.h"
+#include "shell/popups/tooltips.h"
 #include "shell/theme/parts.h"
 #include "shell/widgets/content_controller_ui.h"
 #include "shell/widgets/dropdown_ui.h"
@@ -199,6 +200,26 @@ TEST_F(Widgets, AFixedAspectRatioKeepsTheViewsWidthOnEveryScreenShape) {
   EXPECT_NEAR(upright[0], 52.92f, 0.01f);
   EXPECT_LT(upright[1], upright[0]);
   EXPECT_NEAR(upright[2], 83, 0.01);
+}
+
+// The middle of a screen an odd number of pixels wide is counted in whole pixels: on 1281 pixels it is pixel
+// 640, and the lines at 45 % and 55 % are 576.45 and 704.55 from the left.
+TEST_F(Widgets, AnInfoBubbleTakesItsArrowFromTheMiddleInWholePixels) {
+  world.screen().pixels = {1281, 721};
+  world.Run(0.1f);
+  auto& bubble = Spawn<InfoTooltipUI>(canvas);
+  struct Case {
+    engine::Vec2 at;
+    engine::Vec2 pivot;
+  };
+  for (const Case c :
+       {Case{{64.3f, 0}, {0.5f, 0}}, Case{{64.7f, 0}, {0.8f, 0}}, Case{{-63.8f, 0}, {0.2f, 0}},
+        Case{{-63.3f, 0}, {0.5f, 0}}, Case{{0, 36.3f}, {0.5f, 0}}, Case{{0, 36.7f}, {0.5f, 1}}}) {
+    bubble.Show("CupTitle", "CupInfo", c.at);
+    EXPECT_EQ(bubble.node().frame().pivot, c.pivot) << c.at.x << ", " << c.at.y;
+    bubble.Show("CupTitle", "CupInfo", c.at);
+    world.Run(0.5f);
+  }
 }
 
 }  // namespace

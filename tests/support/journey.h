@@ -16,6 +16,10 @@ inline server::AccountState RichVeteran() {
 }
 
 struct Journey : testing::Test {
+  Journey() = default;
+  /// On a screen of another shape, say.
+  explicit Journey(const drive::Driver::Options& options) : game(options) {}
+
   void TearDown() override {
     game.Quit();
     EXPECT_THAT(game.errors, testing::IsEmpty());

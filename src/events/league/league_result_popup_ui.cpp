@@ -15,6 +15,7 @@
 #include "shell/catalogue/ui_option.h"
 #include "shell/controller/popup_handler.h"
 #include "shell/controller/ui_handler.h"
+#include "shell/home/header_ui.h"
 #include "shell/home/home_menu.h"
 #include "shell/popups/msg_box.h"
 
@@ -86,6 +87,8 @@ void LeagueResultPopupUI::TryJoin() {
                           for (const model::LeagueResponse& league : answer.SerializedBody)
                             Leagues().Replace(league);
                           if (HomeMenu* home = UiHandler::Instance->HomeMenu) home->CheckLeagueButton();
+                          // The new daily league holds the points that were won before it opened.
+                          if (HeaderUI* header = UiHandler::Instance->Header) header->Refresh();
                           League = entries_.front().league;
                           type_ = entries_.front().type;
                           Init(Guard([this] { FirstResult(); }));

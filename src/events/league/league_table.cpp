@@ -237,7 +237,7 @@ void LeagueTable::Update() {
 void LeagueTable::FreezeUser() {
   if (IsMenu() && MembersScroll && MembersScroll->Offset() <= 0) ScrollContentSequence.Kill();
   if (!UserInContent || !League) return;
-  const bool below = UserInContent->node().Position().y <= UserMember->node().Position().y;
+  const bool below = LiesAtOrBelow(UserInContent->node(), UserMember->node());
   UserMember->node().SetActive(below || League->userRank > static_cast<int>(League->memberCollection.size()));
   EmptyMember->SetActive(UserMember->node().ActiveSelf());
 }

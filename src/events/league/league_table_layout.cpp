@@ -44,7 +44,8 @@ Element Marker(std::string name, const BoxStyle& style, const std::string& icon,
       .Hidden();
 }
 
-/// The ranked rows, the line markers and the pinned row of the user beneath them.
+/// The ranked rows, the line markers, and the pinned row of the user over the foot of the list. The list runs
+/// under it, and the spacer at its end lets its last rows scroll up past it.
 Element List(LeagueTable& table, ui::Text** promotion, ui::Text** relegation) {
   const Element rows =
       Column(kSmallGap, Widget<LeagueMemberUI>().Named("Member"),
@@ -60,17 +61,12 @@ Element List(LeagueTable& table, ui::Text** promotion, ui::Text** relegation) {
             Marker("Relegation", kRedCard, "icon/arrow-fat-down-fill", relegation).Bind(table.Relegation),
             Marker("LeagueProgress", kQuiet, "icon/users-three-fill", nullptr).Bind(table.LeagueProgress))
           .Hidden();
-  return Group("Table",
-               ScrollColumn(rows)
-                   .Named("List")
-                   .Stretch({kSmallGap, kSmallGap, kSmallGap, kRowHeight + 2 * kSmallGap})
-                   .Clip()
-                   .Bind(table.MembersScroll),
+  return Group("Table", ScrollColumn(rows).Named("List").Stretch(kSmallGap).Clip().Bind(table.MembersScroll),
                markers,
                Widget<LeagueMemberUI>()
                    .Named("UserMember")
-                   .Anchor(kBottom)
-                   .StretchWidth(kSmallGap, kSmallGap)
+                   .Anchor(kBottom, 0, kSmallGap)
+                   .StretchWidth(2 * kSmallGap, 2 * kSmallGap)
                    .Hidden()
                    .Bind(table.UserMember),
                Picture("icon/spinner-gap-bold").Named("Loading").Size(64).Bind(table.Loading))

@@ -25,6 +25,7 @@
 #include "shell/home/counting.h"
 #include "shell/home/home_menu.h"
 #include "shell/settings/faq_popups.h"
+#include "shell/widgets/content_controller_ui.h"
 #include "shell/widgets/progress_bar_ui.h"
 
 namespace screens {
@@ -96,7 +97,7 @@ void ChallengeLeaderBoardBoxUI::Fill() {
 
 void ChallengeLeaderBoardBoxUI::FreezeUser() {
   const bool pinned = UserInContent && UserInContent->node().ActiveInHierarchy() &&
-                      UserInContent->node().Position().y <= User->node().Position().y;
+                      LiesAtOrBelow(UserInContent->node(), User->node());
   User->SetActive(pinned);
   EmptyMember->SetActive(pinned);
 }

@@ -43,7 +43,9 @@ void ApplyStandings(const model::EndMatchResponse& answer) {
   const ItemResponse cups = Change(CurrencyType::Cup, profile.cup, answer.cup);
   profile.cup = answer.cup;
   profile.league.SetCup(answer.cup);
-  ApplyQuietly({CurrencyType::Cup, cups.amount, profile.league.GetCup()});
+  // The counters end at the profile's cups, which the cup ranking holds too once the user is in it; before
+  // that it is missing and would count them down to nothing.
+  ApplyQuietly({CurrencyType::Cup, cups.amount, profile.cup});
 }
 
 void ApplyStatistics(const model::MetaDataResponse& statistics) {

@@ -47,6 +47,9 @@ void BallBasketUI::Init() {
       kBallBasketKey, Guard([this](const core::HttpResponse<BallBasketDataConfigResponse>& answer) {
         if (!answer.Succeeded()) return ShowNote("NotLoad");
         basketData = answer.SerializedBody;
+        // The header's ball bar counts the same balls, and follows every change of them with the basket.
+        if (HeaderUI* header = UiHandler::Instance->Header; header && header->Ball)
+          header->Ball->Init(0, basket.ball, basketData->capacity, true, 0);
         Show(*basketData);
       }));
 }

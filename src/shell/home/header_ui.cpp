@@ -50,11 +50,16 @@ bool Unknown(int total) { return total <= 0 || total == std::numeric_limits<int>
 
 void CurrencyInfoUI::Init(int from, int to, bool withAnimation, float delay, CurrencyType type) {
   currencyType = type;
+  amount_ = to;
   if (!withAnimation) {
     engine::tween::KillAll(*AmountText);
     return AmountText->SetText(Grouped(to));
   }
   CountOn(*AmountText, from, to, kCountSeconds, delay, [](int value) { return Grouped(value); });
+}
+
+bool CurrencyInfoUI::CountsOnTo(int amount) const {
+  return amount_ == amount && engine::tween::IsTweening(*AmountText);
 }
 
 void CurrencyInfoUI::AddCurrency() {
@@ -71,6 +76,9 @@ void CurrencyInfoUI::GoToCareer() {
 }
 
 void LevelBarInfoUI::Init(int level, int current, int total, bool withAnimation, float delay) {
+  level_ = level;
+  current_ = current;
+  total_ = total;
   if (LevelText) LevelText->SetText(std::to_string(level));
   const bool known = !Unknown(total);
   const auto write = [total, known](int value) {
@@ -86,6 +94,10 @@ void LevelBarInfoUI::Init(int level, int current, int total, bool withAnimation,
                      delay);
 }
 
+bool LevelBarInfoUI::CountsOnTo(int level, int current, int total) const {
+  return level_ == level && current_ == current && total_ == total && engine::tween::IsTweening(*XpText);
+}
+
 model::ProfileClass& HeaderUI::Profile() {
   if (!profile_) profile_ = &model::UserProfile();
   return *profile_;
@@ -99,11 +111,30 @@ void HeaderUI::Init(bool withAnimation) {
   if (Point) Point->Init(0, profile.Point(), withAnimation, 0, CurrencyType::None);
   if (Level)
     Level->Init(profile.level, profile.xp, model::Meta().GetUserLevelXp(profile.level), withAnimation, 0);
-  if (Ball) {
-    const auto rules = core::NewFolder::Instance->RemoteConfig.TryGetKey<model::BallBasketDataConfigResponse>(
-        kBallBasketKey);
-    Ball->Init(0, profile.basket.ball, rules ? rules->capacity : 0, withAnimation, 0);
-  }
+  if (Ball) Ball->Init(0, profile.basket.ball, BasketCapacity(), withAnimation, 0);
+}
+
+void HeaderUI::Refresh() {
+  const model::ProfileClass& profile = Profile();
+  const auto settle = [](CurrencyInfoUI* counter, int amount, CurrencyType type) {
+    if (counter && !counter->CountsOnTo(amount)) counter->Init(0, amount, false, 0, type);
+  };
+  settle(Coin, profile.coin, CurrencyType::Coin);
+  settle(Gem, profile.gem, CurrencyType::Gem);
+  settle(Cup, profile.cup, CurrencyType::Cup);
+  settle(Point, profile.Point(), CurrencyType::None);
+  const int needed = model::Meta().GetUserLevelXp(profile.level);
+  if (Level && !Level->CountsOnTo(profile.level, profile.xp, needed))
+    Level->Init(profile.level, profile.xp, needed, false, 0);
+  const int capacity = BasketCapacity();
+  if (Ball && !Ball->CountsOnTo(0, profile.basket.ball, capacity))
+    Ball->Init(0, profile.basket.ball, capacity, false, 0);
+}
+
+int HeaderUI::BasketCapacity() {
+  const auto rules =
+      core::NewFolder::Instance->RemoteConfig.TryGetKey<model::BallBasketDataConfigResponse>(kBallBasketKey);
+  return rules ? rules->capacity : 0;
 }
 
 bool HeaderUI::Counting() const {

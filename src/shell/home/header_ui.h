@@ -27,10 +27,16 @@ class CurrencyInfoUI : public engine::Component {
   void ShowCupFaq();
   void GoToCareer();
 
+  /// Whether a count runs that ends at `amount`.
+  bool CountsOnTo(int amount) const;
+
   ui::Text* AmountText = nullptr;
   /// Where reward icons land.
   engine::Node* IconNode = nullptr;
   model::CurrencyType currencyType = model::CurrencyType::None;
+
+ private:
+  int amount_ = 0;
 };
 
 struct CurrencyLook {
@@ -46,11 +52,18 @@ class LevelBarInfoUI : public engine::Component {
  public:
   /// An unknown or empty `total` gives an empty bar.
   void Init(int level, int current, int total, bool withAnimation, float delay);
+  /// Whether a count runs that ends at `current` out of `total`, at that level.
+  bool CountsOnTo(int level, int current, int total) const;
 
   ui::Text* LevelText = nullptr;
   ui::Text* XpText = nullptr;
   ProgressBarUI* FillBar = nullptr;
   engine::Node* IconNode = nullptr;
+
+ private:
+  int level_ = 0;
+  int current_ = 0;
+  int total_ = 0;
 };
 
 struct LevelBarLook {
@@ -64,6 +77,9 @@ ui::Element Layout(LevelBarInfoUI& bar, const LevelBarLook& look);
 class HeaderUI : public engine::Component, public model::HeaderCounters {
  public:
   void Init(bool withAnimation);
+  /// Shows the profile as it is now. A count that runs on to the profile's amount, such as the start's or
+  /// that of a match's rewards, is left to end there.
+  void Refresh();
   /// Whether a counter or bar is counting on: it ends at the amount that it was given.
   bool Counting() const;
   void ShowXpFaq();
@@ -83,6 +99,8 @@ class HeaderUI : public engine::Component, public model::HeaderCounters {
  private:
   model::ProfileClass& Profile();
   CurrencyInfoUI* CounterOf(model::CurrencyType type) const;
+  /// The ball bar's capacity; 0 while the basket's rules are unknown.
+  static int BasketCapacity();
 
   model::ProfileClass* profile_ = nullptr;
 };

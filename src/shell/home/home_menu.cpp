@@ -72,8 +72,7 @@ void HomeMenu::Init() {
   SetActive(true);
   if (HeaderUI* header = UiHandler::Instance->Header) {
     header->SetActive(true);
-    // A count that runs, such as the one of the start or of a match's rewards, ends at the amounts.
-    if (!header->Counting()) header->Init(false);
+    header->Refresh();
   }
   CheckLeagueButton();
   InitBallBasket();

@@ -28,6 +28,8 @@ class HomeMenu : public engine::Component, public match::HomeWidgets, public Hom
   /// Each time the home menu opens, and after a basket's pack.
   void Init();
   void ChangeLogo();
+  /// The club's captain in the club's kits, as the profile has them now.
+  void ShowAvatar();
   void RefreshOffer();
   /// The plate under the captain: the club's name as it was written.
   void ShowTeamName();
@@ -85,7 +87,6 @@ class HomeMenu : public engine::Component, public match::HomeWidgets, public Hom
   model::ProfileClass& Profile();
   engine::Node& ShownMenus() const;
   void CollectChallenges();
-  void ShowAvatar();
   void ShowLeagueMenu();
   /// During the tutorial matches some screens wait.
   bool Tutorial() const;

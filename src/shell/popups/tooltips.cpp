@@ -38,11 +38,17 @@ constexpr std::array<Vec2, 12> kArrowPoints{{{0.5f, 0},
                                              {1, 0.8f},
                                              {1, 0.2f}}};
 
-InfoTooltipArrowPosition ArrowFor(Vec2 screen_fraction) {
+/// `at` is in pixels from the middle of a screen of `pixels`. The middle is counted in whole pixels, the half
+/// pixel of an odd size dropped, so that a bubble on the 45 % or 55 % line takes the same arrow on any
+/// device.
+InfoTooltipArrowPosition ArrowFor(Vec2 at, Vec2 pixels) {
   using enum InfoTooltipArrowPosition;
-  const bool up = screen_fraction.y > 0.55f;
-  if (screen_fraction.x > 0.55f) return up ? UpRight : DownRight;
-  if (screen_fraction.x < 0.45f) return up ? UpLeft : DownLeft;
+  const auto width = static_cast<int>(pixels.x), height = static_cast<int>(pixels.y);
+  const int half_width = width / 2, half_height = height / 2;
+  const float x = at.x + static_cast<float>(half_width), y = at.y + static_cast<float>(half_height);
+  const bool up = y > 0.55f * static_cast<float>(height);
+  if (x > 0.55f * static_cast<float>(width)) return up ? UpRight : DownRight;
+  if (x < 0.45f * static_cast<float>(width)) return up ? UpLeft : DownLeft;
   return up ? UpCenter : DownCenter;
 }
 
@@ -88,7 +94,7 @@ void InfoTooltipUI::Update() {
 
 void InfoTooltipUI::SetArrowPosition(InfoTooltipArrowPosition arrow) const {
   if (arrow == InfoTooltipArrowPosition::None)
-    arrow = ArrowFor(Position / world().screen().CanvasSize() + 0.5f);
+    arrow = ArrowFor(Position * world().screen().PixelsPerUnit(), world().screen().pixels);
   const auto index = static_cast<std::size_t>(arrow) - 1;
   if (index >= kArrowPoints.size()) return;
   const Vec2 point = kArrowPoints[index];

@@ -54,6 +54,11 @@ Tween ContentControllerUI::DOScroll(int from, int to, float duration, float offs
   return DOScroll(to, duration, offsetX, offsetY);
 }
 
+bool LiesAtOrBelow(const Node& row, const Node& pinned) {
+  // Middles, since the two need not share a pivot: the copy is anchored by its bottom edge.
+  return row.CanvasBounds().Center().y <= pinned.CanvasBounds().Center().y;
+}
+
 Tween AnimationUI::ScaleUp(Node& object, float duration, float delay) {
   const Tween sequence = tween::Sequence(object);
   if (!object.ActiveInHierarchy()) return sequence;

@@ -198,18 +198,28 @@ void ClubMenu::Request() {
         if (!answer.Succeeded()) return ShowMessage({"ConnectionFailed"});
         model::TeamClass& team = model::UserProfile().team;
         const model::GameItemDataControl& catalogue = model::Meta().GameItemDataControl;
+        HomeMenu* home = UiHandler::Instance->HomeMenu;
+        bool dressed = false;
         for (const model::GameItemProfileResponse& item : answer.SerializedBody) {
           switch (item.type) {
-            case GameItemType::Kit1: team.homeKit = catalogue.GetGameItem(item.type, item.item_id); break;
-            case GameItemType::Kit2: team.awayKit = catalogue.GetGameItem(item.type, item.item_id); break;
+            case GameItemType::Kit1:
+              team.homeKit = catalogue.GetGameItem(item.type, item.item_id);
+              dressed = true;
+              break;
+            case GameItemType::Kit2:
+              team.awayKit = catalogue.GetGameItem(item.type, item.item_id);
+              dressed = true;
+              break;
             case GameItemType::Logo:
               team.logo = LogoNumber(item.item_id, team.logo);
-              if (HomeMenu* home = UiHandler::Instance->HomeMenu; home && home->Logo) home->ChangeLogo();
+              if (home && home->Logo) home->ChangeLogo();
               break;
             case GameItemType::Ball: team.ball = catalogue.GetBall(item.item_id); break;
             default: break;
           }
         }
+        // The answer comes when home has opened already, in the kits of before: its captain changes now.
+        if (dressed && home && home->ActiveSelf()) home->ShowAvatar();
       });
 }
 

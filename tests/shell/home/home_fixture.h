@@ -54,6 +54,8 @@ struct FakeShop : screens::ShopLinks {
 };
 
 struct HomeJourney : Journey {
+  using Journey::Journey;
+
   void OpenHome(const server::AccountState& state = server::AccountState::Veteran()) {
     // Unless a test says otherwise, the user is past the onboarding guide and in the leagues, so that neither
     // the coach nor the league's welcome is in the way.

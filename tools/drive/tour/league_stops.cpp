@@ -98,6 +98,15 @@ void TourLeague(Tour& tour) {
   tour.Snap("LeagueMenu-AfterMatch", 0.8f);
   tour.Snap("LeagueMenu-AfterMatchSettled", 2.4f);
   screens::UiHandler::Instance->LeagueMenu->Close();
+
+  // At the foot of the table: the list slides back to its top and the user's row stays pinned beneath it.
+  const int last = static_cast<int>(daily->memberCollection.size());
+  daily->Reset(WithUserAt(*daily, last, 20));
+  handler.EndMatchResponse =
+      model::EndMatchResponse{.league = WithUserAt(*daily, last, 20), .cup = model::UserProfile().cup};
+  handler.ApplyEndMatchResponse(false);
+  tour.Snap("LeagueMenu-Pinned", 3);
+  screens::UiHandler::Instance->LeagueMenu->Close();
   tour.Tap("HomeMenu/League");
   tour.Await("LeagueMenu");
   screens::UiHandler::Instance->LeagueMenu->ShowLeagueInfoPopup(0);

@@ -130,8 +130,13 @@ int GridLayout::Columns() const {
 
 float GridLayout::NaturalLength(int axis) const {
   const std::size_t count = Members().size(), across = static_cast<std::size_t>(Columns());
-  const std::size_t cells = axis == 1 ? (count + across - 1) / across : columns > 0 ? across : count;
-  return static_cast<float>(cells) * cell[axis] + Gaps(cells, spacing[axis]) + padding.Along(axis);
+  if (axis == 1) {
+    // Every row counts the spacing beneath it, the last one too, as a list's length counts its spacing.
+    const std::size_t rows = (count + across - 1) / across;
+    return static_cast<float>(rows) * (cell.y + spacing.y) + padding.Along(1);
+  }
+  const std::size_t cells = columns > 0 ? across : count;
+  return static_cast<float>(cells) * cell.x + Gaps(cells, spacing.x) + padding.Along(0);
 }
 
 void GridLayout::Arrange(int axis) const {
