@@ -15,6 +15,8 @@ constexpr float kMarkSide = 46;
 /// Resting on an end socket, the caption still reaches past the other end of the row.
 constexpr float kCaptionWidth = 2 * (2 * (kMarkSide + kGap) + kMarkSide / 2) + 2 * kWideGap + 40;
 constexpr float kCaptionHeight = kMarkSide + 2 * kSmallGap;
+/// The coach speaks below the lesson's panel, which stands at the top with its caption under the marks.
+constexpr float kDialogTop = kMargin + kMarkSide + kGap + kCaptionHeight + kGap;
 constexpr engine::Vec2 kHandSize{96, 115};
 /// The fingertip, as a fraction of the hand's picture from its lower left corner.
 constexpr engine::Vec2 kFingertip{46.0f / 120, 1 - 10.0f / 144};
@@ -67,7 +69,7 @@ Element Layout(TutorialDialogBox& box) {
           Column(kSmallGap, Row(kGap, speech, icons), Pulsing(TapToContinue())).Padding({0, 0, 0, kGap}))
           .Align(Alignment::End)
           .Named("Popup")
-          .Anchor(kTop, 0, -70)
+          .Anchor(kTop, 0, -kDialogTop)
           .Bind(box.Popup);
   return Layer("TutorialDialogBox", Panel(kShade).Named("Shade").Stretch().Opacity(kShadeOpacity), popup)
       .BlocksPointer()
