@@ -12,6 +12,10 @@
 #include "model/items/item_response.h"
 #include "model/items/prize.h"
 
+namespace engine {
+class Node;
+}
+
 namespace model {
 
 /// The headers of the home, club, career and league menus.
@@ -23,8 +27,10 @@ class HeaderCounters {
   virtual void Count(CurrencyType /*type*/, int /*from*/, int /*to*/) {}
   /// Animates the home header's level bar.
   virtual void ShowLevel(int /*level*/, int /*xp*/, int /*needed_xp*/) {}
-  /// Flies icons from the default start: `Coin`, `Gem` and `Cup` to the home header, `Ball` to the basket.
-  virtual void Collect(CurrencyType /*type*/, int /*count*/) {}
+  /// Flies icons from the default start: `Coin`, `Gem` and `Cup` to the home header, `Ball` to the basket;
+  /// to `stand_in` instead while the counter of that kind is not in sight (another menu covers it).
+  virtual void Collect(CurrencyType /*type*/, int /*count*/, engine::Node* /*stand_in*/) {}
+  void Collect(CurrencyType type, int count) { Collect(type, count, nullptr); }
 };
 
 class LevelUpPrompt {

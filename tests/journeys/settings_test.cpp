@@ -31,7 +31,7 @@ struct Menus : model::HeaderCounters, model::PackOpener {
   void Count(CurrencyType type, int from, int to) override {
     seen.push_back(engine::EnumName(type) + " " + std::to_string(from) + ">" + std::to_string(to));
   }
-  void Collect(CurrencyType type, int count) override {
+  void Collect(CurrencyType type, int count, engine::Node* /*stand_in*/) override {
     seen.push_back("fly " + std::to_string(count) + " " + engine::EnumName(type));
   }
   void ShowMultiPackPopup(const model::ItemList& items, engine::Action) override {

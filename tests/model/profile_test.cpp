@@ -18,7 +18,7 @@ struct FakeMenus : HeaderCounters, LevelUpPrompt, PackOpener, CoinShop {
   void Count(CurrencyType type, int from, int to) override {
     seen.push_back(engine::EnumName(type) + " " + std::to_string(from) + ">" + std::to_string(to));
   }
-  void Collect(CurrencyType type, int count) override {
+  void Collect(CurrencyType type, int count, engine::Node* /*stand_in*/) override {
     seen.push_back("fly " + std::to_string(count) + " " + engine::EnumName(type));
   }
   void ShowPopup(engine::Action on_confirm) override { confirm_level_up = std::move(on_confirm); }

@@ -9,6 +9,7 @@
 #include "model/meta_handler.h"
 #include "model/profile/profile_handler.h"
 #include "shell/controller/ui_handler.h"
+#include "shell/home/collect/collection_controller.h"
 #include "shell/startup/startup_links.h"
 #include "shell/theme/theme.h"
 #include "shell/widgets/progress_bar_ui.h"
@@ -158,6 +159,24 @@ TEST_F(Lineup, LevellingUpSpendsCoinsAndGrowsThePowers) {
   EXPECT_GT(game.fakes.audio.Count("Button"), 0);
   game.Run(1);
   test::ExpectSavedOnServer(game);
+}
+
+TEST_F(Lineup, TheXpOfALevelUpFliesToTheRaisedLevelWhileTheHeaderIsCovered) {
+  LineupMenu& menu = OpenAs(test::RichVeteran());
+  game.Tap(menu.CourtLineup->CardCollection[0]->node());
+  PlayerInfoUI& panel = *menu.CourtLineup->PlayerInfo;
+  game.Run(1);
+  const model::PlayerPtr player = panel.Player;
+  const int level = player->level;
+  game.Tap(*panel.BtnLevelUp);
+  game.RunUntil([&] { return player->level == level + 1; }, "the level-up");
+  const CollectionController& effects = *UiHandler::Instance->CollectionController;
+  const auto xp = std::ranges::find(effects.Running(), TypeParticle::Xp, &Collecting::typeParticle);
+  ASSERT_NE(xp, effects.Running().end()) << "no xp flies";
+  const engine::Node* target = (*xp)->endPosition.get();
+  ASSERT_NE(target, nullptr);
+  EXPECT_EQ(target, &panel.LevelCircle->node());
+  EXPECT_TRUE(target->ActiveInHierarchy());
 }
 
 TEST_F(Lineup, AnExchangeTheSquadRefusesFliesBackAndEndsTheDrag) {

@@ -17,7 +17,7 @@ using model::ItemResponse;
 /// Counts the icons sent flying to the header.
 struct Flights : model::HeaderCounters {
   int flown = 0;
-  void Collect(CurrencyType, int) override { ++flown; }
+  void Collect(CurrencyType, int, engine::Node*) override { ++flown; }
 };
 
 struct PackOpening : test::HomeJourney {

@@ -144,7 +144,8 @@ const Road::Stop Road::kStops[] = {
     {"player-info", &Road::PlayerInfo, 1.5f},
     {"levelled-up", &Road::LevelledUp},
     {"lineup-drag", &Road::BenchDragged},
-    {"home-before-lesson4", &Road::HomeAgain},
+    // Once the badge has turned over to the new level.
+    {"home-before-lesson4", &Road::HomeAgain, 2.2f},
     {"lesson4-end", &Road::LessonFour},
     {"coach-league", &Road::LeagueCoach},
     {"league-result", &Road::LeagueResult, 1.5f},

@@ -45,12 +45,19 @@ Element EndMatchBox(ChallengeUI& button) {
                                   .Background(kRedCard)
                                   .Hidden()
                                   .Bind(button.DecreaseRank);
+  // The rank and the score each on a pill of their own, so that their two numbers never read as one.
   const Element rank = Row(kSmallGap, Icon("icon/trophy-fill", 26),
-                           Label(kTag).Named("Rank").Bind(button.Rank), marker_up, marker_down);
-  const Element top =
-      Row(kSmallGap, Icon("challenges/Challenge1", 34), Label(kTag).Named("Title").Bind(button.Title),
-          Spacer(), rank, Label(kTag).Named("Score").Bind(button.Score))
-          .FillWidth();
+                           Label(kTag).Named("Rank").Bind(button.Rank), marker_up, marker_down)
+                           .Named("RankPill")
+                           .Padding({kSmallGap, 2})
+                           .Background(kPill);
+  const Element score = Row(0, Label(kTag).Named("Score").Bind(button.Score))
+                            .Named("ScorePill")
+                            .Padding({kSmallGap, 2})
+                            .Background(kPill);
+  const Element top = Row(kSmallGap, Icon("challenges/Challenge1", 34),
+                          Label(kTag).Named("Title").Bind(button.Title), Spacer(), rank, score)
+                          .FillWidth();
   const Element bottom = Label(kCaption).Named("Info").FillWidth().Bind(button.Info);
   return Column(0, top, bottom)
       .Named("ChallengeUI")

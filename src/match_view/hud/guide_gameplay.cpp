@@ -71,6 +71,11 @@ void GuideGameplay::SlideIn() {
       .Unscaled();
 }
 
+std::optional<engine::Bounds> GuideGameplay::InSight() const {
+  if (isHide || !node().ActiveInHierarchy() || !Mask) return std::nullopt;
+  return Mask->node().CanvasBounds();
+}
+
 void GuideGameplay::Hide() {
   if (std::exchange(isHide, true)) return;
   ui::Mask& mask = *Mask;

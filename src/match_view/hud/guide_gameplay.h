@@ -2,6 +2,8 @@
 /// to bring a fresher player on.
 #pragma once
 
+#include <optional>
+
 #include <array>
 #include <memory>
 
@@ -53,6 +55,8 @@ class GuideGameplay : public engine::Component, public match::CoachView {
   void Hide();
   /// Slides the strip in; the engine's own `Animate` step has the other name.
   void SlideIn();
+  /// Where the strip stands on the canvas while it is in sight.
+  std::optional<engine::Bounds> InSight() const;
 
   SubstitutionSuggestionUI* SubstitutionSuggestion = nullptr;
   ui::Text* Text = nullptr;
@@ -61,7 +65,7 @@ class GuideGameplay : public engine::Component, public match::CoachView {
   engine::Node* Highlight = nullptr;
   ui::Image* CoachImage = nullptr;
   /// Resting and talking.
-  std::array<std::string, 2> CoachSprites{"coach/Think", "coach/Happy"};
+  std::array<std::string, 2> CoachSprites{"coach/Earnest", "coach/Happy"};
   bool isHide = true;
 
  protected:

@@ -33,6 +33,8 @@ constexpr float kBadgeRise = 100;
 constexpr float kBadgeSwell = 2;
 constexpr float kBadgeWidth = 130;
 constexpr float kBadgeHeight = 46;
+/// Between a verdict and the coach's strip.
+constexpr float kStripGap = 8;
 constexpr const char* kCommentarySprites[] = {"CriticalShoot", "GoodRecieve", "GreatRecieve", "NoRecieve",
                                               "BadRecieve",    "GreatBlock",  "BadBlock",     "GoodBlock"};
 
@@ -101,6 +103,18 @@ match::OverheadLabel* HUDControl::GetPlayerTopHead() {
   return PlayerTopHeadCollections[index++];
 }
 
+engine::Vec3 HUDControl::BelowStrip(engine::Vec3 position, engine::Vec2 size, float rise,
+                                    std::optional<engine::Bounds> strip) {
+  if (!strip) return position;
+  const engine::Vec2 top{position.x, position.y + rise};
+  const engine::Bounds risen{top - size * 0.5f, top + size * 0.5f};
+  const engine::Bounds keep_out = strip->Grown(kStripGap);
+  if (risen.Intersection(keep_out).Empty()) return position;
+  // Under the strip, where it still reads when it has risen.
+  position.y = keep_out.min.y - size.y * 0.5f - rise;
+  return position;
+}
+
 void HUDControl::ShowCommentary(engine::Vec3 position, match::CommentaryText key) {
   if (!Commentary) return;
   const std::string sprite = std::string("commentary/") + kCommentarySprites[static_cast<int>(key)];
@@ -110,6 +124,10 @@ void HUDControl::ShowCommentary(engine::Vec3 position, match::CommentaryText key
                             .CenterAt(ui::kCenter)
                             .Tint(engine::kWhite.WithAlpha(0))
                             .Build(*Commentary);
+  if (GuideGameplay) {
+    const engine::Vec2 size = engine::Vec2(kBadgeWidth, kBadgeHeight) * kBadgeSwell;
+    position = BelowStrip(position, size, kBadgeRise, GuideGameplay->InSight());
+  }
   badge.SetLocalPosition(position);
   auto* image = badge.Get<ui::Image>();
   engine::tween::Sequence(badge)

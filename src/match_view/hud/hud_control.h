@@ -44,6 +44,9 @@ class HUDControl : public engine::Component, public match::HudView {
   void changePlayerTopHeadActivation(bool activation) override;
   match::OverheadLabel* GetPlayerTopHead() override;
   void ShowCommentary(engine::Vec3 position, match::CommentaryText key) override;
+  /// Where a verdict that pops up at `position` and rises by `rise` keeps clear of the coach's strip.
+  static engine::Vec3 BelowStrip(engine::Vec3 position, engine::Vec2 size, float rise,
+                                 std::optional<engine::Bounds> strip);
   void setdifficulty() override;
   void SetSkipButtonActive(bool active) override;
   void ShowIntro(std::string_view key) override;

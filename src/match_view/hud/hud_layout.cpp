@@ -21,8 +21,12 @@ constexpr float kScoreWidth = 96;
 constexpr float kScoreHeight = 74;
 constexpr float kSetsSide = 40;
 constexpr float kBannerHeight = 116;
-constexpr float kCoachSide = 150;
-constexpr float kStripWidth = 560;
+constexpr float kCoachSide = 130;
+/// Height over width of the coach's pictures.
+constexpr float kCoachAspect = 290.0f / 280;
+constexpr float kStripWidth = 500;
+/// Below the scoreboard.
+constexpr float kStripTop = 130;
 
 /// One team's half of the scoreboard, from the middle outwards.
 Element TeamHalf(const char* side, Text*& name, Text*& points, Text*& sets, Image*& logo, Image*& colour,
@@ -168,23 +172,35 @@ Element Layout(SubstitutionSuggestionUI& card) {
 Element Layout(GuideGameplay& guide) {
   const Element bubble = Column(kSmallGap, Paragraph(kPaperBody).Named("Text").FillWidth().Bind(guide.Text),
                                 Widget<SubstitutionSuggestionUI>().Bind(guide.SubstitutionSuggestion))
-                             .Width(kStripWidth - kCoachSide - kGap)
+                             .Width(kStripWidth - kCoachSide - kGap - 2 * kSmallGap)
                              .Padding({kGap, kSmallGap})
                              .Background(kPaper);
+  // The coach stands on the panel's lower edge, where his picture ends; the panel grows with the bubble.
+  const Element coach = Picture("coach/Earnest")
+                            .Named("Coach")
+                            .Size(kCoachSide, kCoachSide * kCoachAspect)
+                            .Bind(guide.CoachImage);
   const Element strip =
-      Row(kGap, Picture("coach/Think").Named("Coach").Size(kCoachSide, 155).Bind(guide.CoachImage), bubble)
+      Row(kGap, coach,
+          Column(0, bubble).FillHeight().Justify(Alignment::Center).Padding({0, 0, 0, kSmallGap}))
           .Named("Strip")
+          .Align(Alignment::End)
+          .Padding({kSmallGap, kSmallGap, kSmallGap, 0})
           .Width(kStripWidth)
+          .Background(kGlass)
           .Clip()
           .Bind(guide.Mask)
           .Children(Panel(kFlat)
                         .Named("Highlight")
                         .Opacity(0.25f)
-                        .Anchor(kLeft)
+                        .CenterAt(kCenter)
                         .StretchHeight()
                         .Width(kStripWidth)
                         .Bind(guide.Highlight));
-  return Group("GuideGameplay", strip).Size(kStripWidth, 170).Anchor(kRight, 0, 150).Hidden();
+  return Group("GuideGameplay", strip.Anchor(kTopRight))
+      .Size(kStripWidth, kCoachSide)
+      .Anchor(kTopRight, -kMargin, -kStripTop)
+      .Hidden();
 }
 
 }  // namespace screens

@@ -18,6 +18,10 @@ constexpr float kLogoSide = 112;
 constexpr float kCardWidth = 150;
 constexpr float kRewardIcon = 46;
 constexpr float kBasketBarWidth = 170;
+/// The challenge box hugs the screen's lower edge, clear of the board above it.
+constexpr float kEdgeGap = 4;
+/// Below the header, and high enough to leave the challenge box room.
+constexpr float kBoardDrop = 24;
 
 Element Counter(std::string name, const std::string& sprite, Text*& text) {
   return Pill(sprite, kNumber).Named(std::move(name)).Bind(text);
@@ -137,11 +141,11 @@ Element Layout(MatchEndUI& screen) {
           .Align(Alignment::Start)
           .Padding({kWideGap, kWideGap})
           .Background(kPanel)
-          .Anchor(kCenter, 0, -34);
+          .Anchor(kCenter, 0, -kBoardDrop);
   return Layer("MatchEndUI", Panel(kShade).Named("Shade").Stretch().BlocksPointer(), Header(screen.Header),
                board,
                Widget<ChallengeUI>(ChallengeUIForm::EndMatchBox)
-                   .Anchor(kBottomRight, -kGap, kSmallGap)
+                   .Anchor(kBottomRight, -kGap, kEdgeGap)
                    .Bind(screen.Challenge),
                Widget<ChallengesPopupsUI>().Bind(screen.Popups))
       .Hidden();

@@ -13,6 +13,11 @@ constexpr engine::Vec2 kCoachSize{200, 207};
 /// As large as the action button that it stands on.
 constexpr float kIconSide = 176;
 constexpr float kMarkSide = 46;
+/// Resting on an end socket, the caption still reaches past the other end of the row.
+constexpr float kCaptionWidth = 2 * (2 * (kMarkSide + kGap) + kMarkSide / 2) + 2 * kWideGap + 40;
+constexpr float kCaptionHeight = kMarkSide + 2 * kSmallGap;
+/// The coach speaks below the lesson's panel, which stands at the top with its caption under the marks.
+constexpr float kDialogTop = kMargin + kMarkSide + kGap + kCaptionHeight + kGap;
 constexpr engine::Vec2 kHandSize{96, 115};
 /// The fingertip, as a fraction of the hand's picture from its lower left corner.
 constexpr engine::Vec2 kFingertip{46.0f / 120, 1 - 10.0f / 144};
@@ -36,10 +41,17 @@ Element TapToContinue() {
       .Background(kPill);
 }
 
-/// An empty slot for each try, so that the row keeps its three places; `mark` is the tick that a pass shows.
+/// The place of a try not yet passed: a dark socket with the ghost of its tick.
+constexpr BoxStyle kSocket{
+    .fill = kInk.WithAlpha(0.7f), .radius = kRound, .border = 3, .border_color = kWhite.WithAlpha(0.45f)};
+constexpr float kGhostOpacity = 0.22f;
+
+/// A socket for each try, so that the row keeps its three places; `mark` is the tick that a pass shows.
 Element Mark(const std::string& name, engine::Node*& mark) {
-  return Group(name + "Slot", Panel(kDot).Tint(kWhite.WithAlpha(0.5f)).Size(kMarkSide).Anchor(kCenter),
-               Picture("menu/Tick").Named(name).Size(kMarkSide - 6).Anchor(kCenter).Hidden().Bind(mark))
+  return Group(
+             name + "Slot", Panel(kSocket).Size(kMarkSide).Anchor(kCenter),
+             Picture("menu/Tick").Named("Ghost").Size(kMarkSide - 14).Anchor(kCenter).Opacity(kGhostOpacity),
+             Picture("menu/Tick").Named(name).Size(kMarkSide - 6).Anchor(kCenter).Hidden().Bind(mark))
       .Size(kMarkSide);
 }
 
@@ -58,7 +70,7 @@ Element Layout(TutorialDialogBox& box) {
           Column(kSmallGap, speech, Pulsing(TapToContinue())).Padding({0, 0, 0, kGap}))
           .Align(Alignment::End)
           .Named("Popup")
-          .Anchor(kTop, 0, -70)
+          .Anchor(kTop, 0, -kDialogTop)
           .Bind(box.Popup);
   return Layer("TutorialDialogBox", Panel(kShade).Named("Shade").Stretch().Opacity(kShadeOpacity), popup,
                icons)
@@ -68,14 +80,15 @@ Element Layout(TutorialDialogBox& box) {
 }
 
 Element Layout(TutorialStepUI& panel) {
+  // No box around the row: the caption comes to rest on one of the sockets and must hide the whole row.
   const Element marks =
-      Row(kGap, Mark("Step1", panel.Step1), Mark("Step2", panel.Step2), Mark("Step3", panel.Step3))
-          .Padding({kGap, kSmallGap})
-          .Background(kPill);
+      Row(kGap, Mark("Step1", panel.Step1), Mark("Step2", panel.Step2), Mark("Step3", panel.Step3));
   const Element caption = Caption(kHeading, "").Named("Caption").Bind(panel.Text);
   const Element area = Row(0, caption)
                            .Named("TextArea")
-                           .Padding({kWideGap, kSmallGap})
+                           .Justify(Alignment::Center)
+                           .Width(kCaptionWidth)
+                           .Height(kCaptionHeight)
                            .Background(kRibbon)
                            .Bind(panel.TextArea);
   const Element skip = TextButton("Skip", kQuiet, "SkipLesson", "icon/skip-forward-bold")

@@ -166,7 +166,7 @@ void HeaderUI::ShowLevel(int level, int xp, int needed_xp) {
   if (Level) Level->Init(level, xp, needed_xp, true, 0);
 }
 
-void HeaderUI::Collect(CurrencyType type, int count) {
+void HeaderUI::Collect(CurrencyType type, int count, engine::Node* stand_in) {
   const std::optional<TypeParticle> particle = ParticleOf(type);
   CollectionController* effects = UiHandler::Instance->CollectionController;
   if (!particle || !effects) return;
@@ -179,6 +179,8 @@ void HeaderUI::Collect(CurrencyType type, int count) {
   } else if (CurrencyInfoUI* counter = CounterOf(type)) {
     target = counter->IconNode;
   }
+  // Icons that fly to a counter hidden behind the open menu would vanish in the middle of it.
+  if (stand_in && (!target || !target->ActiveInHierarchy())) target = stand_in;
   effects->AddTask({*particle, count, std::nullopt, target});
 }
 

@@ -87,7 +87,8 @@ class HeaderUI : public engine::Component, public model::HeaderCounters {
   // The menus' animation of what the profile earned.
   void Count(model::CurrencyType type, int from, int to) override;
   void ShowLevel(int level, int xp, int needed_xp) override;
-  void Collect(model::CurrencyType type, int count) override;
+  using model::HeaderCounters::Collect;
+  void Collect(model::CurrencyType type, int count, engine::Node* stand_in) override;
 
   CurrencyInfoUI* Coin = nullptr;
   CurrencyInfoUI* Gem = nullptr;

@@ -74,8 +74,11 @@ Element AddToLineup(CardRewardItemUI& view, float width, const char* key = "AddT
 
 Element Layout(CardRewardItemUI& view, bool animated) {
   if (!animated) {
-    return Cell(view, "CardReward", Card(view, kCellCard),
-                Column(kCellGap, Added(view, kNumber), AddToLineup(view, kCell.x, "AddToArrangeShort")));
+    // The button keeps its place while hidden, so that the cards of a row stand level.
+    const Element button =
+        Group("ButtonPlace", AddToLineup(view, kCell.x, "AddToArrangeShort").CenterAt(kCenter))
+            .Size(kCell.x, kTouch);
+    return Cell(view, "CardReward", Card(view, kCellCard), Column(kCellGap, Added(view, kNumber), button));
   }
   auto& shown = static_cast<CardRewardItemAnimatedUI&>(view);
   const Element info = Column(kSmallGap, Label(kBanner).Named("Name").Bind(shown.Name),

@@ -209,7 +209,9 @@ void PlayerInfoUI::ApplyLevelUp(const model::PlayerLevelUpResponse& answer) {
   core::GameAnalyticsHandler::SinkChange(
       model::ItemResponse(model::CurrencyType::Card, cards_before - Player->card, Player->card), "LevelUp",
       "Player");
-  core::Use<model::HeaderCounters>().Collect(model::CurrencyType::Xp, kXpIcons);
+  // Where the header's level bar is out of sight, the xp goes to the level it has just raised.
+  core::Use<model::HeaderCounters>().Collect(model::CurrencyType::Xp, kXpIcons,
+                                             LevelCircle ? &LevelCircle->node() : nullptr);
   UIPlayer->Dance();
   Refresh();
   if (LineupMenu* lineup = UiHandler::Instance->LineupMenu) lineup->RefreshTeamInformation();

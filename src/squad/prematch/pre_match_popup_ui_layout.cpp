@@ -25,7 +25,7 @@ Element Versus() {
 
 Element CoachNote(PreMatchPopupUI& popup) {
   // The note's text stands directly in its box, which hides with it.
-  return Row(kSmallGap, Picture("coach/Think").Named("Coach").Size(kCoachSide),
+  return Row(kSmallGap, Picture("coach/Earnest").Named("Coach").Size(kCoachSide),
              Paragraph(kPaperBody).Named("Note").Width(340).Bind(popup.txt))
       .Named("CoachNote")
       .Padding({kGap, 0, kSmallGap, 0})
