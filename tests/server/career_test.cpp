@@ -169,7 +169,8 @@ TEST_F(Career, NoOpponentFieldsTheUsersOwnPlayers) {
     }
   }
   Become({.won = 4, .league_points = 0});
-  for (const Json& member : League("d")["members"]) {
+  const Json league = League("d");
+  for (const Json& member : league["members"]) {
     if (member["user"] == user.id) continue;
     const Json team = Ask("GET /api/profile/others/", {{"user_id", member["user"]}});
     EXPECT_THAT(Shared(PlayerIds(team["players"]), squad), testing::IsEmpty()) << member["user"];

@@ -150,7 +150,8 @@ TEST_F(Data, TheTutorialsOpponentFieldsNoneOfANewcomersPlayers) {
   const auto name_of = [&](const std::string& id) { return names.at(id).get<std::string>(); };
   Names squad_names;
   for (const std::string& id : squad) squad_names.insert(name_of(id));
-  for (const Json& entry : Table("TeamData")["TeamCollection"][0]["PlayerCollection"]) {
+  const Json teams = Table("TeamData");
+  for (const Json& entry : teams["TeamCollection"][0]["PlayerCollection"]) {
     const std::string id = entry["Id"];
     EXPECT_FALSE(squad.contains(id)) << id;
     EXPECT_FALSE(squad_names.contains(name_of(id))) << id;
