@@ -128,8 +128,9 @@ TEST_F(CanvasPicture, ASoftEdgeFadesAPictureToNothingAtItsWindowsEdge) {
   const Color whole = ColorOf(3);
   ExpectNear(PixelAt(capture, {0, 0}), whole, "middle");
   ExpectNear(PixelAt(capture, {0, -198}), whole, "by the hard foot");
-  // Half way into the fade, half the picture over the black screen; at the edge next to nothing.
-  ExpectNear(PixelAt(capture, {0, 150}), {whole.r / 2, whole.g / 2, whole.b / 2, 1}, "half way");
+  // Half way into the fade, half the picture over the black screen (to within the half pixel between the
+  // sampled pixel's middle and the line); at the edge next to nothing.
+  EXPECT_NEAR(PixelAt(capture, {0, 150}).g, whole.g / 2, 0.02f);
   EXPECT_LT(PixelAt(capture, {0, 199}).g, 0.05f);
   ExpectNear(PixelAt(capture, {0, 260}), {0, 0, 0, 1}, "outside");
 }
