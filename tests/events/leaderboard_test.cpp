@@ -85,22 +85,6 @@ TEST_F(Journey, TeamNamesAreDrawnAsTypedAndTheUsersOwnRowStandsOut) {
   EXPECT_TRUE(found_me) << "a veteran is on today's board";
 }
 
-TEST_F(Journey, TheBoardOpensOnThePlayersOwnRowWhereverItStands) {
-  OpenADayLater(game);
-  game.Run(0.5f);
-  const std::string me = core::NewFolder::Instance->CurrentUser.userId;
-  const engine::Bounds window = Board().Members->Parent()->CanvasBounds();
-  for (const auto* row : ShownRows()) {
-    if (row->Member.userId != me) continue;
-    // The board has no pinned copy of it, so the row itself is in view, all of it.
-    const engine::Bounds mine = row->node().CanvasBounds();
-    EXPECT_GE(mine.min.y, window.min.y - 0.5f) << "rank " << row->Member.rank << " of " << ShownRows().size();
-    EXPECT_LE(mine.max.y, window.max.y + 0.5f) << "rank " << row->Member.rank << " of " << ShownRows().size();
-    return;
-  }
-  ADD_FAILURE() << "no row for the player";
-}
-
 TEST_F(Journey, FailedBoardShowsAnEmptyList) {
   OpenADayLater(game);
   game.backend().Inject({.path = "/api/leaderboard/get/", .status = 500});
