@@ -153,6 +153,32 @@ TEST_F(CanvasTest, ADragScrollsWithInertiaInsteadOfClicking) {
   EXPECT_LE(view.Offset(), 800);
 }
 
+TEST_F(CanvasTest, AListSoftensOnlyTheEdgesBeyondWhichMoreOfItLies) {
+  Node& window = Show(Group("Window", ScrollColumn(Column(0, Element().Size(200, 1000)))).Size(200, 400));
+  ScrollView& view = *window.GetInChildren<ScrollView>();
+  const Mask& mask = *view.node().Get<Mask>();
+  const auto soft = [&](float offset) {
+    view.SetOffset(offset);
+    Run(0.02f);
+    return std::pair{mask.soft_edges.top, mask.soft_edges.bottom};
+  };
+  // At its top only the foot fades; a little way down the top fades by as much as has gone; at the end only
+  // the top does. No fade reaches further than a quarter of the window.
+  const auto [top_at_start, foot_at_start] = soft(0);
+  EXPECT_EQ(top_at_start, 0);
+  EXPECT_GT(foot_at_start, 0);
+  EXPECT_LE(foot_at_start, 100);
+  EXPECT_FLOAT_EQ(soft(10).first, 10);
+  const auto [top_at_end, foot_at_end] = soft(view.Range());
+  EXPECT_EQ(top_at_end, foot_at_start);
+  EXPECT_EQ(foot_at_end, 0);
+  // A list that fits its window has no soft edge.
+  Node& short_list = Show(Group("Short", ScrollColumn(Column(0, Element().Size(200, 100)))).Size(200, 400));
+  Run(0.02f);
+  const Insets& edges = short_list.GetInChildren<ScrollView>()->node().Get<Mask>()->soft_edges;
+  EXPECT_EQ(edges.top + edges.bottom + edges.left + edges.right, 0);
+}
+
 TEST_F(CanvasTest, TwoFingersHoldTwoNamedButtons) {
   const auto named = [](const char* name) {
     return Element().Size(100).With<NamedButton>([name](NamedButton& button) { button.name = name; });

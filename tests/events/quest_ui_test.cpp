@@ -1,5 +1,7 @@
 #include "events/quests/quest_ui.h"
 
+#include "events/liveops/challenge_menu.h"
+
 #include "core/services/unix_time_ctrl.h"
 #include "core/util/extention.h"
 #include "engine/ui/controls/scroll_view.h"
@@ -205,6 +207,40 @@ TEST_F(QuestViews, TheBoxSkipsUnknownDaysAndScrollsTheRunningOneToTheTop) {
   box.Init(event);
   EXPECT_FALSE(box.Days[1]->ActiveSelf());
   EXPECT_FALSE(box.IsNotTakenPrizeExist());
+}
+
+TEST_F(QuestViews, TheCarnivalsDaysStayClearOfItsPrizeTrackWhoseTilesStandInsideTheirBox) {
+  handler().QuestCollections = {
+      Day("Day-1", -10, 86000,
+          {Ladder(QuestType::Win, {3}), Ladder(QuestType::Play, {1}), Ladder(QuestType::BallBasket, {1})}),
+      Day("Day-2", 86000, 172000, {Ladder(QuestType::Win, {3})})};
+  auto event = std::make_shared<ChallengeResponse>();
+  event->type = ChallengeType::Carnival;
+  event->quest = {"Day-1", "Day-2"};
+  event->startUnix = now - 10;
+  event->endUnix = now + 172000;
+  for (int point : {60, 120, 180, 240, 300}) {
+    model::LeaguePrizeDataResponse prize{.id = std::to_string(point), .point = point};
+    prize.earn.coin = point;
+    event->prize.push_back(std::make_shared<model::LeaguePrizeDataResponse>(prize));
+  }
+  ChallengeMenu& menu = *menus().ChallengeMenu;
+  menu.ShowPopup(event, nullptr);
+  game.Run(2);
+  const engine::Bounds track = menu.ChallengePointPrizeBox->node().CanvasBounds();
+  const ChallengeQuestBoxUI& box = *menu.ChallengeQuestBox->GetInChildren<ChallengeQuestBoxUI>();
+  const engine::Bounds window = box.QuestCollection->Parent()->CanvasBounds();
+  // No day row lies behind the prize track: the list's window ends above it.
+  EXPECT_GE(window.min.y, track.max.y);
+  // The list fills its window: the first day's rows reach its foot.
+  const engine::Node& day = box.Days.at(0)->node();
+  EXPECT_LE(day.CanvasBounds().min.y, window.min.y);
+  // Every tile keeps a margin under the track box's top edge.
+  for (const CarnivalPrizeItemUI* item : menu.ChallengePointPrizeBox->Items) {
+    if (!item->node().ActiveInHierarchy()) continue;
+    EXPECT_LE(item->node().CanvasBounds().max.y, track.max.y - theme::kSmallGap + 0.5f)
+        << item->node().Name();
+  }
 }
 
 TEST_F(QuestViews, AMatchEndShowsTheMovedCountersOfRunningDaysWhileNoticesLastAndSlidesThemIn) {

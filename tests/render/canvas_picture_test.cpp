@@ -115,6 +115,26 @@ TEST_F(CanvasPicture, PicturesOnEveryAtlasPageAndUnderEveryClipDrawInOneBatch) {
   expect_shown("stepping from page to page");
 }
 
+TEST_F(CanvasPicture, ASoftEdgeFadesAPictureToNothingAtItsWindowsEdge) {
+  engine::Renderer renderer(test::SharedAssets());
+  // One picture across the screen, seen through a window with a soft top 100 units deep and a hard foot.
+  engine::Quad quad = QuadOf(3, {{-640, -360}, {640, 360}});
+  quad.clip = {{-400, -200}, {400, 200}};
+  quad.fade_window = quad.clip;
+  quad.fade = {0, 0, 0, 100};
+  renderer.Draw(world_, {quad});
+  engine::Renderer::Finish();
+  const engine::Image capture = window_.Capture();
+  const Color whole = ColorOf(3);
+  ExpectNear(PixelAt(capture, {0, 0}), whole, "middle");
+  ExpectNear(PixelAt(capture, {0, -198}), whole, "by the hard foot");
+  // Half way into the fade, half the picture over the black screen (to within the half pixel between the
+  // sampled pixel's middle and the line); at the edge next to nothing.
+  EXPECT_NEAR(PixelAt(capture, {0, 150}).g, whole.g / 2, 0.02f);
+  EXPECT_LT(PixelAt(capture, {0, 199}).g, 0.05f);
+  ExpectNear(PixelAt(capture, {0, 260}), {0, 0, 0, 1}, "outside");
+}
+
 TEST_F(CanvasPicture, AtlasPagesGrowForAScreenThatNeedsThemAndShrinkBackWhenItHasGone) {
   engine::gl::SpriteAtlas atlas;
   EXPECT_EQ(atlas.PageCount(), 1);

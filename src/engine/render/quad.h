@@ -20,6 +20,10 @@ struct Quad {
   Color top;
   Color bottom;
   Bounds clip;
+  /// Soft edges: the window they lie in, and how far in from its left, bottom, right and top edges a picture
+  /// grows from nothing to whole (0 for a hard edge). An empty window has none.
+  Bounds fade_window;
+  Vec4 fade{0};
   /// A picture, or what a camera sees.
   const Image* image = nullptr;
   const Camera* view = nullptr;

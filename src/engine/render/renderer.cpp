@@ -18,6 +18,9 @@ struct CanvasVertex {
   float page;
   /// The pixels drawn: the left, bottom, right and top edges.
   Vec4 clip;
+  /// The pixel lines where soft edges reach nothing, in the same order, and one over the length of each fade.
+  Vec4 fade_edges;
+  Vec4 fade_rates;
 };
 
 /// Quads of any atlas page and clip go together; only a texture of a picture's own starts a new batch.
@@ -40,6 +43,24 @@ Vec4 ClipPixels(const Bounds& clip, const Screen& screen) {
   };
   const Vec2 from = pixel(clip.min);
   return {from, glm::max(pixel(clip.max), from)};
+}
+
+/// A fragment lies at least half a pixel inside its clip, so a rate of 2 keeps it whole: a hard edge.
+constexpr float kHardEdge = 2;
+
+struct Fade {
+  Vec4 edges;
+  Vec4 rates;
+};
+
+Fade FadePixels(const Quad& quad, const Vec4& clip, const Screen& screen) {
+  if (quad.fade_window.Empty()) return {clip, Vec4(kHardEdge)};
+  const Vec2 from = quad.fade_window.min * screen.PixelsPerUnit() + screen.pixels / 2.0f;
+  const Vec2 to = quad.fade_window.max * screen.PixelsPerUnit() + screen.pixels / 2.0f;
+  const Vec4 reach = quad.fade * screen.PixelsPerUnit();
+  Vec4 rates;
+  for (int edge = 0; edge < 4; ++edge) rates[edge] = reach[edge] >= 1 ? 1 / reach[edge] : kHardEdge;
+  return {{from, to}, rates};
 }
 
 }  // namespace
@@ -66,6 +87,8 @@ struct Renderer::State {
     attribute(2, 4, offsetof(CanvasVertex, color));
     attribute(3, 1, offsetof(CanvasVertex, page));
     attribute(4, 4, offsetof(CanvasVertex, clip));
+    attribute(5, 4, offsetof(CanvasVertex, fade_edges));
+    attribute(6, 4, offsetof(CanvasVertex, fade_rates));
     glBindVertexArray(0);
   }
 
@@ -83,6 +106,7 @@ struct Renderer::State {
     if (region.texture != 0) batches.back().texture = region.texture;
     const Vec2 half_canvas = screen.CanvasSize() / 2.0f;
     const Vec4 clip = ClipPixels(quad.clip, screen);
+    const Fade fade = FadePixels(quad, clip, screen);
     const Bounds& source = quad.source;
     const Vec2 sources[] = {
         source.min, {source.max.x, source.min.y}, source.max, {source.min.x, source.max.y}};
@@ -90,7 +114,7 @@ struct Renderer::State {
       vertices.push_back({quad.corners[corner] / half_canvas,
                           glm::mix(region.lower_left, region.upper_right, sources[corner]),
                           Premultiplied(corner < 2 ? quad.bottom : quad.top, quad.additive), region.page,
-                          clip});
+                          clip, fade.edges, fade.rates});
       ++batches.back().count;
     }
   }

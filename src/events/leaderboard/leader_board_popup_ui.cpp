@@ -1,10 +1,13 @@
 #include "events/leaderboard/leader_board_popup_ui.h"
 
+#include <algorithm>
+
 #include "core/http/new_folder.h"
 #include "core/services/unix_time_ctrl.h"
 #include "core/util/extention.h"
 #include "engine/text/string_tables.h"
 #include "engine/tween/ease.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/graphics/box.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
@@ -15,6 +18,7 @@
 #include "shell/controller/ui_handler.h"
 #include "shell/home/counting.h"
 #include "shell/popups/msg_box.h"
+#include "shell/widgets/content_controller_ui.h"
 #include "shell/widgets/tabs.h"
 #include "squad/profile/profile_popup_ui.h"
 
@@ -160,6 +164,12 @@ void LeaderBoardPopupUI::Fill(const model::LeaderBoardRows& members) {
   ui::Resize(Rows, members.size());
   for (std::size_t i = 0; i < members.size(); ++i) Rows[i]->Init(members[i]);
   Empty->SetActive(members.empty());
+  // The board has no pinned row: it opens on the player's own row, wherever in the list that stands.
+  const auto own = std::ranges::find_if(members, [](const auto& member) { return IsUser(member.userId); });
+  if (own != members.end())
+    ScrollToRow(Rows[static_cast<std::size_t>(own - members.begin())]->node());
+  else if (auto* view = Members->Parent()->Get<ui::ScrollView>())
+    view->SetOffset(0);
 }
 
 std::optional<model::EarnShopClass> LeaderBoardPopupUI::GetLeadersPrize(int rank) const {

@@ -19,6 +19,7 @@
 #include "shell/controller/ui_handler.h"
 #include "shell/home/counting.h"
 #include "shell/popups/msg_box.h"
+#include "shell/widgets/content_controller_ui.h"
 #include "shell/widgets/tabs.h"
 
 namespace screens {
@@ -251,6 +252,10 @@ void LastLeaguePopupUI::Fill() {
   UserMember->node().SetActive(pinned);
   PlaceLines(*Members, *Promotion, *Relegation, model::Meta().LeagueConfig.GetLeague(*League), listed);
   Loading->SetActive(false);
+  // A listed user has no pinned row: the table opens on the user's own row.
+  const std::string& user = model::UserProfile().id;
+  const auto own = std::ranges::find(members, user, &model::LeagueMemberClass::user);
+  if (own != members.end()) ScrollToRow(rows[static_cast<std::size_t>(own - members.begin())]->node());
 }
 
 void LastLeaguePopupUI::Close() {

@@ -22,7 +22,10 @@ constexpr float kPrizeItem = 108;
 constexpr BoxStyle kPrizeFace{.fill = kWhite, .radius = 16, .bevel = 4, .bevel_color = kInk};
 constexpr float kBarInset = 70;
 /// How far the track and the gap above it reach up from the box's lower edge.
-constexpr float kTrackReach = 70;
+constexpr float kTrackReach = 62;
+constexpr float kTrackFoot = 16;
+/// The prizes stand this far in from the box's top edge.
+constexpr float kPrizesInset = kSmallGap;
 constexpr float kLeaguePrizeIcon = 30;
 
 Element Countdown(ChallengeLeaderBoardBoxUI& box) {
@@ -135,12 +138,12 @@ Element Layout(ChallengePointPrizeBoxUI& box) {
                 .Bind(box.ProgressBar),
             Group("Slicers", Widget<ChallengeSlicerUI>().Bind(box.SlicerMarks)).Stretch().Bind(box.Slicers))
           .Height(34)
-          .Anchor(kBottom, 0, 24)
+          .Anchor(kBottom, 0, kTrackFoot)
           .StretchWidth(kBarInset, kBarInset);
   const Element prizes = Group("Prizes", Widget<CarnivalPrizeItemUI>().Bind(box.Items))
-                             .Anchor(kTop)
+                             .Anchor(kTop, 0, -kPrizesInset)
                              .StretchWidth(kBarInset, kBarInset)
-                             .Height(kPointBoxHeight - kTrackReach)
+                             .Height(kPointBoxHeight - kTrackReach - kPrizesInset)
                              .Bind(box.Prizes);
   return Group("ChallengePointPrizeBoxUI", prizes, track)
       .FillWidth()

@@ -9,7 +9,7 @@ using namespace theme;
 
 namespace {
 
-constexpr float kRowHeight = 92;
+constexpr float kRowHeight = 84;
 constexpr float kButtonsWidth = 168;
 constexpr float kPrizeSide = 40;
 constexpr float kBarHeight = 26;

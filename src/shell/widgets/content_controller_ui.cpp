@@ -54,6 +54,15 @@ Tween ContentControllerUI::DOScroll(int from, int to, float duration, float offs
   return DOScroll(to, duration, offsetX, offsetY);
 }
 
+void ScrollToRow(Node& row) {
+  Node* content = row.Parent();
+  if (!content || !content->Parent()) return;
+  auto* view = content->Parent()->Get<ui::ScrollView>();
+  if (!view) return;
+  ui::Rebuild(view->node());
+  view->SetOffset(view->OffsetOf(row));
+}
+
 bool LiesAtOrBelow(const Node& row, const Node& pinned) {
   // Middles, since the two need not share a pivot: the copy is anchored by its bottom edge.
   return row.CanvasBounds().Center().y <= pinned.CanvasBounds().Center().y;

@@ -18,6 +18,10 @@ class ContentControllerUI : public engine::Component {
   engine::Tween DOScroll(int from, int to, float duration, float offsetX, float offsetY) const;
 };
 
+/// Scrolls the list that holds `row`, a child of its content, to bring the row as near to the middle as the
+/// list's ends allow. A row outside any list stays where it is.
+void ScrollToRow(engine::Node& row);
+
 /// Whether `row`, a row of a list, lies at or below `pinned`, the copy of it that stands over the foot of the
 /// list: its middle is not above the copy's. The copy is then shown in its place.
 bool LiesAtOrBelow(const engine::Node& row, const engine::Node& pinned);

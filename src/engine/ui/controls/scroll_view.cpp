@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/world.h"
+#include "engine/ui/graphics/graphic.h"
 
 namespace ui {
 namespace {
@@ -15,6 +16,8 @@ constexpr float kVelocitySmoothing = 20;
 constexpr float kStretch = 0.35f;
 constexpr float kRestingSpeed = 8;
 constexpr float kWheelStep = 90;
+/// The soft edge where more lies beyond, at most a quarter of the window.
+constexpr float kSoftEdge = 56;
 
 }  // namespace
 
@@ -26,6 +29,7 @@ void ScrollView::Move(float offset) const {
   engine::Vec2 position = Content().AnchoredPosition();
   position[axis] = offset;
   Content().SetAnchoredPosition(position);
+  SoftenEdges();
 }
 
 void ScrollView::SetOffset(float offset) {
@@ -58,7 +62,18 @@ void ScrollView::OnDrag(const PointerEvent& event) {
   Move(Offset() + moved);
 }
 
+void ScrollView::SoftenEdges() const {
+  auto* mask = node().Get<Mask>();
+  if (!mask) return;
+  // Each edge fades in as the content beyond it grows, so a list at rest at its start keeps a hard top.
+  const float most = std::min(kSoftEdge, node().Size()[axis] / 4);
+  const float before = std::clamp(Offset(), 0.0f, most), after = std::clamp(Range() - Offset(), 0.0f, most);
+  // A list starts at its top, a strip at its right: content moved on lies beyond that edge.
+  mask->soft_edges = axis == 1 ? Insets(0, before, 0, after) : Insets(after, 0, before, 0);
+}
+
 void ScrollView::LateUpdate() {
+  SoftenEdges();
   const float seconds = world().RealDeltaTime();
   if (seconds <= 0) return;
   const auto kept = [seconds](float rate) { return std::exp(-rate * seconds); };

@@ -29,6 +29,8 @@ class ScrollView : public DragHandler {
   void LateUpdate() override;
   void OnDisable() override;
   void Move(float offset) const;
+  /// Fades the window's edges beyond which more of the content lies.
+  void SoftenEdges() const;
   float Overshoot() const;
 
   float velocity_ = 0;

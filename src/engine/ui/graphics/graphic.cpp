@@ -7,6 +7,12 @@ namespace ui {
 void Mask::Prepare(Painter& painter) const {
   const engine::Bounds window = insets.Shrink(node().LocalBounds());
   painter.clip = window.Empty() ? engine::Bounds() : painter.clip.Intersection(painter.ToCanvas(window));
+  const Insets& soft = soft_edges;
+  if (window.Empty() || soft.left + soft.top + soft.right + soft.bottom <= 0) return;
+  // Lengths along the node's own axes, in canvas units.
+  const float across = glm::length(painter.x_axis), up = glm::length(painter.y_axis);
+  painter.fade_window = painter.ToCanvas(window);
+  painter.fade = {soft.left * across, soft.bottom * up, soft.right * across, soft.top * up};
 }
 
 void GroupTint::Prepare(Painter& painter) const { painter.tint = painter.tint * color; }

@@ -46,6 +46,9 @@ class Mask : public Visual {
   void Prepare(Painter& painter) const override;
 
   Insets insets;
+  /// How far in from each edge what it shows fades out, in its own units; a scroll view sets these where
+  /// more lies beyond the edge.
+  Insets soft_edges{0};
 };
 
 /// Multiplies the colour of its node and of everything in it.

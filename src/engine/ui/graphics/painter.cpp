@@ -45,6 +45,8 @@ Quad* Painter::Add(const Bounds& area, const Gradient& colors) const {
                                   .top = colors.top * tint,
                                   .bottom = colors.bottom * tint,
                                   .clip = clip,
+                                  .fade_window = fade_window,
+                                  .fade = fade,
                                   .additive = additive});
 }
 

@@ -24,6 +24,9 @@ struct Painter {
   engine::QuadList* list;
   float pixels_per_unit;
   engine::Bounds clip;
+  /// As on a quad.
+  engine::Bounds fade_window;
+  engine::Vec4 fade{0};
   engine::Color tint = engine::kWhite;
   engine::Vec2 origin{0};
   engine::Vec2 x_axis{1, 0};
