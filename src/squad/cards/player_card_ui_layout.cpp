@@ -25,6 +25,9 @@ constexpr float kPostLetters = 29;
 /// clear of the face, and its icon, both at most this large.
 constexpr float kFullInfoFace = 30;
 constexpr float kFullInfoIcon = 18;
+/// The middle of the badge of a card just won: at the top between the rating and the level, over the hair,
+/// where it covers neither the face nor a figure.
+constexpr engine::Vec2 kFreshBadge{77, 20};
 /// How far the touch area reaches past the card's edge: half the smallest gap between two cards.
 constexpr float kFullInfoOutside = theme::kSmallGap / 2;
 
@@ -63,8 +66,6 @@ struct Measures {
   float FlagY() const { return 50 + post.y + 6; }
   /// The level bar grows about its middle.
   float BarY() const { return 169 - (bar - 23) / 2; }
-  /// The badge of a card just won: over the portrait's lower left corner, between the flag and the name.
-  engine::Vec2 Fresh() const { return {38, std::max(125.0f, FlagY() + 24 + Readable(kTag).size / 2)}; }
   /// The middle of the face of the way to the player's page.
   engine::Vec2 FullInfo() const {
     const float radius = face / 2;
@@ -79,7 +80,7 @@ struct Measures {
 
 Element Face(PlayerCardUI& card, const Measures& art) {
   const Element rating =
-      At(Label(art.Readable(kNumber)).Named("OverallRating"), 10, 12, 40, 34).Bind(card.OverallRating);
+      At(Label(art.Readable(kNumber)).Named("OverallRating"), 10, 12, 36, 34).Bind(card.OverallRating);
   const Element post = Picture()
                            .Named("PlayerPost")
                            .CenterAt(kTopLeft, art.PostX(), -(50 + art.post.y / 2))
@@ -105,11 +106,10 @@ Element Face(PlayerCardUI& card, const Measures& art) {
   const TextStyle tag = art.Readable(kTag);
   const Element fresh = Row(0, Caption(tag, "NewCard"))
                             .Named("ExtraInfo")
-                            .Padding({kSmallGap, 0})
+                            .Padding({kSmallGap / 2, 0})
                             .Height(std::max(28.0f, tag.size + 4))
                             .Background(kBadge)
-                            .CenterAt(kTopLeft, art.Fresh().x, -art.Fresh().y)
-                            .Rotated(-6)
+                            .CenterAt(kTopLeft, kFreshBadge.x, -kFreshBadge.y)
                             .Hidden();
   return Group("AllObjects",
                At(Picture().Named("Picture").Mode(ImageMode::Cover), kPortraitAt.x, kPortraitAt.y,

@@ -40,6 +40,20 @@ Element Title(const std::string& name, const std::string& key, BenchLineupUI& be
       .Bind(field);
 }
 
+/// The bench and its shade have the corners of the info panel that covers them, so that none of them shows
+/// around its corners.
+BoxStyle Rounded(BoxStyle style, float radius) {
+  style.radius = radius;
+  return style;
+}
+
+/// A player's info panel over the whole of its side, whatever the screen's shape: nothing of the court or the
+/// bench shows around it, and the two panels meet where the two sides do. It waits below the screen.
+Element InfoPanel(const std::string& name) {
+  return Widget<PlayerInfoUI>().Named(name).Stretch().Do(
+      [](engine::Node& node) { node.SetLocalY(kParkedY); });
+}
+
 Element Cards(const std::string& name, engine::Node*& field) {
   return Grid({kBenchCard, kBenchCard * 4 / 3}, {kSmallGap, kSmallGap}, kBenchColumns)
       .Named(name)
@@ -118,9 +132,8 @@ Element Layout(CourtLineupUI& court) {
                           .Size(kCourtArt.x, kCourtArt.y)
                           .CenterAt(kCenter, -70, 0)
                           .Bind(court.CourtImage);
-  return Group(
-      "CourtLineupUI", art, marker, Group("Court").Stretch().Children(slots).Bind(court.Court),
-      Widget<PlayerInfoUI>().Named("CourtInfo").CenterAt(kCenter, 0, kParkedY).Bind(court.PlayerInfo));
+  return Group("CourtLineupUI", art, marker, Group("Court").Stretch().Children(slots).Bind(court.Court),
+               InfoPanel("CourtInfo").Bind(court.PlayerInfo));
 }
 
 Element Layout(BenchLineupUI& bench) {
@@ -157,16 +170,18 @@ Element Layout(BenchLineupUI& bench) {
           .Children(Element().Named("ScrollUp").Anchor(kTopLeft, 0, -60).Bind(bench.ScrollUp),
                     Element().Named("ScrollDown").Anchor(kBottomLeft, 0, 60).Bind(bench.ScrollDown))
           .Bind(bench.Bench);
-  return Group(
-      "BenchLineupUI",
-      Column(kSmallGap, tabs, list).Stretch().Padding({kSmallGap, kSmallGap}).Background(kGlass),
-      Panel(kShade)
-          .Named("BenchDeactivePanel")
-          .Stretch()
-          .BlocksPointer()
-          .Hidden()
-          .Bind(bench.BenchDeactivePanel),
-      Widget<PlayerInfoUI>().Named("BenchInfo").CenterAt(kCenter, 0, kParkedY).Bind(bench.PlayerInfo));
+  return Group("BenchLineupUI",
+               Column(kSmallGap, tabs, list)
+                   .Stretch()
+                   .Padding({kSmallGap, kSmallGap})
+                   .Background(Rounded(kGlass, kPanel.radius)),
+               Panel(Rounded(kShade, kPanel.radius))
+                   .Named("BenchDeactivePanel")
+                   .Stretch()
+                   .BlocksPointer()
+                   .Hidden()
+                   .Bind(bench.BenchDeactivePanel),
+               InfoPanel("BenchInfo").Bind(bench.PlayerInfo));
 }
 
 }  // namespace screens
