@@ -25,9 +25,9 @@ constexpr float kPostLetters = 29;
 /// clear of the face, and its icon, both at most this large.
 constexpr float kFullInfoFace = 30;
 constexpr float kFullInfoIcon = 18;
-/// The middle of the badge of a card just won: at the top between the rating and the level, over the hair,
-/// where it covers neither the face nor a figure.
-constexpr engine::Vec2 kFreshBadge{77, 20};
+/// The badge of a card just won hangs from the top between the rating and the level, over the hair, where it
+/// covers neither the face nor a figure: its middle across, and its upper edge.
+constexpr engine::Vec2 kFreshBadge{77, 6};
 /// How far the touch area reaches past the card's edge: half the smallest gap between two cards.
 constexpr float kFullInfoOutside = theme::kSmallGap / 2;
 
@@ -107,9 +107,10 @@ Element Face(PlayerCardUI& card, const Measures& art) {
   const Element fresh = Row(0, Caption(tag, "NewCard"))
                             .Named("ExtraInfo")
                             .Padding({kSmallGap / 2, 0})
-                            .Height(std::max(28.0f, tag.size + 4))
+                            .Height(std::max(28.0f, tag.size + 8))
                             .Background(kBadge)
-                            .CenterAt(kTopLeft, kFreshBadge.x, -kFreshBadge.y)
+                            .Anchor(kTopLeft, kFreshBadge.x, -kFreshBadge.y)
+                            .Pivot(kTop)
                             .Hidden();
   return Group("AllObjects",
                At(Picture().Named("Picture").Mode(ImageMode::Cover), kPortraitAt.x, kPortraitAt.y,

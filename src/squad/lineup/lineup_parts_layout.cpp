@@ -12,7 +12,7 @@ using namespace theme;
 
 namespace {
 
-constexpr float kSlotCard = 110;
+constexpr float kSlotCard = 126;
 constexpr float kBenchCard = 130;
 constexpr engine::Vec2 kCourtArt{500, 560};
 /// Slot centres from the middle of the court's area, in the order of the lineup: the net is at the top.
@@ -120,7 +120,7 @@ Element Layout(CourtLineupUI& court) {
           "SwitchPlayer",
           Panel(kGlass)
               .Named("SwitchPlayerPositon")
-              .Size(kSlotCard + 20, 330)
+              .Size(kSlotCard + 14, 330)
               .CenterAt(kCenter, out.x, out.y + 80)
               .Children(
                   Row(4, Icon("icon/swap-bold", 26), Caption(kCaption, "SwitchPlayer")).Anchor(kTop, 0, -10))
