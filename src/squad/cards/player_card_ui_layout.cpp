@@ -17,8 +17,8 @@ constexpr engine::Vec2 kArt{150, 200};
 constexpr const char* kRarities[] = {"Rki", "Pro", "Str"};
 /// The portrait's place on the art.
 constexpr engine::Vec2 kPortraitAt{38, 12}, kPortraitSize{108, 127};
-/// The post badge's art is 64 by 44 with letters of 29: drawn at least this many times the least text size
-/// high, its letters are readable.
+/// The post badge's art is 64 by 44 with letters 29 high: drawn at least 44/29 of the least text size high,
+/// its letters read at that size.
 constexpr engine::Vec2 kPostArt{64, 44};
 constexpr float kPostLetters = 29;
 /// The way to the player's page: its face, drawn on the portrait's lower right corner over the shoulder and
@@ -72,6 +72,7 @@ struct Measures {
     return {kPortraitAt.x + kPortraitSize.x - radius - 2, kPortraitAt.y + kPortraitSize.y - radius + 4};
   }
 
+  /// The least text size on the canvas, in units of the art.
   float least;
   engine::Vec2 post;
   float bar;
