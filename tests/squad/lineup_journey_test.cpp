@@ -1,9 +1,12 @@
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
 #include "core/config/live_options.h"
 #include "engine/text/string_tables.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/graphics/text.h"
 #include "match_view/assistant/assistant_handler.h"
 #include "match_view/tutorial/onboarding_handler.h"
 #include "model/meta_handler.h"
@@ -13,6 +16,7 @@
 #include "shell/startup/startup_links.h"
 #include "shell/theme/theme.h"
 #include "shell/widgets/progress_bar_ui.h"
+#include "shell/widgets/tabs.h"
 #include "squad/cards/player_card_ui.h"
 #include "squad/club/game_item_ui.h"
 #include "squad/lineup/lineup_menu.h"
@@ -505,6 +509,46 @@ TEST(CardBadge, TheNewBadgeCoversNothingOfTheCard) {
       }
     }
     EXPECT_GT(badges, 7);
+    game.Quit();
+    EXPECT_THAT(game.errors, testing::IsEmpty());
+  }
+}
+
+// With a court player's panel and a bench player's open side by side, each covers its whole side (at 20:9 the
+// bench's tabs do not show around the bench's panel), and the substitution button between them covers
+// none of their controls or texts.
+TEST(LineupPanels, TheOpenPanelsCoverTheirSidesAndTheSubstitutionButtonNoneOfTheirControls) {
+  for (const int width : {1280, 1600}) {
+    SCOPED_TRACE(width);
+    drive::Driver game({.size = {.width = width, .height = 720}});
+    game.LaunchAtHome();
+    game.Tap("HomeMenu/MyTeam");
+    game.Await("LineupMenu/CourtLineupUI");
+    game.Run(1);
+    const LineupMenu& menu = *UiHandler::Instance->LineupMenu;
+    const PlayerCardUI& court = *menu.CourtLineup->CardCollection[0];
+    const auto bench = std::ranges::find_if(menu.BenchLineup->CardCollection, [&](const PlayerCardUI* card) {
+      return card->node().ActiveInHierarchy() && card->IsUnLocked && card->Player->post == court.Player->post;
+    });
+    ASSERT_NE(bench, menu.BenchLineup->CardCollection.end());
+    game.Tap(court.node());
+    game.Run(0.6f);
+    game.Tap((*bench)->node());
+    game.Run(1);
+    ASSERT_TRUE(menu.SubstitutionButton->ActiveInHierarchy());
+
+    const engine::Bounds swap = menu.SubstitutionButton->CanvasBounds();
+    for (const PlayerInfoUI* panel : {menu.CourtLineup->PlayerInfo, menu.BenchLineup->PlayerInfo}) {
+      panel->node().Visit([&](const engine::Node& part) {
+        if (!part.ActiveInHierarchy() || (!part.Get<ui::Button>() && !part.Get<ui::Text>())) return;
+        EXPECT_TRUE(part.CanvasBounds().Intersection(swap).Empty()) << part.Path();
+      });
+    }
+    const engine::Bounds cover = menu.BenchLineup->PlayerInfo->node().CanvasBounds();
+    for (const engine::Node* side : {&menu.BenchLineup->TabGroup->node(), &menu.BenchLineup->node()}) {
+      const engine::Bounds under = side->CanvasBounds();
+      EXPECT_EQ(cover.Intersection(under), under) << side->Path();
+    }
     game.Quit();
     EXPECT_THAT(game.errors, testing::IsEmpty());
   }

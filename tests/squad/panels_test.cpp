@@ -106,6 +106,43 @@ TEST_F(Panels, AFullCardShowsItsMarkerOnlyWhenAnimatedAndALockedOneIgnoresDrags)
   EXPECT_EQ(game.fakes.audio.Count("Drag") + game.fakes.audio.Count("Drop"), 0);
 }
 
+// The card is drawn from 110 units wide on the lineup's court to 210 in a pack's reveal; at every width each
+// of its texts reads at the least size on the canvas, fits its box, and nothing of it covers the portrait's
+// face.
+TEST_F(Panels, ACardsTextsReadAndItsBadgesStayOffTheFaceAtEveryWidth) {
+  constexpr float kLeast = 18;
+  for (const float width : {110.0f, 116.0f, 120.0f, 130.0f, 150.0f, 210.0f}) {
+    for (const char* id : {"P29", "P42"}) {
+      auto& card = Spawn<PlayerCardUI>(width);
+      model::PlayerPtr player = Player(id);
+      player->IsNew = true;
+      card.Init(player, false, true, true, true);
+      game.Run(0.1f);
+      ASSERT_TRUE(card.PlayerInfoMenuButton->ActiveSelf());
+      for (const ui::Text* text : card.node().GetAllInChildren<ui::Text>()) {
+        if (!text->node().ActiveInHierarchy() || text->GetText().empty()) continue;
+        const float least = std::min(text->Style().size, text->Style().min_size) * text->node().Scale().y;
+        EXPECT_GE(least + 1e-3f, kLeast) << width << " " << text->node().Path() << " " << text->GetText();
+        EXPECT_FALSE(text->Overflows()) << width << " " << text->node().Path() << " " << text->GetText();
+      }
+
+      // The post badge's art has letters 29 high in 44.
+      EXPECT_GE(card.PlayerPost->node().CanvasBounds().Size().y * 29 / 44 + 1e-3f, kLeast) << width;
+
+      const engine::Bounds portrait = card.Picture->node().CanvasBounds();
+      const engine::Bounds face{portrait.min + portrait.Size() * kPortraitFaceFrom,
+                                portrait.min + portrait.Size() * kPortraitFaceTo};
+      for (const engine::Node* part :
+           {card.PlayerInfoMenuButton->FindChild("Face"), card.ExtraInfo, &card.PlayerPost->node(),
+            &card.LevelCircle->node(), &card.OverallRating->node(), &card.Country->node()}) {
+        ASSERT_NE(part, nullptr);
+        EXPECT_TRUE(part->CanvasBounds().Intersection(face).Empty()) << width << " " << part->Path();
+      }
+      card.node().Destroy();
+    }
+  }
+}
+
 // A level that the table says needs no cards has been reached with none: the card can be levelled up.
 struct FreeLevels : test::Journey {
   FreeLevels() {

@@ -228,6 +228,11 @@ void PlayerCardUI::ShowName() const {
   } else {
     Name->SetText(engine::Literal(Player->name));
   }
+  // A small card has no room for a long name at a readable size: it keeps the family name.
+  if (!Name->Overflows()) return;
+  const std::string& full = entry ? *entry : Player->name;
+  const std::size_t space = full.find_last_of(' ');
+  if (space != std::string::npos) Name->SetText(engine::Literal(full.substr(space + 1)));
 }
 
 void PlayerCardUI::ShowCardCount(bool withAnimation) const {

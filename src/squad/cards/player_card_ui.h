@@ -127,7 +127,12 @@ class PlayerCardUI : public engine::Component {
   bool Draggable() const;
 };
 
-/// A card `width` units wide; the art is drawn for 150.
+/// Where a portrait shows the face, as fractions of the portrait's rectangle from its lower left corner: no
+/// part of the card lies over it.
+inline constexpr engine::Vec2 kPortraitFaceFrom{0.2f, 0.24f}, kPortraitFaceTo{0.8f, 0.72f};
+
+/// A card `width` units wide; the art is drawn for 150. At any width its texts are at least the least text
+/// size on the canvas.
 ui::Element Layout(PlayerCardUI& card, float width = 150);
 
 /// The card art of a rarity, as `PlayerCardUI` chooses it.

@@ -12,6 +12,8 @@ using namespace theme;
 namespace {
 
 constexpr float kCourtWidth = 640;
+/// Above the middle of the squad's area: the middle of the portraits of the two info panels.
+constexpr float kSwapHeight = 120;
 
 }  // namespace
 
@@ -26,8 +28,10 @@ Element Layout(LineupMenu& menu) {
                               .Bind(menu.AutoArrangeButton);
   const Element bar = Row(kGap, Widget<TeamInformationUI>().Bind(menu.TeamInformation), arrange, coach,
                           FeedbackButton(model::Categories::LineUp));
-  const Element substitute = TextButton("SubstitutionButton", kPrimary, "Substitute", "icon/swap-bold")
-                                 .CenterAt(kBottom, 0, 50)
+  // On the seam between the court's panel and the bench's, at the height of their portraits, where it
+  // covers neither panel's buttons.
+  const Element substitute = IconButton("SubstitutionButton", kPrimary, "icon/swap-bold")
+                                 .CenterAt(kLeft, kCourtWidth + kGap / 2, kSwapHeight)
                                  .Hidden()
                                  .OnClick(menu, &LineupMenu::SubstitutionPlayerInfo)
                                  .Bind(menu.SubstitutionButton);

@@ -12,7 +12,7 @@ using namespace theme;
 
 namespace {
 
-constexpr float kSlotCard = 110;
+constexpr float kSlotCard = 126;
 constexpr float kBenchCard = 130;
 constexpr engine::Vec2 kCourtArt{500, 560};
 /// Slot centres from the middle of the court's area, in the order of the lineup: the net is at the top.
@@ -38,6 +38,20 @@ Element Title(const std::string& name, const std::string& key, BenchLineupUI& be
       .Height(44)
       .Background(kRibbon)
       .Bind(field);
+}
+
+/// The bench and its shade have the corners of the info panel that covers them, so that none of them shows
+/// around its corners.
+BoxStyle Rounded(BoxStyle style, float radius) {
+  style.radius = radius;
+  return style;
+}
+
+/// A player's info panel over the whole of its side, whatever the screen's shape: nothing of the court or the
+/// bench shows around it, and the two panels meet where the two sides do. It waits below the screen.
+Element InfoPanel(const std::string& name) {
+  return Widget<PlayerInfoUI>().Named(name).Stretch().Do(
+      [](engine::Node& node) { node.SetLocalY(kParkedY); });
 }
 
 Element Cards(const std::string& name, engine::Node*& field) {
@@ -106,7 +120,7 @@ Element Layout(CourtLineupUI& court) {
           "SwitchPlayer",
           Panel(kGlass)
               .Named("SwitchPlayerPositon")
-              .Size(kSlotCard + 20, 330)
+              .Size(kSlotCard + 14, 330)
               .CenterAt(kCenter, out.x, out.y + 80)
               .Children(
                   Row(4, Icon("icon/swap-bold", 26), Caption(kCaption, "SwitchPlayer")).Anchor(kTop, 0, -10))
@@ -118,9 +132,8 @@ Element Layout(CourtLineupUI& court) {
                           .Size(kCourtArt.x, kCourtArt.y)
                           .CenterAt(kCenter, -70, 0)
                           .Bind(court.CourtImage);
-  return Group(
-      "CourtLineupUI", art, marker, Group("Court").Stretch().Children(slots).Bind(court.Court),
-      Widget<PlayerInfoUI>().Named("CourtInfo").CenterAt(kCenter, 0, kParkedY).Bind(court.PlayerInfo));
+  return Group("CourtLineupUI", art, marker, Group("Court").Stretch().Children(slots).Bind(court.Court),
+               InfoPanel("CourtInfo").Bind(court.PlayerInfo));
 }
 
 Element Layout(BenchLineupUI& bench) {
@@ -157,16 +170,18 @@ Element Layout(BenchLineupUI& bench) {
           .Children(Element().Named("ScrollUp").Anchor(kTopLeft, 0, -60).Bind(bench.ScrollUp),
                     Element().Named("ScrollDown").Anchor(kBottomLeft, 0, 60).Bind(bench.ScrollDown))
           .Bind(bench.Bench);
-  return Group(
-      "BenchLineupUI",
-      Column(kSmallGap, tabs, list).Stretch().Padding({kSmallGap, kSmallGap}).Background(kGlass),
-      Panel(kShade)
-          .Named("BenchDeactivePanel")
-          .Stretch()
-          .BlocksPointer()
-          .Hidden()
-          .Bind(bench.BenchDeactivePanel),
-      Widget<PlayerInfoUI>().Named("BenchInfo").CenterAt(kCenter, 0, kParkedY).Bind(bench.PlayerInfo));
+  return Group("BenchLineupUI",
+               Column(kSmallGap, tabs, list)
+                   .Stretch()
+                   .Padding({kSmallGap, kSmallGap})
+                   .Background(Rounded(kGlass, kPanel.radius)),
+               Panel(Rounded(kShade, kPanel.radius))
+                   .Named("BenchDeactivePanel")
+                   .Stretch()
+                   .BlocksPointer()
+                   .Hidden()
+                   .Bind(bench.BenchDeactivePanel),
+               InfoPanel("BenchInfo").Bind(bench.PlayerInfo));
 }
 
 }  // namespace screens
