@@ -93,7 +93,7 @@ Element StartButton(HomeMenu& home) {
 Element DailyLeague(HomeMenu& home) {
   return Row(kSmallGap, Icon("leagues/DailyGold", 76),
              Column(2, Caption(kSubheading, "DailyLeague"),
-                    Pill("icon/timer-fill").Named("LeagueTimer").Bind(home.LeagueTimer)))
+                    Pill("icon/timer-fill", kCountdown).Named("LeagueTimer").Bind(home.LeagueTimer)))
       .Named("LeagueButton")
       .Padding({kSmallGap, kSmallGap, kGap, 12})
       .Height(96)
