@@ -151,7 +151,7 @@ Element Layout(HomeMenu& home) {
                DailyLeague(home), right,
                IconButton("Story", StoryFace(), "menu/Story")
                    .Size(84)
-                   .Anchor(kTopLeft, kMargin + 250, -kTopBarHeight - 14)
+                   .Anchor(kTopLeft, kMargin + 262, -kTopBarHeight - 14)
                    .Hidden()
                    .Bind(home.StoryButton),
                StartButton(home), TestPanel(home), Widget<LeftSidebarUI>().Bind(home.LeftSidebar))
