@@ -172,6 +172,19 @@ TEST_F(HudJourney, ASkillGaugeOfNoSizeIsFull) {
   EXPECT_TRUE(label.ico->ActiveSelf());
 }
 
+// Far labels are smaller, but their names never under the least size.
+TEST_F(HudJourney, FarLabelsShrinkNoFurtherThanTheirNamesLeastSize) {
+  game.Run(1);
+  float smallest_scale = 1;
+  for (const screens::CriticalShoot* label : screens::HUDControl::Instance->PlayerTopHeadCollections) {
+    if (!label->node().ActiveInHierarchy()) continue;
+    const float scale = label->node().LocalScale().y;
+    smallest_scale = std::min(smallest_scale, scale);
+    EXPECT_GE(label->txt->DrawnSize() * scale, label->txt->Style().min_size - 0.01f) << label->txt->GetText();
+  }
+  EXPECT_LT(smallest_scale, 1);
+}
+
 TEST_F(HudJourney, LabelsComeBackLateAndNotAfterTheirScene) {
   screens::HUDControl& hud = *screens::HUDControl::Instance;
   hud.changePlayerTopHeadActivation(false);

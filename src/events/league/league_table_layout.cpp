@@ -137,7 +137,7 @@ Element Layout(LeaguePopupUI& popup) {
 Element Layout(BoosterLabel& label) {
   return Row(kSmallGap, Picture().Named("Icon").Size(44).Bind(label.ico),
              Column(0, Label(kBodyStrong).Named("Name").Bind(label.nam),
-                    Label(kCaption).Named("Timer").Bind(label.timer)))
+                    Label(kCountdown).Named("Timer").Bind(label.timer)))
       .Named("BoosterLabel")
       .Padding({kGap, 6})
       .Background(kGlass)

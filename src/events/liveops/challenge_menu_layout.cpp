@@ -30,7 +30,7 @@ constexpr float kLeaguePrizeIcon = 30;
 
 Element Countdown(ChallengeLeaderBoardBoxUI& box) {
   return Row(kSmallGap, Icon("icon/timer-fill", 28), Label(kCaption).Named("TimerText").Bind(box.TimerText),
-             Label(kTag).Named("Timer").Bind(box.Timer))
+             Label(kCountdown).Named("Timer").Bind(box.Timer))
       .Named("Countdown")
       .Padding({kGap, 6})
       .Background(kPill);

@@ -15,7 +15,7 @@ constexpr float kRowHeight = 92;
 Element HomeSlot(ChallengeUI& button) {
   const Element timer = Row(4, Label(kCaption).Named("Info").Bind(button.Info),
                             Icon("icon/timer-fill", 20).Named("Clock").Bind(button.Clock),
-                            Label(kTag).Named("Timer").Bind(button.Timer));
+                            Label(kCountdown).Named("Timer").Bind(button.Timer));
   const Element texts = Column(0, Label(kTag).Named("Title").Bind(button.Title), timer)
                             .Named("Texts")
                             .Padding({10, 2})

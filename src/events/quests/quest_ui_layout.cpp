@@ -57,7 +57,7 @@ Element Layout(QuestConditionUI& row) {
 }
 
 Element Layout(QuestUI& day) {
-  const Element timer = Row(0, Pill("icon/timer-fill").Named("Timer").Bind(day.Timer))
+  const Element timer = Row(0, Pill("icon/timer-fill", kCountdown).Named("Timer").Bind(day.Timer))
                             .Named("TimerHolder")
                             .Justify(Alignment::Start)
                             .FillWidth()
@@ -86,7 +86,7 @@ Element Layout(ChallengeQuestBoxUI& box) {
                            .Bind(box.QuestCollection);
   return Column(kSmallGap,
                 Row(kSmallGap, Caption(kSubheading, "RemainingTime"),
-                    Pill("icon/timer-fill").Named("Timer").Bind(box.Timer))
+                    Pill("icon/timer-fill", kCountdown).Named("Timer").Bind(box.Timer))
                     .Named("Time"),
                 Group("List", ScrollColumn(days).Named("Scroll").Stretch().Clip()).Fill())
       .Named("ChallengeQuestBoxUI")

@@ -154,11 +154,12 @@ Element Layout(CriticalShoot& label) {
           .Size(kGaugeWidth, kGaugeHeight)
           .Bind(label.Gauge)
           .Children(Panel(kBlueBar).Named("Fill").Stretch({2}).Filled(FillOrigin::Left).Bind(label.fill));
-  return Column(2,
-                Row(4, Label(kCaptionStrong).Named("Name").Bind(label.txt),
-                    Icon("controls/Critical", 26).Named("Ready").Hidden().Bind(label.ico)),
-                gauge,
-                Label(kTag).Named("Point").Tint(kGold).Opacity(1).CenterAt(kTop, 0, 10).Bind(label.Point))
+  return Column(
+             2,
+             Row(4, Label(kBodyStrong).Named("Name").Bind(label.txt),
+                 Icon("controls/Critical", 26).Named("Ready").Hidden().Bind(label.ico)),
+             gauge,
+             Label(kSubheading).Named("Point").Tint(kGold).Opacity(1).CenterAt(kTop, 0, 10).Bind(label.Point))
       .Named("CriticalShoot")
       .Padding({kSmallGap, 2})
       .Background(kPill)

@@ -20,9 +20,8 @@ namespace {
 constexpr float kRefreshSeconds = 0.25f;
 constexpr float kPointRise = 30;
 constexpr float kPointSize = 30;
-// Full size up to this far from the camera, then smaller down to the least scale.
+// Full size up to this far from the camera, then smaller, until the name is at its least size.
 constexpr float kFullSizeDepth = 11;
-constexpr float kLeastScale = 0.62f;
 // Far labels are a little see-through, so the near side reads first.
 constexpr float kFarDepth = 20;
 constexpr float kFarOpacity = 0.8f;
@@ -98,7 +97,9 @@ void CriticalShoot::updatePos() {
   const engine::Vec3 point = GamePlayCamera::Instance->cam->WorldToScreenPoint(Target->Position() + offse);
   node().SetLocalPosition({point.x, point.y, 0});
   depth_ = std::max(point.z, 0.0f);
-  node().SetLocalScale(depth_ > 0 ? std::clamp(kFullSizeDepth / depth_, kLeastScale, 1.0f) : 1);
+  const ui::TextStyle& name = txt->Style();
+  const float least = std::min(1.0f, name.min_size / name.size);
+  node().SetLocalScale(depth_ > 0 ? std::clamp(kFullSizeDepth / depth_, least, 1.0f) : 1);
 }
 
 void PlaceLabels(std::span<CriticalShoot* const> labels, std::span<const engine::Bounds> keep_clear,

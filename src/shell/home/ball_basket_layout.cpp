@@ -26,7 +26,7 @@ Element Layout(BallBasketUI& widget) {
   const Element pack = Group("Pack", Picture().Named("PackImage").Stretch().Bind(widget.PackImage))
                            .Size(kPackSide)
                            .Bind(widget.Pack);
-  const Element booster = Pill("boosters/UnlimitBasket", kTag)
+  const Element booster = Pill("boosters/UnlimitBasket", kCountdown)
                               .Named("Booster")
                               .CenterAt(kTop, 0, 4)
                               .Hidden()

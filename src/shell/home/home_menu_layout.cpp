@@ -93,7 +93,7 @@ Element StartButton(HomeMenu& home) {
 Element DailyLeague(HomeMenu& home) {
   return Row(kSmallGap, Icon("leagues/DailyGold", 76),
              Column(2, Caption(kSubheading, "DailyLeague"),
-                    Pill("icon/timer-fill").Named("LeagueTimer").Bind(home.LeagueTimer)))
+                    Pill("icon/timer-fill", kCountdown).Named("LeagueTimer").Bind(home.LeagueTimer)))
       .Named("LeagueButton")
       .Padding({kSmallGap, kSmallGap, kGap, 12})
       .Height(96)
@@ -151,7 +151,7 @@ Element Layout(HomeMenu& home) {
                DailyLeague(home), right,
                IconButton("Story", StoryFace(), "menu/Story")
                    .Size(84)
-                   .Anchor(kTopLeft, kMargin + 250, -kTopBarHeight - 14)
+                   .Anchor(kTopLeft, kMargin + 262, -kTopBarHeight - 14)
                    .Hidden()
                    .Bind(home.StoryButton),
                StartButton(home), TestPanel(home), Widget<LeftSidebarUI>().Bind(home.LeftSidebar))

@@ -17,7 +17,7 @@ Element Layout(OfferUI& banner) {
                                Picture().Named("Pack").Size(kPicture).Bind(banner.Pack));
   return Column(4, Label(kSubheading).Named("Name").Bind(banner.Name),
                 Group("Show", Rays(200).Opacity(0.5f), pictures).Size(kWidth - 24, kPicture),
-                Pill("icon/timer-fill").Named("Timer").Bind(banner.Timer))
+                Pill("icon/timer-fill", kCountdown).Named("Timer").Bind(banner.Timer))
       .Named("OfferUI")
       .Padding({12, 10, 12, 16})
       .Width(kWidth)

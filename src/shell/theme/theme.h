@@ -61,6 +61,8 @@ inline constexpr TextStyle kTitle = Display(40);
 inline constexpr TextStyle kHeading = Display(30);
 inline constexpr TextStyle kSubheading = Display(24);
 inline constexpr TextStyle kTag = Display(20);
+/// A time left, whose unit letters are drawn at four fifths: those stay at the least size.
+inline constexpr TextStyle kCountdown = Display(23);
 inline constexpr TextStyle kBigNumber = Display(48, kGold);
 /// The points of the set in play, read from across the room.
 inline constexpr TextStyle kScore = Display(68, kGold);

@@ -52,7 +52,8 @@ Element Layout(ShopItemUI& card, ShopSku sku) {
       Column(kSmallGap, Label(kSubheading).Named("Title").Bind(card.Title),
              Picture().Size(kPicture).Named("ItemPicture").Bind(card.ItemPicture),
              Amount(CurrencySprite(sku)).Named("Earn").Bind(card.EarnRow).Bind(card.Earn),
-             Pill("icon/timer-fill").Named("Timer").Bind(card.Timer).Bind(card.TimerText), Spacer(),
+             Pill("icon/timer-fill", kCountdown).Named("Timer").Bind(card.Timer).Bind(card.TimerText),
+             Spacer(),
              ButtonFace("Buy", kPrimary)
                  .Justify(Alignment::Center)
                  .Children(Label(kNumber).Named("Price").Bind(card.Price))

@@ -112,16 +112,36 @@ const Text::Typeset& Text::Fitted() const {
   Typeset& typeset = Shaped();
   const Vec2 box = node().Size();
   if (std::exchange(typeset.box, box) == box) return typeset;
-  for (typeset.size = style_.size;; typeset.size = std::max(typeset.size - 1, style_.min_size)) {
+  // The least size holds for the smallest letter, one that a <size> tag makes smaller included.
+  float smallest_scale = 1;
+  for (const Glyph& glyph : typeset.shaped.Glyphs()) {
+    if (!glyph.blank && glyph.font) smallest_scale = std::min(smallest_scale, glyph.scale);
+  }
+  const float least = std::min(style_.size, style_.min_size / smallest_scale);
+  for (typeset.size = style_.size;; typeset.size = std::max(typeset.size - 1, least)) {
     typeset.lines = wrap_ ? typeset.shaped.Lines((box.x + kSlack) / typeset.size) : typeset.shaped.Lines();
     const Vec2 ink =
         (Extent(typeset.lines, style_.line_height) - Vec2(0, style_.line_height - kInkHeight)) * typeset.size;
     typeset.overflows = !text_.empty() && (ink.x > box.x + kSlack || ink.y > box.y + kSlack);
-    if (!typeset.overflows || typeset.size <= style_.min_size) return typeset;
+    if (!typeset.overflows || typeset.size <= least) return typeset;
   }
 }
 
 bool Text::Overflows() const { return Fitted().overflows; }
+
+float Text::DrawnSize() const {
+  const Typeset& typeset = Fitted();
+  float smallest = 0;
+  for (const TextLine& line : typeset.lines) {
+    for (const std::size_t index : line.glyphs) {
+      const Glyph& glyph = typeset.shaped.Glyphs()[index];
+      if (glyph.blank || !glyph.font) continue;
+      const float em = typeset.size * glyph.scale;
+      smallest = smallest == 0 ? em : std::min(smallest, em);
+    }
+  }
+  return smallest;
+}
 
 bool Text::HasMissingGlyphs() const { return Shaped().shaped.MissingGlyphs() > 0; }
 

@@ -1,4 +1,5 @@
-/// Shaped, rich text in a rectangle. What does not fit is made smaller, down to the style's least size.
+/// Shaped, rich text in a rectangle. What does not fit is made smaller, until its smallest letter, one a
+/// <size> tag makes smaller included, is at the style's least size.
 #pragma once
 
 #include <memory>
@@ -55,6 +56,9 @@ class Text : public Graphic {
 
   /// Still too large for its rectangle at the least size.
   bool Overflows() const;
+  /// The em of its smallest letter as drawn, in its node's units: after shrinking to fit and <size> tags.
+  /// Zero when it draws no letter.
+  float DrawnSize() const;
   bool HasMissingGlyphs() const;
   bool IsLiteral() const { return literal_; }
   bool RightToLeft() const;
