@@ -83,6 +83,11 @@ Element TextButton(std::string name, const BoxStyle& style, const std::string& k
   return (icon.empty() ? face : face.Children(Icon(icon, kButtonIcon))).Children(Caption(kHeading, key));
 }
 
+Element TextButtonToLeft(std::string name, const BoxStyle& style, const std::string& key,
+                         const std::string& icon) {
+  return ButtonFace(std::move(name), style).Children(Caption(kHeading, key), Icon(icon, kButtonIcon));
+}
+
 Element IconButton(std::string name, const BoxStyle& style, const std::string& icon) {
   return ButtonFace(std::move(name), style)
       .Padding({0, 0, 0, style.bevel})

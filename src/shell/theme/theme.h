@@ -21,6 +21,12 @@ inline constexpr float kButtonWidth = 232;
 inline constexpr float kTopBarHeight = 96;
 inline constexpr float kRound = 1000;
 
+// Direction. Rows, tracks and bars run from the right, where a Persian reader starts: a bar fills from its
+// right edge, and a mark at a share of a track stands that far in from the right.
+inline constexpr ui::FillOrigin kReadingStart = ui::FillOrigin::Right;
+/// The horizontal anchor, from the track's left edge, of a mark at `share` of the way along.
+constexpr float AlongTrack(float share) { return 1 - share; }
+
 // Colours.
 inline constexpr Color kInk = Color::Hex(0x071233);
 inline constexpr Color kNavy = Color::Hex(0x0B1B45);
