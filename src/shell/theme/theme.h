@@ -176,6 +176,8 @@ inline constexpr BoxStyle kDanger = Key(Color::Hex(0xFF7468), Color::Hex(0xDB2A3
 /// For what costs gems or a video.
 inline constexpr BoxStyle kSpecial = Key(Color::Hex(0xC381FF), Color::Hex(0x7A36E0), Color::Hex(0x441A8C));
 inline constexpr BoxStyle kQuiet = Key(Color::Hex(0x2C4C9A), Color::Hex(0x1A3178), Color::Hex(0x0B1A4C));
+/// The main action's key on a card of `card`'s style: gold, or green where the card is gold itself.
+constexpr const BoxStyle& KeyOn(const BoxStyle& card) { return &card == &kGoldCard ? kConfirm : kPrimary; }
 inline constexpr BoxStyle kTabOn = kRibbon;
 inline constexpr BoxStyle kTabOff = kQuiet;
 

@@ -55,7 +55,7 @@ Element Layout(ShopItemUI& card, ShopSku sku) {
              Picture().Size(kPicture).Named("ItemPicture").Bind(card.ItemPicture),
              Amount(CurrencySprite(sku)).Named("Earn").Bind(card.EarnRow).Bind(card.Earn),
              Pill("icon/timer-fill").Named("Timer").Bind(card.Timer).Bind(card.TimerText), Spacer(),
-             ButtonFace("Buy", kPrimary)
+             ButtonFace("Buy", KeyOn(CardStyle(sku)))
                  .Justify(Alignment::Center)
                  .Children(Label(kNumber).Named("Price").Bind(card.Price))
                  .Width(kCardWidth - 2 * kGap)
