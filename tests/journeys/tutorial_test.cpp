@@ -12,6 +12,7 @@
 #include "model/profile/profile_handler.h"
 #include "platform/device.h"
 #include "shell/home/collect/collection_controller.h"
+#include "shell/home/counting.h"
 #include "squad/cards/player_card_ui.h"
 #include "tests/journeys/match_player.h"
 #include "tests/support/journey.h"
@@ -504,7 +505,7 @@ TEST_F(MatchEnd, AnAdThatRewardsAfterCollectDoublesNothing) {
   EXPECT_FALSE(match::MatchHandler::Instance->DoubleCoin);
   EXPECT_EQ(screen().Forecast().coin, single.coin);
   EXPECT_EQ(screen().Coin->GetText(), "+" + std::to_string(single.coin));
-  EXPECT_EQ(screen().Header.Coin->GetText(), std::to_string(before.coin + single.coin));
+  EXPECT_EQ(screen().Header.Coin->GetText(), screens::Grouped(before.coin + single.coin));
   game.Tap("MatchEndUI/BackBtn");
   game.RunUntil([] { return match::GameHandler::ins == nullptr; }, "the menu");
   game.Run(1);

@@ -31,9 +31,11 @@ Element Header(MatchEndHeader& header) {
                            .Named("BallCounter")
                            .Padding({kGap, 5, 10, 5})
                            .Background(kPill);
-  return Row(kGap, Counter("CoinCounter", "currency/Coin", header.Coin),
-             Counter("CupCounter", "currency/Cup", header.Cup),
-             Counter("PointCounter", "currency/Point", header.Point), ball)
+  // In the home screen's order, from the right.
+  return Row(kGap, ball, Counter("CupCounter", "currency/Cup", header.Cup),
+             Counter("PointCounter", "currency/Point", header.Point),
+             Counter("GemCounter", "currency/Gem", header.Gem),
+             Counter("CoinCounter", "currency/Coin", header.Coin))
       .Named("Header")
       .Anchor(kTop, 0, -kGap);
 }
@@ -135,9 +137,10 @@ Element Layout(MatchEndUI& screen) {
           Side("Away", screen.TeamLogoAway, screen.TeamNameAway, BestPlayer("PlayerAway", screen.PlayerAway)))
           .Named("Board")
           .Align(Alignment::Start)
-          .Padding({kWideGap, kWideGap})
+          .Padding({kWideGap, kGap})
           .Background(kPanel)
-          .Anchor(kCenter, 0, -34);
+          // Between the header and the challenge's box in the lower corner, clear of both at 16:9.
+          .Anchor(kCenter, 0, 4);
   return Layer("MatchEndUI", Panel(kShade).Named("Shade").Stretch().BlocksPointer(), Header(screen.Header),
                board,
                Widget<ChallengeUI>(ChallengeUIForm::EndMatchBox)
