@@ -8,6 +8,7 @@
 #include "shell/home/home_menu.h"
 #include "shell/home/offer_ui.h"
 #include "shell/popups/msg_box.h"
+#include "shell/widgets/tabs.h"
 #include "squad/club/club_menu.h"
 #include "squad/club/game_item_ui.h"
 #include "squad/packs/pack_popup_ui.h"

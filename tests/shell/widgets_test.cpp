@@ -87,7 +87,8 @@ TEST_F(Widgets, AProgressCounterCountsOnlyFromAPlainNumber) {
   const engine::Bounds fill = bar.FillAmount->node().CanvasBounds();
   const engine::Bounds icon = bar.Icon->CanvasBounds();
   EXPECT_EQ(bar.FillAmount->fill_origin, ui::FillOrigin::Right);
-  EXPECT_NEAR((icon.min.x + icon.max.x) / 2, fill.max.x - 0.8f * (fill.max.x - fill.min.x), 4);
+  const float pivot = icon.min.x + bar.Icon->frame().pivot.x * (icon.max.x - icon.min.x);
+  EXPECT_NEAR(pivot, fill.max.x - 0.8f * (fill.max.x - fill.min.x), 4);
 
   bar.SetAmount(0, 10, 2, true);
   EXPECT_EQ(bar.AmountText->GetText(), "2/10");
