@@ -428,9 +428,10 @@ struct MatchEnd : test::Journey {
     game.Await("MatchEndUI/BackBtn");
     game.Run(3);
     const screens::MatchEndHeader& header = screen().Header;
-    const Held shown{std::stoi(header.Coin->GetText()) - before.coin,
-                     std::stoi(header.Cup->GetText()) - before.cup,
-                     std::stoi(header.Point->GetText()) - before.point, screen().Forecast().ball};
+    const Held shown{screens::NumberBeforeSlash(header.Coin->GetText()) - before.coin,
+                     screens::NumberBeforeSlash(header.Cup->GetText()) - before.cup,
+                     screens::NumberBeforeSlash(header.Point->GetText()) - before.point,
+                     screen().Forecast().ball};
     game.Tap("MatchEndUI/BackBtn");
     game.RunUntil([] { return match::GameHandler::ins == nullptr; }, "the menu");
     game.Run(1);
