@@ -193,11 +193,13 @@ TEST_F(CanvasTest, TwoFingersHoldTwoNamedButtons) {
 }
 
 TEST_F(CanvasTest, AFieldEditsAtItsCaretAndMasksWhatItShows) {
-  Node& node = Show(Group("Field", Label({}).Stretch().Children(Element()), Label({})).Size(300, 60));
+  Node& node =
+      Show(Group("Field", Label({}).Stretch().Children(Element()), Label({}), Label({})).Size(300, 60));
   auto& field = node.Add<InputField>();
   field.label = node.Child(0).Get<Text>();
   field.caret = &node.Child(0).Child(0);
   field.placeholder = node.Child(1).Get<Text>();
+  field.filled_label = node.Child(2).Get<Text>();
   field.max_length = 5;
 
   Send({.type = Type::Text, .text = "unfocused"});
@@ -211,6 +213,10 @@ TEST_F(CanvasTest, AFieldEditsAtItsCaretAndMasksWhatItShows) {
   field.masked = true;
   field.SetText("abc");
   EXPECT_EQ(field.label->GetText(), "•••");
+  // A filled field still says what it holds; an empty one says it with its placeholder.
+  EXPECT_TRUE(field.filled_label->ActiveSelf() && !field.placeholder->ActiveSelf());
+  field.SetText("");
+  EXPECT_TRUE(!field.filled_label->ActiveSelf() && field.placeholder->ActiveSelf());
 }
 
 }  // namespace

@@ -234,7 +234,8 @@ TEST_F(LiveOps, ARefillHidesWhatTheLastEventLeftAndPlacesPointPrizesOnTheBar) {
   ChallengePointPrizeBoxUI& box = *Menu().ChallengePointPrizeBox;
   ASSERT_GE(box.Items.size(), 5U);
   for (std::size_t i = 3; i < box.Items.size(); ++i) EXPECT_FALSE(box.Items[i]->node().ActiveSelf()) << i;
-  const std::vector<float> places{0.2f, 0.5f, 1.0f};
+  // Measured from the right, where the bar starts: 20 %, 50 % and 100 % of the way along.
+  const std::vector<float> places{0.8f, 0.5f, 0.0f};
   for (std::size_t i = 0; i < 3; ++i) {
     EXPECT_FLOAT_EQ(box.Items[i]->node().frame().anchor_min.x, places[i]);
     EXPECT_FLOAT_EQ(box.SlicerMarks[i]->node().frame().anchor_max.x, places[i]);
@@ -248,7 +249,7 @@ TEST_F(LiveOps, ARefillHidesWhatTheLastEventLeftAndPlacesPointPrizesOnTheBar) {
   // No prize with a point: the bar has no length and nothing breaks.
   Menu().Init(Event(Once("zero", now - 100, now + 9000, 0, points({0, 0}))), nullptr);
   EXPECT_EQ(box.maxPoint, 0);
-  EXPECT_FLOAT_EQ(box.Items[0]->node().frame().anchor_min.x, 1.0f);
+  EXPECT_FLOAT_EQ(box.Items[0]->node().frame().anchor_min.x, 0.0f) << "at the bar's far end";
 
   // Rank prizes 1, 2 and 5 fill their slots; rank 6 and the last event's 3 and 4 are not shown.
   const ChallengePtr ranks = Event(Once(

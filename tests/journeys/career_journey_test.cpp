@@ -13,6 +13,7 @@
 #include "model/profile/profile_handler.h"
 #include "shell/controller/ui_handler.h"
 #include "shell/home/collect/collection_controller.h"
+#include "shell/home/counting.h"
 #include "shell/home/header_ui.h"
 #include "squad/packs/pack_info_popup_ui.h"
 #include "tests/support/journey.h"
@@ -223,7 +224,12 @@ TEST_F(Journey, RoadShowsTakenClaimableAndLockedSteps) {
     EXPECT_EQ(view.Claimable(), expected[i].claimable);
     EXPECT_EQ(view.Disable->ActiveSelf(), !expected[i].claimable);
     EXPECT_EQ(view.Lock->ActiveSelf(), expected[i].locked);
+    // The node says the state, and a locked step covers its dead button with what it needs.
+    EXPECT_EQ(view.TakenMark->ActiveSelf(), expected[i].taken);
+    EXPECT_EQ(view.ReadyMark->ActiveSelf(), !expected[i].taken && !expected[i].locked);
+    EXPECT_EQ(view.LockPlate->ActiveSelf(), expected[i].locked);
   }
+  EXPECT_NE(Career().Steps.at(2)->LockText->GetText().find(screens::Grouped(600)), std::string::npos);
   EXPECT_FLOAT_EQ(Career().Steps.at(1)->Line->fill, 0.5f);
   EXPECT_FALSE(Career().Steps.at(2)->LineHolder->ActiveSelf()) << "the last step has no road after it";
   EXPECT_TRUE(Career().Steps.at(2)->Pack1->node().ActiveSelf());

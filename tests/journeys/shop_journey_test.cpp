@@ -8,6 +8,7 @@
 #include "shell/home/home_menu.h"
 #include "shell/home/offer_ui.h"
 #include "shell/popups/msg_box.h"
+#include "shell/widgets/tabs.h"
 #include "squad/club/club_menu.h"
 #include "squad/club/game_item_ui.h"
 #include "squad/packs/pack_popup_ui.h"
@@ -326,6 +327,11 @@ TEST_F(ShopJourney, EachTabBringsItsSectionIntoView) {
     return heading.min.x >= view.min.x - 1 && heading.max.x <= view.max.x + 1;
   };
   ASSERT_TRUE(in_view(menu.GemPosition));
+  const auto marked = [&](std::size_t section) {
+    return menu.TabGroup->TabCollection.at(section)->Selected();
+  };
+  EXPECT_TRUE(marked(2)) << "the counter's jump marks the gems' tab";
+  EXPECT_FALSE(marked(0));
   const std::pair<const char*, const engine::Node*> tabs[] = {{"Offer", menu.OfferPosition},
                                                               {"Booster", menu.BoosterPosition},
                                                               {"Bundle", menu.BundlePosition},
@@ -337,6 +343,13 @@ TEST_F(ShopJourney, EachTabBringsItsSectionIntoView) {
     game.Tap(std::string("ShopMenu/TabGroup/") + tab);
     game.Run(1);
     EXPECT_TRUE(in_view(section));
+    // No card is cut at the view's right edge, the strip's end included.
+    const auto view = menu.View->node().CanvasBounds();
+    for (const ShopItemUI* card : menu.ShopItemCollection) {
+      if (!card->ActiveSelf()) continue;
+      const auto edge = card->node().CanvasBounds();
+      EXPECT_FALSE(edge.min.x < view.max.x - 1 && edge.max.x > view.max.x + 1) << card->node().Name();
+    }
   }
 }
 

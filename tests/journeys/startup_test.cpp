@@ -1,9 +1,11 @@
 #include "core/config/live_options.h"
 #include "core/http/new_folder.h"
 #include "engine/scene/world.h"
+#include "engine/ui/graphics/text.h"
 #include "shell/controller/popup_handler.h"
 #include "shell/controller/ui_handler.h"
 #include "shell/popups/msg_box.h"
+#include "shell/startup/update_popup_ui.h"
 #include "tests/support/journey.h"
 
 namespace {
@@ -114,15 +116,19 @@ TEST_F(StartUp, AForcedUpdateStopsAtAPopupThatCannotBeClosed) {
   game.Launch();
   game.Await("UpdatePopupUI");
   EXPECT_FALSE(game.Shows("UpdatePopupUI/Close"));
+  EXPECT_TRUE(game.Shows("UpdatePopupUI/Shade")) << "what is under it cannot be reached";
   game.Tap("UpdatePopupUI/Update");
   game.Run(8);
   EXPECT_TRUE(game.Shows("UpdatePopupUI"));
   EXPECT_TRUE(game.Shows("SplashMenu"));
   EXPECT_NE(CurrentMenu(), MenuNameEnum::Home);
 
-  // Between the oldest allowed and the newest, the popup may be closed and the game goes on under it.
-  game.fakes.info.version = "1.4";
+  // Between the oldest allowed and the newest, the popup may be closed and the game goes on under it. It
+  // names the version as the application does, as the settings show it: "1.40", not the number's "1.4".
+  game.fakes.info.version = "1.40";
   game.Launch();
+  game.Await("UpdatePopupUI");
+  EXPECT_THAT(screens::PopupHandler::Instance->UpdatePopup->CurrentVersion->GetText(), HasSubstr("1.40"));
   game.Tap("UpdatePopupUI/Close");
   game.AwaitGone("SplashMenu");
   EXPECT_EQ(CurrentMenu(), MenuNameEnum::Home);

@@ -12,6 +12,7 @@
 #include "model/profile/profile_handler.h"
 #include "platform/device.h"
 #include "shell/home/collect/collection_controller.h"
+#include "shell/home/counting.h"
 #include "squad/cards/player_card_ui.h"
 #include "tests/journeys/match_player.h"
 #include "tests/support/journey.h"
@@ -427,9 +428,10 @@ struct MatchEnd : test::Journey {
     game.Await("MatchEndUI/BackBtn");
     game.Run(3);
     const screens::MatchEndHeader& header = screen().Header;
-    const Held shown{std::stoi(header.Coin->GetText()) - before.coin,
-                     std::stoi(header.Cup->GetText()) - before.cup,
-                     std::stoi(header.Point->GetText()) - before.point, screen().Forecast().ball};
+    const Held shown{screens::NumberBeforeSlash(header.Coin->GetText()) - before.coin,
+                     screens::NumberBeforeSlash(header.Cup->GetText()) - before.cup,
+                     screens::NumberBeforeSlash(header.Point->GetText()) - before.point,
+                     screen().Forecast().ball};
     game.Tap("MatchEndUI/BackBtn");
     game.RunUntil([] { return match::GameHandler::ins == nullptr; }, "the menu");
     game.Run(1);
@@ -504,7 +506,7 @@ TEST_F(MatchEnd, AnAdThatRewardsAfterCollectDoublesNothing) {
   EXPECT_FALSE(match::MatchHandler::Instance->DoubleCoin);
   EXPECT_EQ(screen().Forecast().coin, single.coin);
   EXPECT_EQ(screen().Coin->GetText(), "+" + std::to_string(single.coin));
-  EXPECT_EQ(screen().Header.Coin->GetText(), std::to_string(before.coin + single.coin));
+  EXPECT_EQ(screen().Header.Coin->GetText(), screens::Grouped(before.coin + single.coin));
   game.Tap("MatchEndUI/BackBtn");
   game.RunUntil([] { return match::GameHandler::ins == nullptr; }, "the menu");
   game.Run(1);

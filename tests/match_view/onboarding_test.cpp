@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/util/extention.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
 #include "events/league/league_table.h"
 #include "match/game/game_handler.h"
@@ -278,12 +279,17 @@ TEST_F(Guide, TheAnalysisPopupPagesThroughItsNotesWithoutWrapping) {
   EXPECT_EQ(game.fakes.analytics.Count("AssistantAnalysor:" +
                                        AssistantAnalysor::NoteName(popup.allCorn[popup.index])),
             1);
+  const auto live = [&](engine::Node* button) { return button->Get<ui::Button>()->interactable; };
   for (int i = 0; i < 5; ++i) game.Tap("AssistantAnalysor/Back");
   EXPECT_EQ(popup.index, 0);
   EXPECT_TRUE(says("LowChansePassForMB"));
+  EXPECT_FALSE(live(popup.BackBtn)) << "nothing before the first note";
+  EXPECT_TRUE(live(popup.NextBtn));
   for (int i = 0; i < 5; ++i) game.Tap("AssistantAnalysor/Next");
   EXPECT_EQ(popup.index, 3);
   EXPECT_TRUE(says("NoWayResiveCritical"));
+  EXPECT_TRUE(live(popup.BackBtn));
+  EXPECT_FALSE(live(popup.NextBtn)) << "nothing after the last note";
   popup.Close();
   game.AwaitGone("AssistantAnalysor");
 

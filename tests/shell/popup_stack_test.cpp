@@ -46,6 +46,26 @@ TEST_F(Popups, TheDimFollowsTheTopOfTheStack) {
   EXPECT_FALSE(menus().Dim->ActiveSelf());
 }
 
+// Only the top popup shows its close button; a close that its popup had put away stays away.
+TEST_F(Popups, OnlyTheTopOfTheStackShowsItsCloseButton) {
+  Node& lower = menus().PopupLayer->AddChild("Lower", false);
+  Node& lower_close = lower.AddChild("Close");
+  Node& upper = menus().PopupLayer->AddChild("Upper", false);
+  Node& upper_close = upper.AddChild("Close");
+  Node& forced = menus().PopupLayer->AddChild("Forced", false);
+  Node& forced_close = forced.AddChild("Close", false);
+  menus().ShowPopup(forced);
+  menus().ShowPopup(lower);
+  menus().ShowPopup(upper);
+  EXPECT_TRUE(upper_close.ActiveSelf());
+  EXPECT_FALSE(lower_close.ActiveSelf());
+  menus().HidePopup(upper);
+  EXPECT_TRUE(lower_close.ActiveSelf());
+  menus().HidePopup(lower);
+  EXPECT_FALSE(forced_close.ActiveSelf()) << "it had none to show";
+  menus().HidePopup(forced);
+}
+
 TEST_F(Popups, APopupWithoutTheDimSwitchesItOffAndLeavesTheStackAsItIs) {
   Node& lower = menus().PopupLayer->AddChild("Lower", false);
   Node& upper = menus().PopupLayer->AddChild("Upper", false);

@@ -3,6 +3,7 @@
 
 #include "engine/base/log.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/layout/layout.h"
 #include "shell/catalogue/ui_option.h"
 #include "shell/popups/tooltips.h"
 #include "shell/theme/parts.h"
@@ -82,7 +83,13 @@ TEST_F(Widgets, AProgressCounterCountsOnlyFromAPlainNumber) {
   EXPECT_NE(counting, "8/10");
   world.Run(0.5f);
   EXPECT_EQ(bar.AmountText->GetText(), "8/10");
-  EXPECT_FLOAT_EQ(bar.Icon->frame().anchor_min.x, 0.8f);
+  // Rows run from the right: the bar fills from its right edge, and the marker rides on the fill's far end.
+  ui::Rebuild(bar.node());
+  const engine::Bounds fill = bar.FillAmount->node().CanvasBounds();
+  const engine::Bounds icon = bar.Icon->CanvasBounds();
+  EXPECT_EQ(bar.FillAmount->fill_origin, ui::FillOrigin::Right);
+  const float pivot = icon.min.x + bar.Icon->frame().pivot.x * (icon.max.x - icon.min.x);
+  EXPECT_NEAR(pivot, fill.max.x - 0.8f * (fill.max.x - fill.min.x), 4);
 
   bar.SetAmount(0, 10, 2, true);
   EXPECT_EQ(bar.AmountText->GetText(), "2/10");

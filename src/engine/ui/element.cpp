@@ -101,6 +101,10 @@ Element Element::Hidden() const {
   return Then([](Site& site) { site.hidden = true; });
 }
 
+Element Element::Shown() const {
+  return Then([](Site& site) { site.hidden = false; });
+}
+
 Element Element::Width(float width) const {
   return Do([width](Node& node) { node.SetWidth(width); });
 }

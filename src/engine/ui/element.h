@@ -36,6 +36,8 @@ class Element {
 
   Element Named(std::string name) const;
   Element Hidden() const;
+  /// Undoes `Hidden`, for a part that is hidden by itself and shown with what holds it.
+  Element Shown() const;
   Element Tagged(std::string tag) const;
 
   Element Size(float width, float height) const { return Width(width).Height(height); }

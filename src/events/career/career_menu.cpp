@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/services/sound_effect_handler.h"
+#include "core/util/extention.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/graphics/box.h"
 #include "engine/ui/graphics/image.h"
@@ -45,6 +46,11 @@ void CareerPrizeUI::Init(const model::CareerDataResponse& data, int nextTrophy, 
   Disable->SetActive(!claimable_);
   Current->SetActive(claimable_);
   Taken->SetActive(taken);
+  // Each state looks its own: a locked step covers its dead button with what it needs.
+  TakenMark->SetActive(taken);
+  ReadyMark->SetActive(reached && !taken);
+  LockPlate->SetActive(!reached);
+  core::Extention::SetLocalizedStringOrText(LockText, "UiTable", "CareerLocked", {Grouped(trophy)});
   ShowPrize(data.earn);
   SetActive(true);
 }

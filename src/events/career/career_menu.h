@@ -50,6 +50,13 @@ class CareerPrizeUI : public engine::Component {
   engine::Node* Taken = nullptr;
   /// Marks the step that the user can claim now.
   engine::Node* Current = nullptr;
+  /// What the step's node says: taken (a tick on gold), reached and waiting to be taken (a gift), or locked
+  /// (the `Lock`).
+  engine::Node* TakenMark = nullptr;
+  engine::Node* ReadyMark = nullptr;
+  /// Stands in place of the claim button while the step is locked, with the cups it needs.
+  engine::Node* LockPlate = nullptr;
+  ui::Text* LockText = nullptr;
 
  private:
   void ShowPrize(const model::EarnShopClass& earn) const;

@@ -37,9 +37,12 @@ Element RoadLine(CareerPrizeUI& view) {
 }
 
 Element Milestone(CareerPrizeUI& view) {
-  return Group("Milestone", RoadLine(view),
-               Picture().Named("Circle").Size(kCircle).CenterAt(kCenter).Bind(view.Circle),
-               Icon("menu/Lock", 34).Named("Lock").CenterAt(kCenter).Bind(view.Lock))
+  return Group(
+             "Milestone", RoadLine(view),
+             Picture().Named("Circle").Size(kCircle).CenterAt(kCenter).Bind(view.Circle),
+             Icon("menu/Lock", 34).Named("Lock").CenterAt(kCenter).Bind(view.Lock),
+             Icon("icon/check-bold", 34).Named("TakenMark").Tint(kInk).CenterAt(kCenter).Bind(view.TakenMark),
+             Icon("icon/gift-fill", 34).Named("ReadyMark").Tint(kGold).CenterAt(kCenter).Bind(view.ReadyMark))
       .Size(CareerMenu::kStepWidth, kCircle);
 }
 
@@ -59,6 +62,14 @@ Element PrizeCard(CareerPrizeUI& view) {
                    .Stretch(),
                // Greys the card of a step that cannot be claimed now.
                Panel(kShade).Named("Disable").Stretch().Opacity(0.45f).Bind(view.Disable),
+               Row(kSmallGap, Icon("icon/lock-key-fill", 36).Tint(kMist),
+                   Label(kBodyStrong).Bind(view.LockText))
+                   .Named("LockPlate")
+                   .Justify(Alignment::Center)
+                   .Size(CareerMenu::kStepWidth - 2 * kGap, kTouch)
+                   .CenterAt(kBottom, 0, kGap + kTouch / 2)
+                   .Background(kField)
+                   .Bind(view.LockPlate),
                Row(kSmallGap, Icon("menu/Tick", 44), Caption(kHeading, "CareerTaken"))
                    .Named("Taken")
                    .Size(CareerMenu::kStepWidth - 2 * kGap, kTouch)

@@ -25,6 +25,7 @@
 #include "shell/home/counting.h"
 #include "shell/home/home_menu.h"
 #include "shell/settings/faq_popups.h"
+#include "shell/theme/theme.h"
 #include "shell/widgets/content_controller_ui.h"
 #include "shell/widgets/progress_bar_ui.h"
 
@@ -195,8 +196,8 @@ void ChallengePointPrizeBoxUI::InitPrizes(ChallengePtr event, float delay) {
   ui::Resize(SlicerMarks, prizes.size());
   shown = prizes.size();
   for (std::size_t i = 0; i < prizes.size(); ++i) {
-    // A prize without a point has no place on the bar and stands at its end.
-    const float place = prizes[i]->point ? BarPlace(*prizes[i]->point, maxPoint) : 1.0f;
+    // A prize without a point has no place on the bar and stands at its end. The bar runs from the right.
+    const float place = theme::AlongTrack(prizes[i]->point ? BarPlace(*prizes[i]->point, maxPoint) : 1.0f);
     for (engine::Node* child : {&Items[i]->node(), &SlicerMarks[i]->node()}) {
       engine::Frame& frame = child->frame();
       frame.anchor_min.x = frame.anchor_max.x = place;

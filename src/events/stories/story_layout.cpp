@@ -87,10 +87,9 @@ Element Layout(StoryPopupUI& viewer) {
   return Layer("StoryPopupUI", shade,
                Picture("backgrounds/Menu").Named("Backdrop").Mode(ImageMode::Cover).Stretch(),
                Group("Pages", Widget<StoryItemUI>()).Stretch().Bind(viewer.StoryItemCollection),
-               Group("Content", PrizeTemplate())
-                   .CenterAt(kRight, -kArrowInset * 2 - 220, 60)
-                   .Bind(viewer.ContentRoot),
-               bars,
+               // From the middle, where the page's picture is, so that the box keeps its place on the
+               // picture at every shape: under the picture's headline, clear of its art.
+               Group("Content", PrizeTemplate()).CenterAt(kCenter, -280, -70).Bind(viewer.ContentRoot), bars,
                IconButton("Previous", kQuiet, "icon/caret-left-bold")
                    .CenterAt(kLeft, kArrowInset, 0)
                    .OnClick(viewer, &StoryPopupUI::ShowPreviousStory),

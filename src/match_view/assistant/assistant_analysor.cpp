@@ -7,6 +7,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/world.h"
 #include "engine/text/string_tables.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
 #include "shell/controller/popup_handler.h"
 #include "shell/controller/ui_handler.h"
@@ -94,9 +95,12 @@ void AssistantAnalysor::Show() {
     Page->node().SetActive(count > 1);
     Page->SetText(engine::LeftToRight(std::to_string(index + 1) + "/" + std::to_string(count)));
   }
-  // Kept in place at either end, so that the row does not jump; there they do nothing.
+  // Kept in place at either end, so that the row does not jump. The list does not wrap around: there the
+  // button that leads nowhere is greyed and does nothing.
   if (NextBtn) NextBtn->SetActive(count > 1);
   if (BackBtn) BackBtn->SetActive(count > 1);
+  if (NextBtn) NextBtn->Get<ui::Button>()->interactable = index + 1 < count;
+  if (BackBtn) BackBtn->Get<ui::Button>()->interactable = index > 0;
 }
 
 void AssistantAnalysor::Next() {

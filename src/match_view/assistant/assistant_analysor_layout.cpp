@@ -29,7 +29,8 @@ Element Layout(AssistantAnalysor& popup) {
                                  .OnClick(popup, &AssistantAnalysor::Back)
                                  .Bind(popup.BackBtn),
                              Label(kNumber).Named("Page").Bind(popup.Page),
-                             TextButton("Next", kSecondary, "CoachNoteNext", "icon/caret-left-bold")
+                             // Each chevron points outwards, the way its button pages.
+                             TextButtonToLeft("Next", kSecondary, "CoachNoteNext", "icon/caret-left-bold")
                                  .Width(kPageButton)
                                  .OnClick(popup, &AssistantAnalysor::Next)
                                  .Bind(popup.NextBtn),

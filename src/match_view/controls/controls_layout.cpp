@@ -153,7 +153,7 @@ Element Layout(CriticalShoot& label) {
           .Named("Gauge")
           .Size(kGaugeWidth, kGaugeHeight)
           .Bind(label.Gauge)
-          .Children(Panel(kBlueBar).Named("Fill").Stretch({2}).Filled(FillOrigin::Left).Bind(label.fill));
+          .Children(Panel(kBlueBar).Named("Fill").Stretch({2}).Filled(kReadingStart).Bind(label.fill));
   return Column(
              2,
              Row(4, Label(kBodyStrong).Named("Name").Bind(label.txt),

@@ -22,6 +22,7 @@
 #include "platform/device.h"
 #include "shell/controller/ui_handler.h"
 #include "shell/home/collect/collection_controller.h"
+#include "shell/home/counting.h"
 #include "shell/theme/theme.h"
 #include "shell/widgets/progress_bar_ui.h"
 #include "squad/cards/player_card_ui.h"
@@ -97,9 +98,11 @@ void MatchEndUI::Init(engine::Action _callback) {
   ShowBallText(rules);
 
   const model::ProfileClass& profile = model::UserProfile();
-  Header.Coin->SetText(std::to_string(profile.coin));
-  Header.Cup->SetText(std::to_string(profile.league.GetCup()));
-  Header.Point->SetText(std::to_string(profile.league.GetPoint()));
+  // Written as the home screen's header writes them.
+  Header.Coin->SetText(Grouped(profile.coin));
+  Header.Gem->SetText(Grouped(profile.gem));
+  Header.Cup->SetText(Grouped(profile.league.GetCup()));
+  Header.Point->SetText(Grouped(profile.league.GetPoint()));
   const float capacity = rules.basket ? static_cast<float>(rules.basket->capacity) : 0;
   Header.Ball->SetAmount(0, capacity, static_cast<float>(profile.basket.ball), true);
 
@@ -255,9 +258,8 @@ void MatchEndUI::DoubleClick(bool coin) {
 
 void MatchEndUI::CountUp(ui::Text& text, int from, int to, float delay, float seconds,
                          const std::string& prefix) const {
-  tween::Value(
-      text, static_cast<float>(from), static_cast<float>(to), seconds,
-      [&text, prefix](float value) { text.SetText(prefix + std::to_string(static_cast<int>(value))); })
+  tween::Value(text, static_cast<float>(from), static_cast<float>(to), seconds,
+               [&text, prefix](float value) { text.SetText(prefix + Grouped(static_cast<int>(value))); })
       .SetDelay(delay)
       .Unscaled();
 }

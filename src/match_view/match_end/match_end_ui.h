@@ -28,6 +28,8 @@ class ProgressBarUI;
 /// What the user holds, counting up as rewards land.
 struct MatchEndHeader {
   ui::Text* Coin = nullptr;
+  /// Not counted here: shown so that the bar reads as the home screen's.
+  ui::Text* Gem = nullptr;
   ui::Text* Cup = nullptr;
   ui::Text* Point = nullptr;
   ProgressBarUI* Ball = nullptr;

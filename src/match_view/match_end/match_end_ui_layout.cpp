@@ -21,7 +21,6 @@ constexpr float kBasketBarWidth = 170;
 /// The challenge box hugs the screen's lower edge, clear of the board above it.
 constexpr float kEdgeGap = 4;
 /// Below the header, and high enough to leave the challenge box room.
-constexpr float kBoardDrop = 24;
 
 Element Counter(std::string name, const std::string& sprite, Text*& text) {
   return Pill(sprite, kNumber).Named(std::move(name)).Bind(text);
@@ -35,9 +34,11 @@ Element Header(MatchEndHeader& header) {
                            .Named("BallCounter")
                            .Padding({kGap, 5, 10, 5})
                            .Background(kPill);
-  return Row(kGap, Counter("CoinCounter", "currency/Coin", header.Coin),
-             Counter("CupCounter", "currency/Cup", header.Cup),
-             Counter("PointCounter", "currency/Point", header.Point), ball)
+  // In the home screen's order, from the right.
+  return Row(kGap, ball, Counter("CupCounter", "currency/Cup", header.Cup),
+             Counter("PointCounter", "currency/Point", header.Point),
+             Counter("GemCounter", "currency/Gem", header.Gem),
+             Counter("CoinCounter", "currency/Coin", header.Coin))
       .Named("Header")
       .Anchor(kTop, 0, -kGap);
 }
@@ -139,9 +140,10 @@ Element Layout(MatchEndUI& screen) {
           Side("Away", screen.TeamLogoAway, screen.TeamNameAway, BestPlayer("PlayerAway", screen.PlayerAway)))
           .Named("Board")
           .Align(Alignment::Start)
-          .Padding({kWideGap, kWideGap})
+          .Padding({kWideGap, kGap})
           .Background(kPanel)
-          .Anchor(kCenter, 0, -kBoardDrop);
+          // Between the header and the challenge's box in the lower corner, clear of both at 16:9.
+          .Anchor(kCenter, 0, 4);
   return Layer("MatchEndUI", Panel(kShade).Named("Shade").Stretch().BlocksPointer(), Header(screen.Header),
                board,
                Widget<ChallengeUI>(ChallengeUIForm::EndMatchBox)

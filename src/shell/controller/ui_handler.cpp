@@ -1,6 +1,7 @@
 #include "shell/controller/ui_handler.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/services/sound_effect_handler.h"
 #include "engine/ui/layout/layout.h"
@@ -88,9 +89,19 @@ void UiHandler::HidePopup(Node& popup, AnimationMode mode, Action end) {
   core::PlaySound(SoundEffects::ClosePopup);
 }
 
-void UiHandler::PlaceDim(Node* behind) const {
+void UiHandler::PlaceDim(Node* behind) {
   Dim->SetParent(behind ? *behind->Parent() : *PopupLayer);
   Dim->SetSiblingIndex(behind ? behind->SiblingIndex() : 0);
+  // Two close buttons, one over the other, would ask which one closes what.
+  for (Node* close : std::exchange(covered_closes_, {}))
+    if (close) close->SetActive(true);
+  for (Node* popup : popupList) {
+    if (popup == behind) continue;
+    Node* close = popup->FindDescendant("Close");
+    if (!close || !close->ActiveSelf()) continue;
+    close->SetActive(false);
+    covered_closes_.emplace_back(close);
+  }
 }
 
 void UiHandler::ShowMenu(Node& view, AnimationMode mode, const Action& start) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/upward.h"
+#include "engine/base/ref.h"
 #include "engine/scene/node.h"
 #include "match/manager/match_links.h"
 #include "model/items/offers.h"
@@ -111,13 +112,16 @@ class UiHandler : public engine::Component, public match::OfferPrompt {
  private:
   void Awake() override { Publish(Instance); }
   void Start() override;
-  void PlaceDim(engine::Node* behind) const;
+  void PlaceDim(engine::Node* behind);
   void ShowRetry(const std::string& failure, engine::Action retry);
   bool StopIfBanned();
   void PromoteNextChallenge(std::size_t index, const engine::Action& done);
 
   /// Bottom first.
   std::vector<engine::Node*> popupList;
+  /// The close buttons of covered popups, put away while another popup stands over them: only the top one
+  /// shows its own.
+  std::vector<engine::Ref<engine::Node>> covered_closes_;
 };
 
 /// The pictures of the running game's `UiHandler`.

@@ -114,7 +114,8 @@ Element Layout(FaqPopupUI& popup) {
 Element Layout(FaqItemUI& view) {
   const Element words = Column(kGap, Label(kHeading).Named("Title").Bind(view.Title),
                                Paragraph(kLead).Named("Info").Align(TextAlign::Right).Bind(view.Info))
-                            .Align(Alignment::End)
+                            // The heading stands over the text's first line, at the right.
+                            .Align(Alignment::Start)
                             .FillWidth();
   return Row(kWideGap, Picture().Named("Image").Bind(view.Image),
              Group("Text", ScrollColumn(words).Bind(view.Scroll)).Fill().Clip())

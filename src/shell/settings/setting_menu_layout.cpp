@@ -13,11 +13,13 @@ constexpr float kCardIcon = 56;
 constexpr float kActionWidth = 250;
 
 /// A switch with its picture, name and a word on what it does.
-Element SwitchRow(const std::string& name, const std::string& emoji, const std::string& title_key,
+Element SwitchRow(const std::string& name, const std::string& icon, const std::string& title_key,
                   const std::string& hint_key, ToggleUI*& toggle) {
   const Element words =
       Column(2, Caption(kHeading, title_key), Caption(kCaption, hint_key)).Align(Alignment::End).FillWidth();
-  return Row(kGap, Icon(emoji, kCardIcon), words, Widget<ToggleUI>().Named(name + "Toggle").Bind(toggle))
+  // Flat and tinted as the account row's picture, beside the white pictures of the buttons.
+  return Row(kGap, Icon(icon, kCardIcon).Tint(kTurquoise), words,
+             Widget<ToggleUI>().Named(name + "Toggle").Bind(toggle))
       .Named(name)
       .Padding({kGap, 10})
       .FillWidth()
@@ -51,11 +53,11 @@ Element Layout(SettingMenu& menu) {
 
   const Element switches =
       Column(kGap, Caption(kSubheading, "SettingsSoundAndPicture").Named("Heading"),
-             SwitchRow("MenuSound", "emoji/musical-score", "SettingsMenuSound", "SettingsMenuSoundHint",
+             SwitchRow("MenuSound", "icon/music-notes-fill", "SettingsMenuSound", "SettingsMenuSoundHint",
                        menu.MenuSoundSetting),
-             SwitchRow("GamePlaySound", "emoji/speaker-high-volume", "SettingsGamePlaySound",
+             SwitchRow("GamePlaySound", "icon/speaker-high-fill", "SettingsGamePlaySound",
                        "SettingsGamePlaySoundHint", menu.GamePlaySoundSetting),
-             SwitchRow("Quality", "emoji/sparkles", "SettingsQuality", "SettingsQualityHint",
+             SwitchRow("Quality", "icon/sparkle-fill", "SettingsQuality", "SettingsQualityHint",
                        menu.GameQualitySetting))
           .Align(Alignment::End)
           .Justify(Alignment::Start)
@@ -63,20 +65,26 @@ Element Layout(SettingMenu& menu) {
           .Fill()
           .Background(kPanel);
 
+  // Two buttons a row, as wide as the account row above them at every screen shape.
+  const auto pair = [](const Element& first, const Element& second) {
+    return Row(kGap, first.Fill(), second.Fill()).FillWidth().Height(kTouch);
+  };
   const Element actions =
-      Grid({kActionWidth, kTouch}, {kGap, kGap}, 2)
-          .Named("Actions")
-          .Children(
-              Action("Register", kConfirm, "RegisterTitle", "icon/user-plus-fill")
-                  .OnClick(menu, &SettingMenu::Register),
-              Action("ChangePassword", kQuiet, "ChangePasswordTitle", "icon/key-fill")
-                  .OnClick(menu, &SettingMenu::ChangePassword),
-              Action("Support", kQuiet, "SettingsSupport", "icon/headset-fill")
-                  .OnClick(menu, &SettingMenu::Support),
-              Widget<FeedbackButtonUI>(model::Categories::Game, "Game").Named("Feedback").Width(kActionWidth),
+      Column(
+          kGap,
+          pair(Action("Register", kConfirm, "RegisterTitle", "icon/user-plus-fill")
+                   .OnClick(menu, &SettingMenu::Register),
+               Action("ChangePassword", kQuiet, "ChangePasswordTitle", "icon/key-fill")
+                   .OnClick(menu, &SettingMenu::ChangePassword)),
+          pair(Action("Support", kQuiet, "SettingsSupport", "icon/headset-fill")
+                   .OnClick(menu, &SettingMenu::Support),
+               Widget<FeedbackButtonUI>(model::Categories::Game, "Game").Named("Feedback")),
+          pair(
               Action("OtherGame", kQuiet, "SettingsOtherGames", "icon/game-controller-fill")
                   .OnClick(menu, &SettingMenu::OtherGame),
-              Action("AboutUs", kQuiet, "AboutTitle", "icon/info-fill").OnClick(menu, &SettingMenu::AboutUs));
+              Action("AboutUs", kQuiet, "AboutTitle", "icon/info-fill").OnClick(menu, &SettingMenu::AboutUs)))
+          .Named("Actions")
+          .FillWidth();
   const Element account = Column(kGap, Widget<AccountSettingUI>().Bind(menu.AccountSetting), actions,
                                  Spacer(), Label(kCaption).Named("Version").Bind(menu.Version))
                               .Padding({kWideGap, kGap})

@@ -56,7 +56,9 @@ bool UpdatePopupUI::IsVersionOk() {
 void UpdatePopupUI::ShowPopup(bool isClose) {
   using core::Extention::SetLocalizedStringOrText;
   const VersionResponse shown = version.value_or(VersionResponse{});
-  SetLocalizedStringOrText(CurrentVersion, "UiTable", "CurrentVersion", {Number(applicationCurrentVersion)});
+  // The version as the application names it, as the settings show it: 1.10 is compared as 1.1 but read 1.10.
+  SetLocalizedStringOrText(CurrentVersion, "UiTable", "CurrentVersion",
+                           {platform::CurrentDevice().info->AppVersion()});
   SetLocalizedStringOrText(LastVersion, "UiTable", "LastVersion", {Number(shown.lastVersion)});
   ChangeLog->SetText(shown.changeLog);
   if (!isClose) {

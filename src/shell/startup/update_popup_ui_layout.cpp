@@ -16,12 +16,17 @@ Element Layout(UpdatePopupUI& popup) {
                            .Padding({kWideGap, kGap})
                            .FillWidth()
                            .Background(kWell);
-  return Dialog("UpdatePopupUI", 720, Caption(kTitle, "UpdateTitle"))
-      .Children(CloseButton().OnClick(popup, &UpdatePopupUI::Close).Bind(popup.CloseButton),
-                Row(kWideGap, Icon("icon/rocket-launch-fill", 96).Tint(kGold), versions).FillWidth(), news,
-                TextButton("Update", kPrimary, "UpdateNow", "icon/download-simple-bold")
-                    .Width(360)
-                    .OnClick(popup, &UpdatePopupUI::Click));
+  const Element box =
+      Dialog("Box", 720, Caption(kTitle, "UpdateTitle"))
+          .Shown()
+          .Children(CloseButton().OnClick(popup, &UpdatePopupUI::Close).Bind(popup.CloseButton),
+                    Row(kWideGap, Icon("icon/rocket-launch-fill", 96).Tint(kGold), versions).FillWidth(),
+                    news,
+                    TextButton("Update", kPrimary, "UpdateNow", "icon/download-simple-bold")
+                        .Width(360)
+                        .OnClick(popup, &UpdatePopupUI::Click));
+  // It stands outside the popup stack, so it brings its own shade: nothing under it answers meanwhile.
+  return Layer("UpdatePopupUI", Panel(kShade).Named("Shade").Stretch().BlocksPointer(), box).Hidden();
 }
 
 }  // namespace screens

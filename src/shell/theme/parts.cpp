@@ -34,9 +34,15 @@ Element Field(std::string name, const std::string& placeholder_key, bool multili
     text.SetWrap(multiline);
   };
   const Element caret = Panel(kFlat).Named("Caret").Tint(kGold).Size(2, 30).Hidden();
+  // A field of one line keeps its name at the far end once filled; the typed text starts at the right.
+  const Element filled = Caption(kCaption, multiline ? "" : placeholder_key)
+                             .Named("FilledLabel")
+                             .With<Text>([](Text& text) { text.align = TextAlign::Left; })
+                             .Stretch(2)
+                             .Hidden();
   const Element area =
       Group("Area", Caption(kPlaceholder, placeholder_key).Named("Placeholder").With<Text>(typed).Stretch(2),
-            Label(kBody).Named("Typed").With<Text>(typed).Stretch(2).Children(caret));
+            filled, Label(kBody).Named("Typed").With<Text>(typed).Stretch(2).Children(caret));
   return Row(kSmallGap, area.Fill().Clip())
       .Named(std::move(name))
       .Padding({kGap, kSmallGap})
@@ -46,6 +52,7 @@ Element Field(std::string name, const std::string& placeholder_key, bool multili
         field.label = field.node().FindDescendant("Typed")->Get<Text>();
         field.label->SetLiteral(true);
         field.placeholder = field.node().FindDescendant("Placeholder")->Get<Text>();
+        if (!multiline) field.filled_label = field.node().FindDescendant("FilledLabel")->Get<Text>();
         field.caret = field.node().FindDescendant("Caret");
         field.multiline = multiline;
         if (multiline) field.max_length = 1000;
@@ -81,6 +88,11 @@ Element ButtonFace(std::string name, const BoxStyle& style) {
 Element TextButton(std::string name, const BoxStyle& style, const std::string& key, const std::string& icon) {
   const Element face = ButtonFace(std::move(name), style);
   return (icon.empty() ? face : face.Children(Icon(icon, kButtonIcon))).Children(Caption(kHeading, key));
+}
+
+Element TextButtonToLeft(std::string name, const BoxStyle& style, const std::string& key,
+                         const std::string& icon) {
+  return ButtonFace(std::move(name), style).Children(Caption(kHeading, key), Icon(icon, kButtonIcon));
 }
 
 Element IconButton(std::string name, const BoxStyle& style, const std::string& icon) {

@@ -27,6 +27,9 @@ ui::Element Divider();
 ui::Element ButtonFace(std::string name, const theme::BoxStyle& style);
 ui::Element TextButton(std::string name, const theme::BoxStyle& style, const std::string& key,
                        const std::string& icon = "");
+/// The same with its picture after the text, at its left end: for a chevron that points that way.
+ui::Element TextButtonToLeft(std::string name, const theme::BoxStyle& style, const std::string& key,
+                             const std::string& icon);
 ui::Element IconButton(std::string name, const theme::BoxStyle& style, const std::string& icon);
 /// Named "Close", on its parent's upper left corner.
 ui::Element CloseButton();

@@ -21,6 +21,12 @@ inline constexpr float kButtonWidth = 232;
 inline constexpr float kTopBarHeight = 96;
 inline constexpr float kRound = 1000;
 
+// Direction. Rows, tracks and bars run from the right, where a Persian reader starts: a bar fills from its
+// right edge, and a mark at a share of a track stands that far in from the right.
+inline constexpr ui::FillOrigin kReadingStart = ui::FillOrigin::Right;
+/// The horizontal anchor, from the track's left edge, of a mark at `share` of the way along.
+constexpr float AlongTrack(float share) { return 1 - share; }
+
 // Colours.
 inline constexpr Color kInk = Color::Hex(0x071233);
 inline constexpr Color kNavy = Color::Hex(0x0B1B45);
@@ -185,6 +191,8 @@ inline constexpr BoxStyle kDanger = Key(Color::Hex(0xFF7468), Color::Hex(0xDB2A3
 /// For what costs gems or a video.
 inline constexpr BoxStyle kSpecial = Key(Color::Hex(0xC381FF), Color::Hex(0x7A36E0), Color::Hex(0x441A8C));
 inline constexpr BoxStyle kQuiet = Key(Color::Hex(0x2C4C9A), Color::Hex(0x1A3178), Color::Hex(0x0B1A4C));
+/// The main action's key on a card of `card`'s style: gold, or green where the card is gold itself.
+constexpr const BoxStyle& KeyOn(const BoxStyle& card) { return &card == &kGoldCard ? kConfirm : kPrimary; }
 inline constexpr BoxStyle kTabOn = kRibbon;
 inline constexpr BoxStyle kTabOff = kQuiet;
 

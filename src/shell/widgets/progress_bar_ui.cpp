@@ -40,8 +40,9 @@ void ProgressBarUI::SetAmount(float min, float max, float current, float next, A
   grow(UpgradeAmount, bar != ActiveBar::Fill, engine::Fraction(next - min, max - min));
   if (AmountText) ShowCount(current, max, animate, delay);
   if (!Icon) return;
-  // The pivot follows the anchor, so that the marker stays on the track at both ends.
-  Reach(Icon->frame().anchor_min.x, share, animate, delay,
+  // The marker rides on the fill's far end; its pivot follows the anchor, so that it stays on the track at
+  // both ends.
+  Reach(Icon->frame().anchor_min.x, AlongTrack(share), animate, delay,
         [&frame = Icon->frame()](float x) { frame.anchor_min.x = frame.anchor_max.x = frame.pivot.x = x; });
 }
 
@@ -65,12 +66,12 @@ void ProgressBarUI::ShowCount(float current, float max, bool animate, float dela
 }
 
 Element Layout(ProgressBarUI& bar, const ProgressBarUI::Look& look) {
-  const auto filling = [](const BoxStyle& style) { return Panel(style).Filled(FillOrigin::Left).Stretch(3); };
+  const auto filling = [](const BoxStyle& style) { return Panel(style).Filled(kReadingStart).Stretch(3); };
   std::vector<Element> parts;
   if (look.upgrade_bar) parts.push_back(filling(kGreenBar).Bind(bar.UpgradeAmount));
   parts.push_back(filling(look.fill).Bind(bar.FillAmount));
   if (look.counter) parts.push_back(Label(kTag).Stretch().Bind(bar.AmountText));
-  if (!look.icon.empty()) parts.push_back(screens::Icon(look.icon, 48).CenterAt(kLeft).Bind(bar.Icon));
+  if (!look.icon.empty()) parts.push_back(screens::Icon(look.icon, 48).CenterAt(kRight).Bind(bar.Icon));
   return Panel(kTrack).Named("ProgressBarUI").FillWidth().Height(30).Children(parts);
 }
 

@@ -1,4 +1,5 @@
-/// A bar that fills from the left, with a second bar for a coming upgrade, a counter and a riding marker.
+/// A bar that fills from the reading start (the right), with a second bar for a coming upgrade, a counter and
+/// a riding marker.
 #pragma once
 
 #include "engine/ui/element.h"

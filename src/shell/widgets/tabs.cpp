@@ -26,6 +26,11 @@ void TabButtonUI::Select() const { ButtonImage->style = kTabOn; }
 
 void TabButtonUI::Deselect() const { ButtonImage->style = kTabOff; }
 
+bool TabButtonUI::Selected() const {
+  return ButtonImage->style.fill.top == kTabOn.fill.top &&
+         ButtonImage->style.fill.bottom == kTabOn.fill.bottom;
+}
+
 Element Layout(TabButtonUI& tab, const Element& face) {
   return face.Bind(tab.ButtonImage).OnClick(tab, &TabButtonUI::Click);
 }

@@ -10,6 +10,8 @@ class TabButtonUI : public engine::Component {
   void Click() const;
   void Select() const;
   void Deselect() const;
+  /// Whether it shows as the chosen tab.
+  bool Selected() const;
 
   ui::Box* ButtonImage = nullptr;
   engine::Action Action;

@@ -96,7 +96,7 @@ Element Contents(PackInfoBoxUI& box) {
 }
 
 /// With `Discount::Headline` the former price is as loud as the discount.
-Element PriceArea(PackInfoBoxUI& box, Discount discount = Discount::Corner) {
+Element PriceArea(PackInfoBoxUI& box, Discount discount = Discount::Corner, const BoxStyle& card = kPanel) {
   const bool headline = discount == Discount::Headline;
   const float height = headline ? kLoudFormerHeight : kFormerHeight;
   // The former price floats over a place of its own, so that the first offer animation can lay it on the
@@ -117,7 +117,7 @@ Element PriceArea(PackInfoBoxUI& box, Discount discount = Discount::Corner) {
                              .CenterAt(kTop, 0, -height / 2)
                              .Bind(box.StrikeLine);
   return Column(kSmallGap, Gap(height).Named("FormerPlace").Bind(box.FormerPlace),
-                Pulsing(ButtonFace("PriceButton", kPrimary)
+                Pulsing(ButtonFace("PriceButton", KeyOn(card))
                             .Children(Label(kNumber).Named("Price").Bind(box.Price))
                             .Width(kPriceWidth)
                             .Height(kTouch + 8)
@@ -165,6 +165,15 @@ Element Countdown(PackInfoBoxUI& box) {
       .Background(kBadge);
 }
 
+const BoxStyle& Style(PackBoxDesign design) {
+  switch (design) {
+    case PackBoxDesign::Offer2: return kGoldCard;
+    case PackBoxDesign::Offer3: return kPurpleCard;
+    case PackBoxDesign::Offer4: return kTealCard;
+    default: return kPanel;
+  }
+}
+
 /// Four ways to sell one offer, which a player tells apart at a glance: the star player (the first), the
 /// deal (the pack and its discount in the middle), the last hours (the countdown in front) and the showcase
 /// (the player and the pack on one stage).
@@ -172,7 +181,7 @@ std::vector<Element> OfferBody(PackInfoBoxUI& box, PackBoxDesign design) {
   switch (design) {
     case PackBoxDesign::Offer2: {
       const Element deal = Column(kSmallGap, PackArt(box, kDealPackArt, Discount::Headline),
-                                  PriceArea(box, Discount::Headline))
+                                  PriceArea(box, Discount::Headline, Style(design)))
                                .Named("Deal");
       return {Contents(box), deal,
               Column(kGap, PlayerStage(box, kSmallAvatarWidth, kSmallAvatarHeight), TimerPill(box))};
@@ -204,15 +213,6 @@ std::vector<Element> OfferBody(PackInfoBoxUI& box, PackBoxDesign design) {
     default:
       return {PlayerStage(box, kAvatarWidth, kAvatarHeight), Middle(box),
               Column(kSmallGap, PackArt(box, kOfferPackArt), TimerPill(box)).Named("PackSide")};
-  }
-}
-
-const BoxStyle& Style(PackBoxDesign design) {
-  switch (design) {
-    case PackBoxDesign::Offer2: return kGoldCard;
-    case PackBoxDesign::Offer3: return kPurpleCard;
-    case PackBoxDesign::Offer4: return kTealCard;
-    default: return kPanel;
   }
 }
 

@@ -202,6 +202,9 @@ void ShopMenu::Scroll(int _section, bool jump) {
 void ShopMenu::MoveTo(int section, bool jump) {
   engine::Node* anchor = Section(section);
   if (!anchor || !View) return;
+  // The tab of the section shown is marked, however the shop was brought there.
+  if (TabGroup) TabGroup->Select(Section(section) == OfferPosition ? 0 : section);
+  FitStripEnd(*this);
   ui::Rebuild(View->node());
   // The strip runs from the right: the section's right edge comes to the view's.
   const float away = View->node().CanvasBounds().max.x - anchor->CanvasBounds().max.x;

@@ -70,6 +70,8 @@ class ShopMenu : public engine::Component {
   engine::Node* GemPosition = nullptr;
   engine::Node* CoinPosition = nullptr;
   engine::Node* BoosterPosition = nullptr;
+  /// Room after the last section, so that it too can come to the view's right edge with no card cut.
+  engine::Node* StripEnd = nullptr;
   TabGroupUI* TabGroup = nullptr;
   ui::Text* Coins = nullptr;
   ui::Text* Gems = nullptr;
@@ -89,5 +91,7 @@ class ShopMenu : public engine::Component {
 };
 
 ui::Element Layout(ShopMenu& menu);
+/// Sizes the room after the strip's last shown section to what the view leaves beside it.
+void FitStripEnd(ShopMenu& menu);
 
 }  // namespace screens

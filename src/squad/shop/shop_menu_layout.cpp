@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/ui/controls/scroll_view.h"
 #include "shell/settings/feedback_popup.h"
 #include "shell/theme/parts.h"
@@ -54,7 +56,7 @@ Element Layout(ShopItemUI& card, ShopSku sku) {
              Amount(CurrencySprite(sku)).Named("Earn").Bind(card.EarnRow).Bind(card.Earn),
              Pill("icon/timer-fill", kCountdown).Named("Timer").Bind(card.Timer).Bind(card.TimerText),
              Spacer(),
-             ButtonFace("Buy", kPrimary)
+             ButtonFace("Buy", KeyOn(CardStyle(sku)))
                  .Justify(Alignment::Center)
                  .Children(Label(kNumber).Named("Price").Bind(card.Price))
                  .Width(kCardWidth - 2 * kGap)
@@ -93,19 +95,23 @@ Element Layout(ShopMenu& menu) {
                   {ShopSku::Coin1, ShopSku::Coin2, ShopSku::Coin3, ShopSku::Coin4}, menu.CoinPosition),
           Section(menu, "BoosterPosition", "ShopBoosters",
                   {ShopSku::Booster2x, ShopSku::Booster2xPoint, ShopSku::BoosterBasket, ShopSku::BoosterBoom},
-                  menu.BoosterPosition))
+                  menu.BoosterPosition),
+          Element().Named("StripEnd").Bind(menu.StripEnd))
           .Named("ShopPanel")
           .Bind(menu.ShopPanel);
-  // Narrower than the usual tab, so that the five fit beside the title and both counters.
-  constexpr float kTabWidth = 146;
-  const Element tabs =
-      Widget<TabGroupUI>(
-          Row(kSmallGap, Tab("Offer", "ShopOffers").Width(kTabWidth),
-              Tab("Bundle", "ShopBundles").Width(kTabWidth), Tab("Gem", "ShopGems").Width(kTabWidth),
-              Tab("Coin", "ShopCoins").Width(kTabWidth), Tab("Booster", "ShopBoosters").Width(kTabWidth)))
-          .Named("TabGroup")
-          .Bind(menu.TabGroup);
-  const Element bar = Row(kGap, tabs, Pill("currency/Gem", kNumber).Bind(menu.Gems),
+  // Narrower and closer than the usual tabs, so that at 16:9 the five fit beside the title at its full size
+  // and both counters.
+  const auto tab = [](const char* name, const std::string& key) {
+    constexpr float kTabWidth = 132;
+    constexpr float kTabPadding = 8;
+    return Tab(name, key).Width(kTabWidth).Padding({kTabPadding, 0, kTabPadding, kTabOff.bevel});
+  };
+  const Element tabs = Widget<TabGroupUI>(Row(6, tab("Offer", "ShopOffers"), tab("Bundle", "ShopBundles"),
+                                              tab("Gem", "ShopGems"), tab("Coin", "ShopCoins"),
+                                              tab("Booster", "ShopBoosters")))
+                           .Named("TabGroup")
+                           .Bind(menu.TabGroup);
+  const Element bar = Row(kSmallGap, tabs, Pill("currency/Gem", kNumber).Bind(menu.Gems),
                           Pill("currency/Coin", kNumber).Bind(menu.Coins));
   return Page(
              "ShopMenu", "ShopTitle", [&menu] { menu.Close(); }, bar,
@@ -115,6 +121,15 @@ Element Layout(ShopMenu& menu) {
       // The bar is full: the button stands below it, above the sections' titles.
       .Children(FeedbackButton(model::Categories::Shop)
                     .CenterAt(kTopLeft, kMargin + kTouch / 2, -(kTopBarHeight + kGap + kTouch / 2)));
+}
+
+void FitStripEnd(ShopMenu& menu) {
+  if (!menu.StripEnd || !menu.View) return;
+  const engine::Node* last = nullptr;
+  for (const engine::Node* section : menu.ShopPanel->Children())
+    if (section != menu.StripEnd && section->ActiveSelf()) last = section;
+  const float room = last ? menu.View->node().Size().x - last->Size().x - kWideGap : 0;
+  menu.StripEnd->SetWidth(std::max(0.0f, room));
 }
 
 }  // namespace screens

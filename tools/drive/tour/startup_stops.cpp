@@ -13,8 +13,8 @@ void TourStartup(Tour& tour) {
   tour.Await("SplashMenu/LoadingPanel");
   tour.Snap("SplashMenu_loading", 0.5f);
 
+  // The application's own version, the one that the settings show, below the oldest allowed.
   tour.PatchConfig("version", R"({"minVersion": 1.3, "lastVersion": 1.5})");
-  tour.fakes.info.version = "1.2";
   tour.Launch();
   tour.Await("UpdatePopupUI");
   tour.Snap("UpdatePopupUI");

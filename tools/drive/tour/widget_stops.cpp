@@ -1,8 +1,11 @@
+#include <cmath>
+
 #include "model/meta_handler.h"
 #include "model/player/player_class.h"
 #include "shell/avatar/ui_player.h"
 #include "shell/controller/popup_handler.h"
 #include "shell/controller/ui_handler.h"
+#include "shell/home/header_ui.h"
 #include "shell/popups/tooltips.h"
 #include "shell/theme/parts.h"
 #include "shell/widgets/progress_bar_ui.h"
@@ -93,9 +96,13 @@ void TourWidgets(Tour& tour) {
   SnapAvatar(tour);
 
   screens::PopupHandler& popups = *screens::PopupHandler::Instance;
-  popups.InfoTooltip->Show("CupTitle", "CupInfo", {-300, -120},
-                           screens::InfoTooltipArrowPosition::DownCenter);
+  // The cup's help points at the header's cup counter, under it.
+  const engine::Bounds cup = screens::UiHandler::Instance->Header->Cup->node().CanvasBounds();
+  popups.InfoTooltip->Show("CupTitle", "CupInfo", {cup.Center().x, cup.min.y});
   tour.Snap("InfoTooltipUI");
+  const engine::Vec2 tip = popups.InfoTooltip->Arrow->CanvasBounds().Center();
+  if (tip.x < cup.min.x || tip.x > cup.max.x || std::abs(tip.y - cup.min.y) > kGap * 2)
+    tour.errors.push_back("InfoTooltipUI: the cup's help does not point at the cup counter");
   popups.InfoTooltip->Hide();
   tour.Run(0.5f);
   // Chosen by the position: near the upper right corner the bubble hangs below its arrow.

@@ -99,6 +99,7 @@ void InputField::PressKey(Key key) {
 void InputField::Show() {
   label->SetText(engine::ToUtf8(masked ? std::u16string(text_.size(), kMaskDot) : text_));
   placeholder->SetActive(text_.empty());
+  if (filled_label) filled_label->SetActive(!text_.empty());
 }
 
 void InputField::LateUpdate() {

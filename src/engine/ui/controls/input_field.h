@@ -25,6 +25,9 @@ class InputField : public PressHandler {
   /// The label is the caret's parent, and lies inside a mask.
   Text* label = nullptr;
   Text* placeholder = nullptr;
+  /// May be null. Shown in place of the placeholder once something is typed, so that a filled field still
+  /// says what it holds.
+  Text* filled_label = nullptr;
   engine::Node* caret = nullptr;
   bool masked = false;
   bool multiline = false;
