@@ -20,7 +20,6 @@ constexpr float kRewardIcon = 46;
 constexpr float kBasketBarWidth = 170;
 /// The challenge box hugs the screen's lower edge, clear of the board above it.
 constexpr float kEdgeGap = 4;
-/// Below the header, and high enough to leave the challenge box room.
 
 Element Counter(std::string name, const std::string& sprite, Text*& text) {
   return Pill(sprite, kNumber).Named(std::move(name)).Bind(text);
