@@ -98,7 +98,9 @@ void MatchEndUI::Init(engine::Action _callback) {
 
   const model::ProfileClass& profile = model::UserProfile();
   Header.Coin->SetText(std::to_string(profile.coin));
-  Header.Cup->SetText(std::to_string(profile.league.GetCup()));
+  // The cups the user holds, as every other header shows them: the cup ranking holds the same once the user
+  // is in it, and nothing before.
+  Header.Cup->SetText(std::to_string(profile.cup));
   Header.Point->SetText(std::to_string(profile.league.GetPoint()));
   const float capacity = rules.basket ? static_cast<float>(rules.basket->capacity) : 0;
   Header.Ball->SetAmount(0, capacity, static_cast<float>(profile.basket.ball), true);
@@ -204,7 +206,7 @@ void MatchEndUI::InitAfterEndMatchResponse(const model::EndMatchResponse& endMat
   };
   const Counter counters[] = {
       {prizes_.coin, profile.coin, Coin, Header.Coin, TypeParticle::Coin},
-      {prizes_.cup, profile.league.GetCup(), Cup, Header.Cup, TypeParticle::Cup},
+      {prizes_.cup, profile.cup, Cup, Header.Cup, TypeParticle::Cup},
       {prizes_.point, profile.league.GetPoint(), Point, Header.Point, TypeParticle::Point},
   };
   for (const Counter& counter : counters) {
