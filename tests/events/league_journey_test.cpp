@@ -282,6 +282,38 @@ TEST_P(LeaguesOnEachShape, TheUsersRowIsInTheListOrPinnedAtEveryRank) {
   }
 }
 
+// The pinned copy stands for the user's row as soon as the row's middle sinks below the copy's middle: also
+// where it lies between the copy's middle and its foot, on which the copy is anchored.
+TEST_P(LeaguesOnEachShape, TheRowIsPinnedOnceItsMiddleSinksBelowThePinnedCopysMiddle) {
+  OpenHome();
+  int checked = 0;
+  for (int rank = 1; rank <= kGroup && checked < 2; ++rank) {
+    SCOPED_TRACE(rank);
+    ReportMatch(rank, rank, 40, 40);
+    game.Run(2.5f);
+    ui::ScrollView& list = *menu().MembersScroll;
+    ASSERT_NE(UserRow(), nullptr);
+    const engine::Bounds pinned = menu().UserMember->node().CanvasBounds();
+    const float row_middle = UserRow()->node().CanvasBounds().Center().y;
+    // A quarter of the copy's height above its foot; the list moves up as its offset grows.
+    const float wanted = pinned.min.y + pinned.Size().y / 4;
+    if (!menu().UserMember->node().ActiveSelf() || row_middle >= wanted ||
+        list.Offset() + wanted - row_middle > list.Range()) {
+      menu().Close();
+      continue;
+    }
+    list.SetOffset(list.Offset() + wanted - row_middle);
+    game.Step();
+    const float now = UserRow()->node().CanvasBounds().Center().y;
+    ASSERT_GT(now, pinned.min.y);
+    ASSERT_LT(now, pinned.Center().y);
+    EXPECT_TRUE(menu().UserMember->node().ActiveSelf());
+    ++checked;
+    menu().Close();
+  }
+  EXPECT_GT(checked, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, LeaguesOnEachShape, testing::Values(1280, 1600),
                          [](const testing::TestParamInfo<int>& shape) {
                            return std::to_string(shape.param);

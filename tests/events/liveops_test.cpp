@@ -5,6 +5,7 @@
 #include "core/services/unix_time_ctrl.h"
 #include "core/util/extention.h"
 #include "engine/json/value.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/graphics/box.h"
 #include "engine/ui/graphics/text.h"
 #include "events/career/take_prize_popup_ui.h"
@@ -291,6 +292,77 @@ TEST_F(LiveOps, AChallengeResultIsTitledEvenWhenItsEventHasLeftTheCalendar) {
     EXPECT_EQ(result.Title->GetText(), c.shown) << c.id << " " << c.title;
   }
 }
+
+}  // namespace
+}  // namespace screens
+
+namespace screens {
+namespace {
+
+struct ChallengeBoardOnEachShape : test::HomeJourney, testing::WithParamInterface<int> {
+  ChallengeBoardOnEachShape() : HomeJourney(drive::Driver::Options{.size = {GetParam(), 720}}) {}
+};
+
+// The board pins the user's row under its list while the row is out of view below, and as soon as the row's
+// middle sinks below the pinned copy's middle: also where it lies between that middle and the copy's foot.
+TEST_P(ChallengeBoardOnEachShape, TheUsersRowIsPinnedOnceItsMiddleSinksBelowThePinnedCopysMiddle) {
+  OpenHome();
+  const int now = core::UnixTimeCtrl::ins->Now_unix;
+  model::LeaderBoardClass board("pinned");
+  ChallengeMenu& menu = *UiHandler::Instance->ChallengeMenu;
+  menu.ShowPopup(Event(Once("pinned", now - 100, now + 9000)), &board);
+  game.Run(1.5f);
+  ChallengeLeaderBoardBoxUI& box = *menu.ChallengeLeaderBoardBox;
+  ASSERT_TRUE(box.node().ActiveInHierarchy());
+  // The board's answer: twenty rows, the user's the thirteenth.
+  constexpr int kRows = 20, kUser = 13;
+  ui::Resize(box.Rows, kRows);
+  for (int i = 0; i < kRows; ++i) {
+    const bool user = i + 1 == kUser;
+    model::LeaderBoardMemberClass member;
+    member.name = "pinned";
+    member.userId = user ? core::NewFolder::Instance->CurrentUser.userId : "rival" + std::to_string(i);
+    member.teamName = "Team " + std::to_string(i);
+    member.score = 1000 - i;
+    member.rank = i + 1;
+    box.Rows[static_cast<std::size_t>(i)]->Init(member);
+    if (user) {
+      box.UserInContent = box.Rows[static_cast<std::size_t>(i)];
+      box.User->Init(member);
+    }
+  }
+  engine::Node* scroller = box.Members;
+  while (scroller && !scroller->Get<ui::ScrollView>()) scroller = scroller->Parent();
+  ASSERT_NE(scroller, nullptr);
+  ui::ScrollView& list = *scroller->Get<ui::ScrollView>();
+  list.SetOffset(0);
+  game.Run(0.2f);
+  const engine::Node& row = box.UserInContent->node();
+  const engine::Bounds pinned = box.User->node().CanvasBounds();
+  ASSERT_LT(row.CanvasBounds().max.y, pinned.min.y) << "the row starts out of view below";
+  EXPECT_TRUE(box.User->node().ActiveSelf());
+  EXPECT_TRUE(box.EmptyMember->ActiveSelf());
+
+  // A quarter of the copy's height above its foot; the list moves up as its offset grows.
+  const float wanted = pinned.min.y + pinned.Size().y / 4;
+  list.SetOffset(list.Offset() + wanted - row.CanvasBounds().Center().y);
+  game.Step();
+  ASSERT_GT(row.CanvasBounds().Center().y, pinned.min.y);
+  ASSERT_LT(row.CanvasBounds().Center().y, pinned.Center().y);
+  EXPECT_TRUE(box.User->node().ActiveSelf());
+
+  // Scrolled up to the list's middle, the row shows in the list alone.
+  list.SetOffset(list.Offset() + 2 * pinned.Size().y);
+  game.Step();
+  EXPECT_GT(row.CanvasBounds().min.y, pinned.max.y);
+  EXPECT_FALSE(box.User->node().ActiveSelf());
+  EXPECT_FALSE(box.EmptyMember->ActiveSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ChallengeBoardOnEachShape, testing::Values(1280, 1600),
+                         [](const testing::TestParamInfo<int>& shape) {
+                           return std::to_string(shape.param);
+                         });
 
 }  // namespace
 }  // namespace screens

@@ -1,11 +1,15 @@
 // A saved login that the server will no longer renew: the player is told, and chooses again.
 #include "core/http/new_folder.h"
+#include "match/game/game_handler.h"
+#include "match/manager/match_handler.h"
+#include "match/rules/match_class.h"
 #include "platform/device.h"
 #include "platform/storage.h"
 #include "shell/controller/popup_handler.h"
 #include "shell/controller/ui_handler.h"
 #include "shell/popups/msg_box.h"
 #include "tests/support/journey.h"
+#include "tools/drive/match_start.h"
 
 namespace {
 using screens::MenuNameEnum;
@@ -116,6 +120,54 @@ TEST_F(EndedSession, ABannedAccountStillSeesTheBanNotice) {
     EXPECT_TRUE(LoginSaved());
     EXPECT_FALSE(AtHome());
   }
+}
+
+}  // namespace
+
+namespace {
+
+/// The notice alone: it stays what it was, and once answered nothing else opens over the choice.
+void ExpectTheNoticeAlone(drive::Driver& game) {
+  EXPECT_EQ(game.AwaitMessage(), "SessionEnded");
+  game.Run(2);
+  EXPECT_EQ(screens::PopupHandler::Instance->MsgBox->Shown().description, "SessionEnded");
+  EXPECT_TRUE(game.Shows("SplashMenu/LoginPanel/Guest"));
+  EXPECT_TRUE(game.Shows("SplashMenu/LoginPanel/Login"));
+  game.Tap("MsgBox/Ok");
+  game.AwaitGone("MsgBox");
+  game.Run(3);
+  EXPECT_FALSE(game.Shows("MsgBox"));
+  EXPECT_TRUE(game.Shows("SplashMenu/LoginPanel/Guest"));
+}
+
+// Tokens forgotten during a league match end the session when the match reports its result: the notice over
+// the choice, and nothing else.
+TEST_F(EndedSession, TokensForgottenDuringALeagueMatchEndTheSessionAtItsReport) {
+  game.LaunchAtHome();
+  drive::StartMatchFromHome(game);
+  game.RunUntil([&] { return game.Shows("HudCanvas/Action") && !game.Shows("Skip"); }, "the first rally", 60);
+  game.backend().RevokeTokens();
+  match::MatchClass& record = match::MatchHandler::Instance->Match;
+  while (!record.IsSetEnd()) record.AddPoint(match::TeamNames::TeamA, match::PointDetail::Attack);
+  record.AddSet();
+  match::GameHandler::ins->EndGame();
+  game.Tap("MatchEndUI/Board/RewardBtn");
+  ExpectTheNoticeAlone(game);
+  EXPECT_FALSE(LoginSaved());
+  int refused = 0;
+  for (const server::SeenRequest& request : game.backend().Requests())
+    refused += request.path == "/api/match/end/" && request.status == 401 ? 1 : 0;
+  EXPECT_GE(refused, 1) << "the report met the forgotten tokens";
+}
+
+// Two requests refused together end the session once: one notice, and no failure box for the second.
+TEST_F(EndedSession, TwoRequestsInFlightWhenTheTokensAreForgottenShowOneNotice) {
+  game.LaunchAtHome();
+  game.backend().RevokeTokens();
+  screens::UiHandler::Instance->GetProfile();
+  screens::UiHandler::Instance->GetProfile();
+  ExpectTheNoticeAlone(game);
+  EXPECT_FALSE(LoginSaved());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "match/rules/match_class.h"
 #include "match/team/team_handler.h"
 #include "match_view/cameras/game_play_camera.h"
+#include "match_view/cameras/game_play_camera_handler.h"
 #include "match_view/controls/critical_shoot.h"
 #include "match_view/controls/hud_button_manager.h"
 #include "match_view/controls/hud_power_bar.h"
@@ -14,6 +15,7 @@
 #include "match_view/hud/guide_gameplay.h"
 #include "match_view/hud/hud_control.h"
 #include "tests/support/journey.h"
+#include "tools/drive/driver.h"
 #include "tools/drive/match_start.h"
 
 namespace {
@@ -80,26 +82,45 @@ TEST_F(HudJourney, NoButtonCoversThePowerBarAtTheServe) {
   }
 }
 
-// The server stands clear of the bar and of the direction buttons, so that he can be seen as he serves.
-TEST_F(HudJourney, TheServerIsCoveredByNeitherTheBarNorAButton) {
-  screens::HudPowerBar& bar = *screens::HUDControl::Instance->HudPowerBar;
-  game.RunUntil([&] { return bar.node().ActiveInHierarchy(); }, "the power bar", 5);
-  game.Step();
-  ASSERT_NE(bar.Followed(), nullptr);
-  const engine::Camera& camera = *screens::GamePlayCamera::Instance->cam;
-  constexpr float kHeight = 1.9f;
-  constexpr float kHalfWidth = 0.3f;
-  const engine::Vec3 feet = camera.WorldToScreenPoint(bar.Followed()->Position());
-  const engine::Vec3 head =
-      camera.WorldToScreenPoint(bar.Followed()->Position() + engine::Vec3(0, kHeight, 0));
-  const float half_width = kHalfWidth * std::abs(head.y - feet.y) / kHeight;
-  const engine::Bounds body{{feet.x - half_width, std::min(feet.y, head.y)},
-                            {feet.x + half_width, std::max(feet.y, head.y)}};
-  EXPECT_TRUE(bar.Track->CanvasBounds().Intersection(body).Empty());
-  for (const engine::Node* button : Controls().ExtraBtn) {
-    if (!button->ActiveInHierarchy()) continue;
-    SCOPED_TRACE(button->Name());
-    EXPECT_TRUE(button->CanvasBounds().Intersection(body).Empty());
+// The server stands clear of the bar, of the direction buttons and of the action button, so that he can be
+// seen as he serves: from both match cameras, on a 16:9 and on a 20:9 screen.
+TEST(ServeView, TheServerIsCoveredByNeitherTheBarNorAButton) {
+  for (const int width : {1280, 1600}) {
+    for (const int rig : {0, 1}) {
+      SCOPED_TRACE(std::to_string(width) + " wide, camera " + std::to_string(rig));
+      drive::Driver game({.size = {.width = width, .height = 720}});
+      game.LaunchAtHome();
+      drive::StartMatchFromHome(game);
+      drive::AwaitUserServe(game);
+      if (rig == 1) Game().changeCameraType();
+      screens::HudPowerBar& bar = *screens::HUDControl::Instance->HudPowerBar;
+      game.RunUntil([&] { return bar.node().ActiveInHierarchy(); }, "the power bar", 5);
+      // The camera comes to rest on the serve's viewpoint.
+      game.Run(2);
+      ASSERT_TRUE(bar.node().ActiveInHierarchy());
+      ASSERT_NE(bar.Followed(), nullptr);
+      const auto* shown =
+          dynamic_cast<screens::GamePlayCameraHandler*>(Game().GamePlayCameraHandler().operator->());
+      ASSERT_NE(shown, nullptr);
+      const engine::Camera& camera = *shown->GamePlayCamera->cam;
+      constexpr float kHeight = 1.9f;
+      constexpr float kHalfWidth = 0.3f;
+      const engine::Vec3 feet = camera.WorldToScreenPoint(bar.Followed()->Position());
+      const engine::Vec3 head =
+          camera.WorldToScreenPoint(bar.Followed()->Position() + engine::Vec3(0, kHeight, 0));
+      const float half_width = kHalfWidth * std::abs(head.y - feet.y) / kHeight;
+      const engine::Bounds body{{feet.x - half_width, std::min(feet.y, head.y)},
+                                {feet.x + half_width, std::max(feet.y, head.y)}};
+      EXPECT_TRUE(bar.Track->CanvasBounds().Intersection(body).Empty());
+      std::vector<const engine::Node*> buttons(Controls().ExtraBtn.begin(), Controls().ExtraBtn.end());
+      buttons.push_back(Controls().ActionlBtn);
+      for (const engine::Node* button : buttons) {
+        if (!button->ActiveInHierarchy()) continue;
+        SCOPED_TRACE(button->Name());
+        EXPECT_TRUE(button->CanvasBounds().Intersection(body).Empty())
+            << "body " << body.min.x << "," << body.min.y << " " << body.max.x << "," << body.max.y;
+      }
+    }
   }
 }
 

@@ -5,10 +5,13 @@
 #include "engine/text/string_tables.h"
 #include "match/ball/ball.h"
 #include "match/game/game_data.h"
+#include "match/game/game_handler.h"
 #include "match/manager/match_handler.h"
+#include "match/rules/match_class.h"
 #include "match_view/controls/hud_button_manager.h"
 #include "match_view/match_end/match_end_ui.h"
 #include "match_view/tutorial/tutorial_handler.h"
+#include "model/league/league.h"
 #include "model/profile/profile_handler.h"
 #include "platform/device.h"
 #include "shell/home/collect/collection_controller.h"
@@ -463,6 +466,38 @@ TEST_F(MatchEnd, TheRewardOnTheScreenIsWhatTheServerCreditsAfterAFailedReportIsR
   EXPECT_EQ(profile.league.GetCup() - cup, shown.cup);
   EXPECT_EQ(profile.league.GetPoint() - point, shown.point);
   EXPECT_EQ(profile.basket.ball - balls, shown.ball);
+}
+
+// A player who holds cups from earlier seasons but is not yet in the cup ranking: the screen's header counts
+// from the cups he holds, as the home header does, and ends where the profile then stands.
+TEST_F(MatchEnd, TheCupCounterStartsFromTheCupsHeldWithoutACupRanking) {
+  server::AccountState state = server::AccountState::Veteran();
+  state.cup = 120;
+  game.LaunchAtHome(state);
+  model::ProfileClass& profile = model::UserProfile();
+  ASSERT_EQ(profile.cup, 120);
+  drive::StartMatchFromHome(game);
+  game.RunUntil([&] { return game.Shows("HudCanvas/Action") && !game.Shows("Skip"); }, "the first rally", 60);
+  // The answers so far listed no cup ranking for the user.
+  std::erase_if(profile.league.leagueCollection,
+                [](const model::LeaguePtr& league) { return league->type == model::kCupLeague; });
+  ASSERT_EQ(profile.league.Get(model::kCupLeague), nullptr);
+  match::MatchClass& record = match::MatchHandler::Instance->Match;
+  while (!record.IsSetEnd()) record.AddPoint(match::TeamNames::TeamA, match::PointDetail::Attack);
+  record.AddSet();
+  match::GameHandler::ins->EndGame();
+  game.Await("MatchEndUI");
+  EXPECT_EQ(screen().Header.Cup->GetText(), "120");
+  const int cups = screen().Forecast().cup;
+  ASSERT_GT(cups, 0);
+  game.Tap("MatchEndUI/RewardBtn");
+  game.Await("MatchEndUI/BackBtn");
+  game.Run(3);
+  EXPECT_EQ(screen().Header.Cup->GetText(), std::to_string(120 + cups));
+  game.Tap("MatchEndUI/BackBtn");
+  game.RunUntil([] { return match::GameHandler::ins == nullptr; }, "the menu");
+  game.Run(1);
+  EXPECT_EQ(profile.cup, 120 + cups);
 }
 
 // Both rewards doubled by ads: the header counts up to what the server then credits.

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/util/extention.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
 #include "events/league/league_table.h"
@@ -10,6 +11,7 @@
 #include "match_view/tutorial/onboarding_handler.h"
 #include "model/profile/profile_handler.h"
 #include "shell/controller/ui_handler.h"
+#include "shell/theme/theme.h"
 #include "tests/support/fake_device.h"
 #include "tests/support/journey.h"
 
@@ -389,6 +391,50 @@ TEST_F(Guide, TheHighlightedButtonKeepsItsLabelAndIconInSight) {
   game.Tap("AssistantMask/Target");
   game.Await("PackInfoPopupUI/NormalBoxV2/PriceButton");
   expect_in_sight("PriceButton");
+}
+
+/// How bright a colour looks, from 0 to 1.
+float Brightness(const engine::Color& color) {
+  return 0.2126f * color.r + 0.7152f * color.g + 0.0722f * color.b;
+}
+
+/// `color` as it shows once `cover` is drawn over it.
+engine::Color Under(const engine::Color& color, const engine::Color& cover) {
+  return Mix(color, cover.WithAlpha(1), cover.a);
+}
+
+// The shade around the highlight, as it is drawn, dims a popup's face plainly and leaves its white words
+// readable: the coach's box may stand on a popup that dims the screen already.
+TEST_F(Guide, TheShadeAroundTheHighlightDimsAPopupButLeavesItReadable) {
+  game.PatchConfig("ballBasket", R"({"capacity": 10, "dayLimit": 3, "firstDayLimit": 3})");
+  game.LaunchAtHome({.played = 3, .won = 3, .balls = 10, .baskets_opened = 0});
+  game.Tap("AssistantCoach/Ok");
+  game.Await("AssistantMask");
+  game.Run(0.5f);
+  game.Tap("AssistantMask/Target");
+  game.Await("PackInfoPopupUI/NormalBoxV2/PriceButton");
+  game.Run(1.5f);
+  ASSERT_TRUE(mask().IsShown());
+  engine::QuadList quads;
+  game.world().Service<ui::Canvases>()->Paint(quads);
+  int shades = 0;
+  for (const engine::Node* shade : mask().Shades) {
+    if (!shade->ActiveInHierarchy()) continue;
+    const engine::Bounds place = shade->CanvasBounds();
+    for (const engine::Quad& quad : quads) {
+      if (quad.additive || glm::distance(quad.corners[0], place.min) > 0.5f ||
+          glm::distance(quad.corners[2], place.max) > 0.5f)
+        continue;
+      SCOPED_TRACE(shade->Name());
+      ++shades;
+      for (const engine::Color& face : {theme::kPanel.fill.top, theme::kPanel.fill.bottom}) {
+        EXPECT_LT(Brightness(Under(face, quad.top)), 0.7f * Brightness(face));
+        EXPECT_LT(Brightness(Under(face, quad.bottom)), 0.7f * Brightness(face));
+      }
+      EXPECT_GT(Brightness(Under(engine::kWhite, quad.top)), 0.4f);
+    }
+  }
+  EXPECT_GE(shades, 3);
 }
 
 }  // namespace

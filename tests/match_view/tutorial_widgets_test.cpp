@@ -9,6 +9,8 @@
 #include "match_view/tutorial/tutorial_handler.h"
 #include "match_view/tutorial/tutorial_widgets.h"
 #include "tests/match_view/match_hud.h"
+#include "tools/drive/driver.h"
+#include "tools/drive/match_start.h"
 
 namespace {
 
@@ -169,6 +171,45 @@ TEST_F(Hands, AHiddenHandRewindsAndAHandWithoutItsPartsShowsNothing) {
   EXPECT_TRUE(ui.ActiveSelf());
   EXPECT_EQ(ui.Finger->Position(), point);
   EXPECT_EQ(ui.ClickPoint->LocalScale().x, 0);
+}
+
+// Every hint of a lesson keeps all of its hand on the screen, on a 16:9 and on a 20:9 one: a hand that would
+// hang off the bottom comes down from above.
+TEST(LessonHands, EveryHintKeepsItsHandOnTheScreen) {
+  using Manager = screens::HudButtonManager;
+  struct Hint {
+    const char* name;
+    void (Manager::*show)();
+  };
+  const Hint hints[] = {{"hold on action", &Manager::HoldOnAction},
+                        {"tap on action", &Manager::ClickOnAction},
+                        {"second action", &Manager::HoldOnAction2},
+                        {"left", &Manager::ClickOnLeftBtn},
+                        {"right", &Manager::ClickOnRightBtn}};
+  for (const int width : {1280, 1600}) {
+    drive::Driver game({.size = {.width = width, .height = 720}});
+    game.LaunchAtHome();
+    drive::StartMatchFromHome(game);
+    drive::AwaitUserServe(game);
+    Manager& controls = *test::AtTheServe::Hud().HudButtonManager;
+    for (const Hint& hint : hints) {
+      SCOPED_TRACE(std::to_string(width) + ", " + hint.name);
+      (controls.*hint.show)();
+      game.Run(0.5f);
+      int shown = 0;
+      for (screens::HintHand* which : {controls.LeftHand, controls.RightHand}) {
+        auto& hand = *dynamic_cast<TutorialHandUI*>(which);
+        if (!hand.ActiveInHierarchy()) continue;
+        ++shown;
+        const engine::Bounds screen = hand.node().CanvasBounds();
+        const engine::Bounds palm = hand.Hand->Child(0).CanvasBounds();
+        EXPECT_TRUE(screen.Contains(palm.min) && screen.Contains(palm.max))
+            << palm.min.x << "," << palm.min.y << " " << palm.max.x << "," << palm.max.y;
+        hand.HideHand();
+      }
+      EXPECT_EQ(shown, 1);
+    }
+  }
 }
 
 }  // namespace

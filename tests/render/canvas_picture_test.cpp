@@ -135,6 +135,29 @@ TEST_F(CanvasPicture, ASoftEdgeFadesAPictureToNothingAtItsWindowsEdge) {
   ExpectNear(PixelAt(capture, {0, 260}), {0, 0, 0, 1}, "outside");
 }
 
+// A see-through quad covers what lies below in proportion to its alpha, whatever its colour and its alpha.
+TEST_F(CanvasPicture, ASeeThroughQuadBlendsInProportionToItsAlpha) {
+  engine::Renderer renderer(test::SharedAssets());
+  const float alphas[] = {0.1f, 0.3f, 0.47f, 0.6f, 0.78f, 1};
+  const Color covers[] = {Color::Hex(0x071233), Color::Hex(0x02081C), Color::Hex(0xFFC83A)};
+  engine::QuadList canvas;
+  for (int i = 0; i < 18; ++i) {
+    canvas.push_back(QuadOf(i, Cell(i)));
+    engine::Quad cover = QuadOf(kColumns * kRows, Cell(i));
+    cover.top = cover.bottom = covers[i / 6].WithAlpha(alphas[i % 6]);
+    canvas.push_back(cover);
+  }
+  for (int frame = 0; frame < 3; ++frame) renderer.Draw(world_, canvas);
+  engine::Renderer::Finish();
+  const engine::Image capture = window_.Capture();
+  for (int i = 0; i < 18; ++i) {
+    // The white picture under the cover takes the cover's colour as it is.
+    const Color cover = covers[i / 6] * ColorOf(kColumns * kRows);
+    ExpectNear(PixelAt(capture, Cell(i).Center()), Mix(ColorOf(i), cover, alphas[i % 6]),
+               "cell " + std::to_string(i));
+  }
+}
+
 TEST_F(CanvasPicture, AtlasPagesGrowForAScreenThatNeedsThemAndShrinkBackWhenItHasGone) {
   engine::gl::SpriteAtlas atlas;
   EXPECT_EQ(atlas.PageCount(), 1);

@@ -16,8 +16,6 @@ constexpr float kSpeechWidth = 560;
 constexpr float kAnswerWidth = 260;
 /// The highlight's frame stands a little outside the button.
 constexpr float kFrameInset = -10;
-/// Of the shade's own darkness.
-constexpr float kMaskShade = 0.6f;
 
 std::vector<AssistantCoach::NamedFace> Faces() {
   std::vector<AssistantCoach::NamedFace> faces;
@@ -59,7 +57,7 @@ Element Layout(AssistantMask& mask) {
   // Lighter than a popup's dim: what the coach points at may stand on a popup that dims the screen already,
   // and the rest of that popup must stay readable around it.
   const auto shade = [](const std::string& name) {
-    return Panel(kShade).Named(name).Opacity(kMaskShade).Pivot(kCenter).Anchor(kCenter);
+    return Panel(kHighlightShade).Named(name).Pivot(kCenter).Anchor(kCenter);
   };
   const Element target =
       Group(

@@ -98,10 +98,11 @@ void MatchEndUI::Init(engine::Action _callback) {
   ShowBallText(rules);
 
   const model::ProfileClass& profile = model::UserProfile();
-  // Written as the home screen's header writes them.
+  // Written as the home screen's header writes them: the cups the user holds, as every other header shows
+  // them (the cup ranking holds the same once the user is in it, and nothing before).
   Header.Coin->SetText(Grouped(profile.coin));
   Header.Gem->SetText(Grouped(profile.gem));
-  Header.Cup->SetText(Grouped(profile.league.GetCup()));
+  Header.Cup->SetText(Grouped(profile.cup));
   Header.Point->SetText(Grouped(profile.league.GetPoint()));
   const float capacity = rules.basket ? static_cast<float>(rules.basket->capacity) : 0;
   Header.Ball->SetAmount(0, capacity, static_cast<float>(profile.basket.ball), true);
@@ -207,7 +208,7 @@ void MatchEndUI::InitAfterEndMatchResponse(const model::EndMatchResponse& endMat
   };
   const Counter counters[] = {
       {prizes_.coin, profile.coin, Coin, Header.Coin, TypeParticle::Coin},
-      {prizes_.cup, profile.league.GetCup(), Cup, Header.Cup, TypeParticle::Cup},
+      {prizes_.cup, profile.cup, Cup, Header.Cup, TypeParticle::Cup},
       {prizes_.point, profile.league.GetPoint(), Point, Header.Point, TypeParticle::Point},
   };
   for (const Counter& counter : counters) {

@@ -126,6 +126,10 @@ bool TutorialHandUI::Begin(Vec3 position) {
   Sequence = tween::Sequence(*this);
   if (!Hand || !Finger || !ClickPoint) return false;
   Finger->SetPosition(position);
+  // The hand hangs from its fingertip; on a point too near the bottom of the screen for it, it comes down
+  // from above.
+  const bool from_above = position.y - Reach() < node().CanvasBounds().min.y;
+  Finger->SetLocalEulerAngles({0, 0, from_above ? 180.0f : 0.0f});
   ClickPoint->SetPosition(position);
   ClickPoint->SetLocalScale(0);
   ClickPoint->Get<ui::Image>()->color.a = 1;

@@ -152,6 +152,8 @@ inline constexpr BoxStyle kField{.fill = {Color::Hex(0x081541), Color::Hex(0x0D2
                                  .border_color = Color::Hex(0x3F74D8)};
 inline constexpr BoxStyle kTopBar{.fill = {kInk.WithAlpha(0.85f), kInk.WithAlpha(0.35f)}};
 inline constexpr BoxStyle kShade{.fill = kInk.WithAlpha(0.78f)};
+/// Around what the coach points at: darker than the navy it lies on, so that half of it dims a popup too.
+inline constexpr BoxStyle kHighlightShade{.fill = Color::Hex(0x02081C).WithAlpha(0.5f)};
 inline constexpr BoxStyle kDivider{.fill = kWhite.WithAlpha(0.16f)};
 /// White, for the code to colour.
 inline constexpr BoxStyle kFlat{.fill = kWhite};
