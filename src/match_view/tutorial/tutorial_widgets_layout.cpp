@@ -41,17 +41,30 @@ Element TapToContinue() {
       .Background(kPill);
 }
 
-/// The place of a try not yet passed: a dark socket with the ghost of its tick.
+/// The place of a try not yet passed: a dark socket with the try's number, faint, where its tick will stand.
 constexpr BoxStyle kSocket{
     .fill = kInk.WithAlpha(0.7f), .radius = kRound, .border = 3, .border_color = kWhite.WithAlpha(0.45f)};
-constexpr float kGhostOpacity = 0.22f;
+constexpr float kGhostOpacity = 0.45f;
+/// A passed try: the same socket, closed, under its tick.
+constexpr BoxStyle kPassedSocket{
+    .fill = kInk, .radius = kRound, .border = 3, .border_color = kWhite.WithAlpha(0.45f)};
 
 /// A socket for each try, so that the row keeps its three places; `mark` is the tick that a pass shows.
-Element Mark(const std::string& name, engine::Node*& mark) {
-  return Group(
-             name + "Slot", Panel(kSocket).Size(kMarkSide).Anchor(kCenter),
-             Picture("menu/Tick").Named("Ghost").Size(kMarkSide - 14).Anchor(kCenter).Opacity(kGhostOpacity),
-             Picture("menu/Tick").Named(name).Size(kMarkSide - 6).Anchor(kCenter).Hidden().Bind(mark))
+Element Mark(int number, engine::Node*& mark) {
+  const std::string name = "Step" + std::to_string(number);
+  return Group(name + "Slot", Panel(kSocket).Size(kMarkSide).Anchor(kCenter),
+               Label(kNumber)
+                   .Named("Number")
+                   .Says(std::to_string(number))
+                   .Anchor(kCenter)
+                   .Opacity(kGhostOpacity),
+               Panel(kPassedSocket)
+                   .Named(name)
+                   .Size(kMarkSide)
+                   .Anchor(kCenter)
+                   .Hidden()
+                   .Bind(mark)
+                   .Children(Picture("menu/Tick").Size(kMarkSide - 6).Anchor(kCenter)))
       .Size(kMarkSide);
 }
 
@@ -81,8 +94,7 @@ Element Layout(TutorialDialogBox& box) {
 
 Element Layout(TutorialStepUI& panel) {
   // No box around the row: the caption comes to rest on one of the sockets and must hide the whole row.
-  const Element marks =
-      Row(kGap, Mark("Step1", panel.Step1), Mark("Step2", panel.Step2), Mark("Step3", panel.Step3));
+  const Element marks = Row(kGap, Mark(1, panel.Step1), Mark(2, panel.Step2), Mark(3, panel.Step3));
   const Element caption = Caption(kHeading, "").Named("Caption").Bind(panel.Text);
   const Element area = Row(0, caption)
                            .Named("TextArea")
