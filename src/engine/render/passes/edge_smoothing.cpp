@@ -2,10 +2,13 @@
 
 namespace engine {
 
-EdgeSmoothing::EdgeSmoothing(const Assets& assets)
-    : program_(assets, "smooth_edges"), texel_(program_.Uniform("u_texel")) {
+EdgeSmoothing::EdgeSmoothing(const Assets& assets) : program_(assets, "smooth_edges") {
   program_.Use();
   glUniform1i(program_.Uniform("u_picture"), 0);
+  glSamplerParameteri(unfiltered_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glSamplerParameteri(unfiltered_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+    glSamplerParameteri(unfiltered_, axis, GL_CLAMP_TO_EDGE);
 }
 
 void EdgeSmoothing::Draw(GLuint picture, glm::ivec2 size) const {
@@ -15,12 +18,13 @@ void EdgeSmoothing::Draw(GLuint picture, glm::ivec2 size) const {
   glDisable(GL_BLEND);
   glDepthMask(GL_FALSE);
   program_.Use();
-  glUniform2f(texel_, 1.0f / static_cast<float>(size.x), 1.0f / static_cast<float>(size.y));
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, picture);
+  glBindSampler(0, unfiltered_);
   glBindVertexArray(layout_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);
+  glBindSampler(0, 0);
   glDepthMask(GL_TRUE);
 }
 

@@ -18,7 +18,8 @@ class EdgeSmoothing {
  private:
   gl::Program program_;
   gl::VertexArray layout_;
-  GLint texel_;
+  /// Reads texels as they are: the cheapest reads in a software renderer.
+  gl::Sampler unfiltered_;
 };
 
 }  // namespace engine
