@@ -14,7 +14,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // What the renderer builds its programs from.
-constexpr const char* kShaders[] = {"canvas.vert", "canvas.frag", "mesh.vert", "mesh.frag", "sprite.vert"};
+constexpr const char* kShaders[] = {"canvas.vert", "canvas.frag",       "mesh.vert",        "mesh.frag",
+                                    "sprite.vert", "smooth_edges.vert", "smooth_edges.frag"};
 // Written last by the bake, so it lists every font and picture that the bake made.
 constexpr const char* kBakedList = "baked_art.json";
 constexpr std::string_view kBuildAgain = "run ./run --build-only";

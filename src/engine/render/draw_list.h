@@ -83,6 +83,8 @@ class DrawList {
   Mat4 view_projection{1};
   Mat4 camera_placement{1};
   bool high_quality = true;
+  /// Whether the picture has samples of its own, which show how a figure's outline crosses each pixel.
+  bool multisampled = true;
   /// The picture's height over twice the tangent of half the vertical field of view.
   float focal_pixels = 0;
   /// Not yet culled, because the parts of a figure are merged first.

@@ -5,6 +5,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/passes/draw_order.h"
+#include "engine/render/passes/edge_smoothing.h"
 #include "engine/render/passes/mesh_pass.h"
 #include "engine/render/passes/render_target.h"
 #include "engine/render/passes/sprite_pass.h"
@@ -13,19 +14,9 @@
 namespace engine {
 namespace {
 
-RenderTarget& Fitted(std::optional<RenderTarget>& target, glm::ivec2 size, bool multisampled,
-                     GLenum color = GL_RGBA8) {
-  if (!target || !target->Matches(size, multisampled, color)) target.emplace(size, multisampled, color);
+RenderTarget& Fitted(std::optional<RenderTarget>& target, glm::ivec2 size, bool multisampled) {
+  if (!target || !target->Matches(size, multisampled)) target.emplace(size, multisampled);
   return *target;
-}
-
-/// The colour format of the bound framebuffer, so that samples can resolve straight into it.
-GLenum DrawnColorFormat(GLint framebuffer) {
-  GLint alpha = 0;
-  glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER,
-                                        framebuffer == 0 ? GL_BACK : GL_COLOR_ATTACHMENT0,
-                                        GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &alpha);
-  return alpha > 0 ? GL_RGBA8 : GL_RGB8;
 }
 
 /// Leaves GL as a 2D renderer expects to find it.
@@ -39,28 +30,35 @@ void RestoreDefaults() {
 
 class GlSceneRenderer final : public SceneRenderer {
  public:
-  explicit GlSceneRenderer(const Assets& assets) : gpu_(assets) {}
+  explicit GlSceneRenderer(const Assets& assets) : gpu_(assets), smoothing_(assets) {}
 
   bool DrawMainCamera(World& /*world*/, int width, int height, DrawStatistics& statistics) override {
     const Camera* camera = Camera::Main();
     if (!camera) return false;
     GLint screen = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &screen);
-    const GLenum format = DrawnColorFormat(screen);
+    // High quality draws one sample a pixel into a picture of its own and smooths its edges on the way into
+    // the framebuffer; four samples cost the software renderer more than twice the raster work.
+    list_.multisampled = false;
     Prepare(*camera, {width, height});
     if (list_.high_quality) {
-      Fitted(main_target_, {width, height}, true, format).Bind();
+      Fitted(main_target_, {width, height}, false).Bind();
     } else {
       main_target_.reset();
       glBindFramebuffer(GL_FRAMEBUFFER, screen);
     }
     Draw({width, height}, camera->clear_color ? std::optional(camera->background) : std::nullopt, statistics);
-    if (main_target_) main_target_->CopyTo(screen);
+    if (main_target_) {
+      glBindFramebuffer(GL_FRAMEBUFFER, screen);
+      smoothing_.Draw(main_target_->Resolve(), {width, height});
+      RestoreDefaults();
+    }
     return true;
   }
 
   unsigned DrawView(const Camera& camera, int width, int height, DrawStatistics& statistics) override {
     const glm::ivec2 size = glm::max(glm::ivec2(width, height), 1);
+    list_.multisampled = true;
     Prepare(camera, size);
     const RenderTarget& target = Fitted(TargetOf(camera), size, true);
     target.Bind();
@@ -112,6 +110,7 @@ class GlSceneRenderer final : public SceneRenderer {
   }
 
   GpuState gpu_;
+  EdgeSmoothing smoothing_;
   MeshPass meshes_{gpu_};
   SpritePass sprites_{gpu_};
   DrawList list_;

@@ -8,6 +8,7 @@
 #include <set>
 #include <span>
 #include <thread>
+#include <utility>
 
 #include "engine/base/worker.h"
 #include "engine/render/camera.h"
@@ -169,11 +170,16 @@ TEST_F(LevelOfDetail, AFigureIsDrawnCoarserTheFewerPixelsItCovers) {
   // Half the picture's height is as few pixels as twice the distance.
   for (int step = 0; step + 4 < kSteps; ++step)
     EXPECT_EQ(on_a_small_screen[step], far_away[step + 4]) << step;
-  // At low quality, whose edges are not smoothed, a level may stray twice as far: as at twice the distance.
-  world_.display().quality_level = 1;
-  for (int step = 0; step + 4 < kSteps; ++step)
-    EXPECT_EQ(Drawn(distance(step), 720), far_away[step + 4]) << step;
+  // With one sample a pixel, at low quality or smoothed afterwards, a level may stray twice as far: as at
+  // twice the distance.
+  for (const auto& [quality, multisampled] : {std::pair{1, true}, {2, false}}) {
+    world_.display().quality_level = quality;
+    list_.multisampled = multisampled;
+    for (int step = 0; step + 4 < kSteps; ++step)
+      EXPECT_EQ(Drawn(distance(step), 720), far_away[step + 4]) << quality << ", " << step;
+  }
   world_.display().quality_level = 2;
+  list_.multisampled = true;
 
   // Twice the size covers as many pixels as half the distance.
   figure_.SetLocalScale(2);

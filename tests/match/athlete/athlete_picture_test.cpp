@@ -104,15 +104,15 @@ TEST(AthletePicture, FarAwayItIsDrawnWithFewerTrianglesThatLookTheSame) {
     merger.coarser_when_small = coarser;
     return shoot();
   };
-  // Where a coarser level takes over, it changes the picture less than moving the figure does: by half a
-  // pixel at high quality, whose edges are smoothed, and by one at low quality, whose edges step by whole
-  // pixels.
+  // Where a coarser level takes over, it changes the picture less than moving the figure by one pixel does:
+  // the match's picture has one sample a pixel at either quality, and its edges step by whole pixels before
+  // high quality smooths them.
   struct Case {
     int quality;
     float pixels;
     std::array<float, 2> distances;
   };
-  for (const Case& test : {Case{2, 0.5f, {8.5f, 17.5f}}, Case{1, 1.0f, {4.8f, 9.5f}}}) {
+  for (const Case& test : {Case{2, 1.0f, {4.8f, 9.5f}}, Case{1, 1.0f, {4.8f, 9.5f}}}) {
     world.display().quality_level = test.quality;
     for (const float distance : test.distances) {
       const engine::Vec3 from(0, 1, -distance);
@@ -130,7 +130,7 @@ TEST(AthletePicture, FarAwayItIsDrawnWithFewerTrianglesThatLookTheSame) {
   }
 }
 
-// High quality draws into samples of its own and resolves them into the window.
+// High quality draws into a picture of its own and smooths its edges on the way into the window.
 TEST(AthletePicture, HighQualityReachesTheWindowFrameAfterFrameWithOnlyItsEdgesSmoothed) {
   const test::GraphicsDriverAllocations driver;
   const platform::Window window({.width = kSide, .height = kSide, .offscreen = true});

@@ -22,9 +22,10 @@ constexpr float kInset = 1;
 /// The most that the coarser levels may stray from the figure, in its units (metres for the athletes).
 constexpr std::array kLevelErrors = {0.006f, 0.009f, 0.014f, 0.02f};
 /// How far on the screen a level may stray where it is drawn, so that a switch does not show: half a pixel
-/// where the edges are smoothed by multisampling, and a whole one where they step from pixel to pixel anyway.
+/// where the edges are smoothed by multisampling, and a whole one where, drawn with one sample a pixel, they
+/// step from pixel to pixel, whether they are smoothed afterwards or not.
 constexpr float kMostPixels = 0.5f;
-constexpr float kMostPixelsUnsmoothed = 1;
+constexpr float kMostPixelsOneSample = 1;
 /// Smaller parts are kept whole: they save little, and they are the socks, pads and bands that lie a few
 /// millimetres above another part, which a coarser copy could sink into it.
 constexpr size_t kFewestTrianglesToSimplify = 150;
@@ -260,7 +261,8 @@ const MeshMerger::Level& MeshMerger::LevelFor(const DrawList& list, const Aabb& 
   const std::vector<Level>& levels = drawn_.levels;
   if (!coarser_when_small || !std::isfinite(pixels_per_unit)) return levels.front();
   const auto coarsest = std::find_if(levels.rbegin(), levels.rend(), [&](const Level& level) {
-    return level.error * pixels_per_unit <= (list.high_quality ? kMostPixels : kMostPixelsUnsmoothed);
+    return level.error * pixels_per_unit <=
+           (list.high_quality && list.multisampled ? kMostPixels : kMostPixelsOneSample);
   });
   return coarsest == levels.rend() ? levels.front() : *coarsest;
 }

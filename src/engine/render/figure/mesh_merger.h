@@ -10,7 +10,7 @@ namespace engine {
 /// It merges the opaque meshes below its node, which may be rigid or bent by one skeleton, and starts over
 /// whenever one of them appears, goes or changes its material. The parts' textures must not repeat. Where the
 /// figure is small in the picture it draws a coarser copy, whose surface strays by under half a pixel (a
-/// whole one at low quality, whose edges are not smoothed).
+/// whole one in a picture of one sample a pixel, whose edges step by whole pixels).
 class MeshMerger final : public Drawable {
  public:
   ~MeshMerger() override;

@@ -14,8 +14,7 @@ void Attach(GLuint renderbuffer, GLenum attachment, GLenum format, GLsizei sampl
 
 }  // namespace
 
-RenderTarget::RenderTarget(glm::ivec2 size, bool multisampled, GLenum color)
-    : size_(size), multisampled_(multisampled), color_(color) {
+RenderTarget::RenderTarget(glm::ivec2 size, bool multisampled) : size_(size), multisampled_(multisampled) {
   glBindTexture(GL_TEXTURE_2D, picture_);
   glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -24,35 +23,17 @@ RenderTarget::RenderTarget(glm::ivec2 size, bool multisampled, GLenum color)
   glBindFramebuffer(GL_FRAMEBUFFER, resolved_);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture_, 0);
   Bind();
-  if (multisampled) Attach(sampled_color_, GL_COLOR_ATTACHMENT0, color, kSamples, size);
+  if (multisampled) Attach(sampled_color_, GL_COLOR_ATTACHMENT0, GL_RGBA8, kSamples, size);
   Attach(depth_, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, multisampled ? kSamples : 0, size);
 }
 
 GLuint RenderTarget::Resolve() const {
-  if (multisampled_) Blit(samples_, resolved_);
+  if (multisampled_) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, samples_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_);
+    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
   return picture_;
-}
-
-/// Samples resolve only into their own format. Where the framebuffer's is another, which shows as an error of
-/// the first try, they go through the picture's texture from then on, in two steps.
-void RenderTarget::CopyTo(GLuint framebuffer) {
-  if (multisampled_ && direct_.value_or(true)) {
-    const bool trying = !direct_;
-    while (trying && glGetError() != GL_NO_ERROR) continue;
-    Blit(samples_, framebuffer);
-    if (trying) direct_ = glGetError() == GL_NO_ERROR;
-  }
-  if (!multisampled_ || !*direct_) {
-    Resolve();
-    Blit(resolved_, framebuffer);
-  }
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-}
-
-void RenderTarget::Blit(GLuint from, GLuint to) const {
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-  glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 }  // namespace engine

@@ -1,0 +1,31 @@
+#include "engine/render/passes/edge_smoothing.h"
+
+namespace engine {
+
+EdgeSmoothing::EdgeSmoothing(const Assets& assets) : program_(assets, "smooth_edges") {
+  program_.Use();
+  glUniform1i(program_.Uniform("u_picture"), 0);
+  glSamplerParameteri(unfiltered_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glSamplerParameteri(unfiltered_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+    glSamplerParameteri(unfiltered_, axis, GL_CLAMP_TO_EDGE);
+}
+
+void EdgeSmoothing::Draw(GLuint picture, glm::ivec2 size) const {
+  glViewport(0, 0, size.x, size.y);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_FALSE);
+  program_.Use();
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, picture);
+  glBindSampler(0, unfiltered_);
+  glBindVertexArray(layout_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+  glBindSampler(0, 0);
+  glDepthMask(GL_TRUE);
+}
+
+}  // namespace engine

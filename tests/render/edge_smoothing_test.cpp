@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <numbers>
+#include <set>
+#include <vector>
+
+#include "engine/assets/image.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
+#include "platform/window/window.h"
+#include "tests/support/test_world.h"
+
+namespace platform {
+namespace {
+
+constexpr int kWidth = 640, kHeight = 360;
+
+// A white square turned by a sixth of a right angle, on black: its edges step across rows and columns.
+class EdgeSmoothing : public testing::Test {
+ protected:
+  EdgeSmoothing() {
+    window_.Pump(world_);
+    auto& camera = world_.Spawn<engine::Camera>();
+    camera.node().SetLocalPosition({0, 0, -4});
+    camera.background = {0, 0, 0, 1};
+    engine::Material white;
+    white.unlit = true;
+    white.color = {1, 1, 1, 1};
+    engine::Node& square = world_.root().AddChild("Square");
+    square.Add<engine::MeshRenderer>(engine::Mesh::Quad(), white);
+    square.SetLocalScale(2.0f);
+    square.SetLocalRotation(glm::angleAxis(std::numbers::pi_v<float> / 12, engine::Vec3(0, 0, 1)));
+  }
+
+  engine::Image Draw(int quality, const engine::QuadList& canvas = {}) {
+    world_.display().quality_level = quality;
+    renderer_.Draw(world_, canvas);
+    engine::Renderer::Finish();
+    return window_.Capture();
+  }
+
+  static int Red(const engine::Image& picture, int x, int y) {
+    return picture.Pixels()[static_cast<std::size_t>((y * picture.Width() + x) * 4)];
+  }
+
+  Window window_{{"Test", kWidth, kHeight, true}};
+  test::TestWorld world_;
+  engine::Renderer renderer_{test::SharedAssets()};
+};
+
+TEST_F(EdgeSmoothing, HighQualityRampsTheStepsOfASlantedEdgeAndLeavesFlatAreasAlone) {
+  const auto count = [&](const engine::Image& picture) {
+    struct Counts {
+      int between = 0, white = 0, black = 0;
+    } counts;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        const int red = Red(picture, x, y);
+        (red == 255 ? counts.white : red == 0 ? counts.black : counts.between) += 1;
+      }
+    }
+    return counts;
+  };
+  // One sample a pixel, not smoothed: every pixel is the square's or the background's.
+  const auto low = count(Draw(1));
+  EXPECT_EQ(low.between, 0);
+  ASSERT_GT(low.white, kWidth * kHeight / 8);
+
+  // Smoothed, the pixels along the outline take several shades between the two, as they do with samples, and
+  // the rest stay as they were.
+  const engine::Image high = Draw(2);
+  const auto smoothed = count(high);
+  const double outline = 4 * std::sqrt(low.white);
+  EXPECT_GT(smoothed.between, outline / 2);
+  EXPECT_LT(smoothed.between, outline * 2);
+  EXPECT_GE(smoothed.white, low.white - smoothed.between);
+  EXPECT_GE(smoothed.black, low.black - smoothed.between);
+  std::set<int> shades;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) shades.insert(Red(high, x, y));
+  }
+  EXPECT_GE(shades.size(), 2u + 3u);
+}
+
+TEST_F(EdgeSmoothing, TheCanvasIsDrawnSharpOverTheSmoothedPicture) {
+  // A line of the canvas one pixel wide, over the background to the left of the square; the canvas is 720
+  // units high.
+  const engine::Image white(1, 1, std::vector<std::uint8_t>{255, 255, 255, 255});
+  constexpr float kUnitsAPixel = 720.0f / kHeight;
+  constexpr int kColumn = 20;
+  const float left = kColumn * kUnitsAPixel - 640, right = left + kUnitsAPixel;
+  engine::Quad line;
+  line.corners = {engine::Vec2{left, -100}, {right, -100}, {right, 100}, {left, 100}};
+  line.top = line.bottom = {1, 1, 1, 1};
+  line.clip = {{-640, -360}, {640, 360}};
+  line.image = &white;
+  const engine::Image picture = Draw(2, {line});
+  for (const int row : {kHeight / 2 - 40, kHeight / 2, kHeight / 2 + 40}) {
+    EXPECT_EQ(Red(picture, kColumn - 1, row), 0) << row;
+    EXPECT_EQ(Red(picture, kColumn, row), 255) << row;
+    EXPECT_EQ(Red(picture, kColumn + 1, row), 0) << row;
+  }
+}
+
+}  // namespace
+}  // namespace platform
