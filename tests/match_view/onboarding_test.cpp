@@ -87,6 +87,15 @@ struct Guide : test::Journey {
     game.Run(2);
     return game.Shows("AssistantCoach") ? coach().Key() : "";
   }
+  /// A newcomer with a full basket, led by the mask to the first pack's box, whose open button it then holds.
+  void OpenTheFirstPackBoxByTheMask() {
+    game.LaunchAtHome({.played = 3, .won = 3, .balls = 10, .baskets_opened = 0});
+    game.Tap("AssistantCoach/Ok");
+    game.Await("AssistantMask");
+    game.Run(0.5f);
+    game.Tap("AssistantMask/Target");
+    game.Await("PackInfoPopupUI/NormalBoxV2/PriceButton");
+  }
 };
 
 TEST_F(Guide, TheStepAfterTheSplashFollowsTheWonGames) {
@@ -384,12 +393,7 @@ TEST_F(Guide, TheHighlightedButtonKeepsItsLabelAndIconInSight) {
   game.Tap("AssistantCoach/Ok");
   expect_in_sight("Play");
 
-  game.LaunchAtHome({.played = 3, .won = 3, .balls = 10, .baskets_opened = 0});
-  game.Tap("AssistantCoach/Ok");
-  game.Await("AssistantMask");
-  game.Run(0.5f);
-  game.Tap("AssistantMask/Target");
-  game.Await("PackInfoPopupUI/NormalBoxV2/PriceButton");
+  OpenTheFirstPackBoxByTheMask();
   expect_in_sight("PriceButton");
 }
 
@@ -407,12 +411,7 @@ engine::Color Under(const engine::Color& color, const engine::Color& cover) {
 // readable: the coach's box may stand on a popup that dims the screen already.
 TEST_F(Guide, TheShadeAroundTheHighlightDimsAPopupButLeavesItReadable) {
   game.PatchConfig("ballBasket", R"({"capacity": 10, "dayLimit": 3, "firstDayLimit": 3})");
-  game.LaunchAtHome({.played = 3, .won = 3, .balls = 10, .baskets_opened = 0});
-  game.Tap("AssistantCoach/Ok");
-  game.Await("AssistantMask");
-  game.Run(0.5f);
-  game.Tap("AssistantMask/Target");
-  game.Await("PackInfoPopupUI/NormalBoxV2/PriceButton");
+  OpenTheFirstPackBoxByTheMask();
   game.Run(1.5f);
   ASSERT_TRUE(mask().IsShown());
   engine::QuadList quads;
