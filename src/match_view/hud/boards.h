@@ -27,6 +27,8 @@ class PlayerStaticsUI : public engine::Component, public match::PlayerBoardView 
   ui::Text* Spike = nullptr;
   ui::Text* Block = nullptr;
   ui::Text* Error = nullptr;
+  /// Stands where the match's own skip button does, and steps aside while that one is up.
+  engine::Node* SkipBtn = nullptr;
 };
 
 class SubstitutionUI : public engine::Component, public match::SubstitutionView {
@@ -52,6 +54,8 @@ class VideoCheckUI : public engine::Component, public match::VideoCheckView {
   ui::Text* Result = nullptr;
   /// Green for in, red for out, and the question's own look while the replay runs.
   engine::Node* Verdict = nullptr;
+  /// Stands where the match's own skip button does, and steps aside while that one is up.
+  engine::Node* SkipBtn = nullptr;
 };
 
 ui::Element Layout(PlayerStaticsUI& board);

@@ -119,7 +119,7 @@ struct HudLayers {
   /// The fade, the skip button and the on-screen log, over everything.
   Elements Front() const {
     return {
-      TextButton("Skip", kSecondary, "Skip", "icon/skip-forward-fill").Width(200).Anchor(kBottom, 0, kMargin).Hidden().OnClick(hud, &HUDControl::Skip).Bind(hud.SkipButtton),
+      SkipButton().Hidden().OnClick(hud, &HUDControl::Skip).Bind(hud.SkipButtton),
       Widget<HUDLogger>().Bind(hud.HUDLogger),
       Label(kCaption).Named("Difficulty").Tagged(kTechnicalTag).Anchor(kTopLeft, kMargin, -140).Bind(hud.topTxt),
       Element().Named("FPSShow").With<FPSShow>(),

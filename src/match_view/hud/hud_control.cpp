@@ -16,6 +16,7 @@
 #include "match_view/controls/critical_shoot.h"
 #include "match_view/controls/hud_button_manager.h"
 #include "match_view/controls/hud_power_bar.h"
+#include "match_view/hud/boards.h"
 #include "match_view/hud/diagnostics.h"
 #include "match_view/hud/guide_gameplay.h"
 #include "match_view/hud/scoreboard_ui.h"
@@ -151,6 +152,10 @@ void HUDControl::setdifficulty() {
 
 void HUDControl::SetSkipButtonActive(bool active) {
   if (SkipButtton) SkipButtton->SetActive(active);
+  // The board's and the banner's buttons stand in the same place: one skip button at a time.
+  for (engine::Node* other :
+       {PlayerStatics ? PlayerStatics->SkipBtn : nullptr, VideoCheck ? VideoCheck->SkipBtn : nullptr})
+    if (other) other->SetActive(!active);
 }
 
 void HUDControl::ShowIntro(std::string_view key) {

@@ -94,17 +94,16 @@ Element Layout(PlayerStaticsUI& board) {
              Row(kGap, Picture("portraits/Default").Named("Picture").Size(72).Bind(board.Picture),
                  Label(kSubheading).Named("Name").Bind(board.Name)),
              Divider(), stat("Point", board.Point), stat("Ace", board.Ace), stat("Spike", board.Spike),
-             stat("Block", board.Block), stat("Error", board.Error),
-             TextButton("Skip", kSecondary, "Skip", "icon/skip-forward-fill")
-                 .Width(200)
-                 .OnClick(board, &PlayerStaticsUI::Skip))
+             stat("Block", board.Block), stat("Error", board.Error))
           .Named("Board")
           .Width(320)
           .Padding({kWideGap, kSmallGap})
           .Background(kPanel)
           .Anchor(kTopRight, -kMargin, -92)
           .Bind(board.Board);
-  return Layer("PlayerStaticsUI", card).Hidden();
+  return Layer("PlayerStaticsUI", card,
+               SkipButton().OnClick(board, &PlayerStaticsUI::Skip).Bind(board.SkipBtn))
+      .Hidden();
 }
 
 Element Layout(SubstitutionUI& notice) {
@@ -122,26 +121,26 @@ Element Layout(SubstitutionUI& notice) {
              player("Out", "icon/arrow-fat-down-fill", kRed, "PlayerOut", notice.PlayerOutPicture,
                     notice.PlayerOutText))
       .Named("SubstitutionUI")
-      .Padding({kWideGap, kSmallGap})
+      .Padding({kGap, kSmallGap})
       .Background(kBoard)
-      // Clear of the coach's strip, which is often out at the same time.
-      .Anchor(kTop, -kStripWidth / 2, -104)
+      // Beside the skip button, which a replay may bring up while the notice is still out, and clear of the
+      // coach's strip, which is often out at the same time.
+      .Anchor(kTopLeft, kSkipLeft + kSkipWidth + kGap, -kSkipTop)
       .Hidden();
 }
 
 Element Layout(VideoCheckUI& banner) {
-  return Row(kGap, Icon("emoji/movie-camera", 56), Icon("logos/Default", 64).Named("Logo").Bind(banner.Logo),
-             Label(kHeading).Named("Result").Bind(banner.Result),
-             Panel(kGreenCard).Named("Verdict").Size(18, 56).Hidden().Bind(banner.Verdict),
-             TextButton("Skip", kSecondary, "Skip", "icon/skip-forward-fill")
-                 .Width(180)
-                 .OnClick(banner, &VideoCheckUI::Skip))
-      .Named("VideoCheckUI")
-      .Padding({kWideGap, kSmallGap})
-      .Background(kBoard)
-      // The replay hides the touch controls, so the lower edge is free; the top holds the scoreboard and a
-      // substitution notice that may still be up.
-      .Anchor(kBottom, 0, kMargin)
+  const Element strip =
+      Row(kGap, Icon("emoji/movie-camera", 56), Icon("logos/Default", 64).Named("Logo").Bind(banner.Logo),
+          Label(kHeading).Named("Result").Bind(banner.Result),
+          Panel(kGreenCard).Named("Verdict").Size(18, 56).Hidden().Bind(banner.Verdict))
+          .Named("Banner")
+          .Padding({kWideGap, kSmallGap})
+          .Background(kBoard)
+          // The replay hides the touch controls, so the lower edge is free; the top holds the scoreboard
+          // and a substitution notice that may still be up.
+          .Anchor(kBottom, 0, kMargin);
+  return Layer("VideoCheckUI", strip, SkipButton().OnClick(banner, &VideoCheckUI::Skip).Bind(banner.SkipBtn))
       .Hidden();
 }
 

@@ -103,13 +103,8 @@ Element Layout(TutorialStepUI& panel) {
                            .Height(kCaptionHeight)
                            .Background(kRibbon)
                            .Bind(panel.TextArea);
-  const Element skip = TextButton("Skip", kQuiet, "SkipLesson", "icon/skip-forward-bold")
-                           .OnClick(panel, &TutorialStepUI::Skip)
-                           .Hidden()
-                           .Bind(panel.SkiBtn);
-  return Column(kGap, marks, area, skip)
-      .Named("TutorialStepUI")
-      .Anchor(kTop, 0, -kMargin)
+  const Element skip = SkipButton().OnClick(panel, &TutorialStepUI::Skip).Hidden().Bind(panel.SkiBtn);
+  return Layer("TutorialStepUI", Column(kGap, marks, area).Named("Panel").Anchor(kTop, 0, -kMargin), skip)
       .Do([&panel](engine::Node& node) { panel.TextHome = node.FindDescendant("TextArea")->Position(); })
       .Hidden();
 }

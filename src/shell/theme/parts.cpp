@@ -102,6 +102,14 @@ Element IconButton(std::string name, const BoxStyle& style, const std::string& i
       .Children(Icon(icon, kButtonIcon));
 }
 
+Element SkipButton() {
+  // Forward, for a reader from the right, points left: the arrow stands at the button's left end.
+  return ButtonFace("Skip", kSecondary)
+      .Children(Caption(kHeading, "Skip"), Icon("icon/skip-forward-fill", kButtonIcon).Mirrored())
+      .Size(kSkipWidth, kTouch)
+      .Anchor(kTopLeft, kSkipLeft, -kSkipTop);
+}
+
 Element CloseButton() {
   return SmallButton("Close", kDanger, kCloseFace, "icon/x-bold").CenterAt(kTopLeft, 14, -14);
 }

@@ -31,6 +31,14 @@ ui::Element TextButton(std::string name, const theme::BoxStyle& style, const std
 ui::Element TextButtonToLeft(std::string name, const theme::BoxStyle& style, const std::string& key,
                              const std::string& icon);
 ui::Element IconButton(std::string name, const theme::BoxStyle& style, const std::string& icon);
+/// The one skip button of the game, named "Skip": the same face and the same place wherever a screen offers
+/// one, in the screen's upper left corner, where a right-to-left reader looks for the way on, and below the
+/// band that the match's scoreboard takes. Its parent must cover the screen. Give it `OnClick`.
+ui::Element SkipButton();
+/// Where `SkipButton` stands: its distance from the screen's left and upper edges, and its size.
+inline constexpr float kSkipLeft = theme::kMargin;
+inline constexpr float kSkipTop = 122;
+inline constexpr float kSkipWidth = 180;
 /// Named "Close", on its parent's upper left corner.
 ui::Element CloseButton();
 /// Named "Info": a small mark with a full-sized touch area.

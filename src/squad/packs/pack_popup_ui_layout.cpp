@@ -95,11 +95,7 @@ Element Layout(PackPopupUI& popup) {
   return Layer("PackPopupUI", Backdrop().OnTap([&popup] { popup.Click(); }).Named("Tap"),
                Panel(kShade).Stretch().Opacity(0.55f), Widget<PackOpenUI>().Bind(popup.PackOpenPage),
                Widget<PackResultUI>().Bind(popup.PackResultPage),
-               TextButton("Skip", kQuiet, "SkipPack", "icon/skip-forward-fill")
-                   .Width(200)
-                   .Anchor(kTopLeft, kMargin, -kMargin)
-                   .OnClick(popup, &PackPopupUI::Skip)
-                   .Bind(popup.SkipButton))
+               SkipButton().OnClick(popup, &PackPopupUI::Skip).Bind(popup.SkipButton))
       .Hidden();
 }
 
