@@ -27,6 +27,9 @@ constexpr float kCoachAspect = 290.0f / 280;
 constexpr float kStripWidth = 500;
 /// Below the scoreboard.
 constexpr float kStripTop = 130;
+/// A longer name shrinks, so that beside the skip button the notice still ends short of the coach's strip
+/// on a 16:9 screen.
+constexpr float kNoticeNameWidth = 120;
 
 /// One team's half of the scoreboard, from the middle outwards.
 Element TeamHalf(const char* side, Text*& name, Text*& points, Text*& sets, Image*& logo, Image*& colour,
@@ -111,7 +114,7 @@ Element Layout(SubstitutionUI& notice) {
                          Image*& picture, Text*& name) {
     return Row(kSmallGap, Picture("portraits/Default").Named("Picture").Size(72).Bind(picture),
                Column(0, Row(4, Icon(arrow, 24).Tint(tint), Caption(kCaptionStrong, key)),
-                      Label(kSubheading).Named("Name").Bind(name)))
+                      Label(kSubheading).Named("Name").Width(kNoticeNameWidth).Bind(name)))
         .Named(side);
   };
   return Row(kWideGap,
