@@ -481,6 +481,7 @@ TEST_F(Leagues, TheRulesTellWhatTheUsersOwnTierDoes) {
   const auto own = std::ranges::find(tiers, daily->level, &model::LeagueDataResponse::level);
   ASSERT_NE(own, tiers.end());
   ASSERT_NE(own - tiers.begin(), 1) << "the fixture's group must not be in the tier the rules used to read";
+  ASSERT_GT(own->promotion, 0);
   const auto prizes =
       engine::json::Value::TryParse(model::Backend().RemoteConfig.GetKeyAsync("victoryPrize"));
   ASSERT_TRUE(prizes);
@@ -489,11 +490,47 @@ TEST_F(Leagues, TheRulesTellWhatTheUsersOwnTierDoes) {
   };
   menu().ShowLeagueInfoPopup(2);
   game.Await("LeagueInfoPopupUI");
-  EXPECT_EQ(popups().LeagueInfoPopup->RulesText->GetText(),
-            core::Extention::GetLocalizedStringWithArguments(
-                "UiTable", "DailyLeagueRules",
-                {std::to_string(own->capacity), first("winPoint"), first("lossPoint"),
-                 std::to_string(own->promotion), std::to_string(own->relegation)}));
+  const std::string text = popups().LeagueInfoPopup->RulesText->GetText();
+  EXPECT_THAT(text, testing::HasSubstr(std::to_string(own->capacity) + " تیم دارد"));
+  EXPECT_THAT(text, testing::HasSubstr("هر برد " + first("winPoint") + " امتیاز"));
+  EXPECT_THAT(text, testing::HasSubstr("هر باخت " + first("lossPoint") + " امتیاز"));
+  EXPECT_THAT(text, testing::HasSubstr(std::to_string(own->promotion) + " تیم اول"));
+}
+
+// A tier that sends no team up, or none down, says so in words; the rules never count "0 teams".
+TEST_F(Leagues, TheRulesSayInWordsWhenATierSendsNoTeamUpOrDown) {
+  OpenHome();
+  OpenLeague();
+  const model::LeaguePtr daily = profile().league.Get("d");
+  const model::LeaguePtr weekly = profile().league.Get("w");
+  ASSERT_TRUE(daily && weekly);
+  struct Case {
+    int promotion, relegation;
+    const char* up;
+    const char* down;
+  };
+  for (const Case c :
+       {Case{3, 4, "3 تیم اول", "4 تیم آخر"}, Case{5, 0, "5 تیم اول", "تیمی سقوط نمی‌کند"},
+        Case{0, 5, "تیمی صعود نمی‌کند", "5 تیم آخر"},
+        Case{0, 0, "نه تیمی صعود می‌کند", "نه تیمی سقوط"}}) {
+    for (const auto& [tab, league] : {std::pair{0, daily}, std::pair{1, weekly}}) {
+      SCOPED_TRACE(testing::Message()
+                   << "tab " << tab << ", " << c.promotion << " up, " << c.relegation << " down");
+      auto& tiers = tab == 0 ? model::Meta().LeagueConfig.daily : model::Meta().LeagueConfig.stars;
+      const auto own = std::ranges::find(tiers, league->level, &model::LeagueDataResponse::level);
+      ASSERT_NE(own, tiers.end());
+      own->promotion = c.promotion;
+      own->relegation = c.relegation;
+      popups().LeagueInfoPopup->ShowPopup(tab, nullptr, 2);
+      game.Await("LeagueInfoPopupUI");
+      const std::string text = popups().LeagueInfoPopup->RulesText->GetText();
+      EXPECT_THAT(text, testing::HasSubstr(c.up));
+      EXPECT_THAT(text, testing::HasSubstr(c.down));
+      EXPECT_THAT(text, testing::Not(testing::HasSubstr(" 0 تیم")));
+      popups().LeagueInfoPopup->Close();
+      game.Run(0.5f);
+    }
+  }
 }
 
 TEST_F(Leagues, AMissionStepIsClaimedOnceItsPointsAreReached) {
