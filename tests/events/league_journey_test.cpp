@@ -412,6 +412,47 @@ TEST_F(Leagues, TheFinishedSeasonIsShownInTheMenuAndTheLastLeaguePopup) {
   EXPECT_EQ(TierInWindow(*popup.LeagueInfo), "BronzeLeagueLogo");
 }
 
+// The last league pins only a rank beyond its listed members, so it opens on the user's row far down the
+// list.
+TEST_F(Leagues, TheLastLeagueOpensOnTheUsersRowFarDownTheList) {
+  OpenHome();
+  EndSeasonAndTakeItsPrize();
+  menu().Close();
+  const model::LeaguePtr last = profile().league.Get("ld");
+  ASSERT_TRUE(last);
+  const auto tier = model::Meta().LeagueConfig.GetLeague(*last);
+  ASSERT_TRUE(tier);
+  const int size = tier->capacity;
+  ASSERT_GE(size, 16);
+  const int rank = size - 3;
+  model::LeagueResponse group = Group(rank, 40, size);
+  group.type = "ld";
+  last->Reset(group);
+  last->type = "ld";
+
+  LastLeaguePopupUI& popup = *popups().LastLeaguePopup;
+  popup.ShowPopup("ld", nullptr, core::AnimationMode::Simple);
+  game.Await("LastLeaguePopupUI");
+  game.RunUntil([&popup] { return !popup.Loading->ActiveSelf(); }, "the last league's rows");
+  game.Run(0.5f);
+  std::vector<const LeagueMemberUI*> rows;
+  for (int i = 0; i < popup.Members->ChildCount(); ++i) {
+    const auto* row = popup.Members->Child(i).Get<LeagueMemberUI>();
+    if (row && row->node().ActiveSelf()) rows.push_back(row);
+  }
+  ASSERT_EQ(static_cast<int>(rows.size()), size);
+  const std::string me = profile().id;
+  const auto own = std::ranges::find_if(rows, [&me](const auto* row) { return row->Member.user == me; });
+  ASSERT_NE(own, rows.end());
+  EXPECT_EQ((*own)->Member.rank, rank);
+  EXPECT_FALSE(popup.UserMember->node().ActiveSelf()) << "a listed rank is not pinned";
+  const engine::Bounds window = popup.Members->Parent()->CanvasBounds();
+  const engine::Bounds mine = (*own)->node().CanvasBounds();
+  EXPECT_GE(mine.min.y, window.min.y) << "the user's row is cut at the window's foot or below it";
+  EXPECT_LE(mine.max.y, window.max.y) << "the user's row is cut at the window's top or above it";
+  EXPECT_FALSE(window.Contains(rows.front()->node().CanvasBounds().Center())) << "the list opened at its top";
+}
+
 // The weekly tab offers its own mission ladder beside the daily one that the menu shows at first.
 TEST_F(Leagues, TheWeeklyMissionLadderOpensFromItsButton) {
   OpenHome();
