@@ -201,6 +201,12 @@ TEST_F(CanvasTest, AListWithStopsComesToRestOnOneWithAHardStartEdge) {
   EXPECT_GT(view.Offset(), 0);
   // The fourth row, brought to the middle as near as the stops allow.
   EXPECT_FLOAT_EQ(view.OffsetOf(view.Content().Child(3)), 200);
+  // A wheel notch moves on by a stop, however far apart they stand, and the list stays there.
+  view.snap = 250;
+  view.SetOffset(250);
+  view.Scroll(-1);
+  Run(1);
+  EXPECT_FLOAT_EQ(view.Offset(), 500);
 }
 
 TEST_F(CanvasTest, TwoFingersHoldTwoNamedButtons) {

@@ -54,7 +54,11 @@ float ScrollView::OffsetOf(const engine::Node& inside) const {
   return std::clamp(snap > 0 ? std::round(offset / snap) * snap : offset, 0.0f, Range());
 }
 
-void ScrollView::Scroll(float wheel_notches) { SetOffset(Offset() - wheel_notches * kWheelStep); }
+void ScrollView::Scroll(float wheel_notches) {
+  // A notch moves a list with stops on by one, or it would settle back where it was.
+  if (snap > 0) return SetOffset(Rest() - wheel_notches * snap);
+  SetOffset(Offset() - wheel_notches * kWheelStep);
+}
 
 bool ScrollView::WantsDrag(const PointerEvent& event) const {
   const engine::Vec2 moved = glm::abs(event.position - event.pressed_at);
