@@ -179,6 +179,36 @@ TEST_F(CanvasTest, AListSoftensOnlyTheEdgesBeyondWhichMoreOfItLies) {
   EXPECT_EQ(edges.top + edges.bottom + edges.left + edges.right, 0);
 }
 
+TEST_F(CanvasTest, AListWithStopsComesToRestOnOneWithAHardStartEdge) {
+  std::vector<Element> rows;
+  for (int i = 0; i < 10; ++i) rows.push_back(Element().Size(200, 90));
+  Node& window =
+      Show(Group("Window", ScrollColumn(Column(10).Children(rows)).With<ScrollView>([](ScrollView& view) {
+             view.snap = 100;
+           })).Size(200, 250));
+  ScrollView& view = *window.GetInChildren<ScrollView>();
+  // 990 long in a window of 250: the range grows from 740 to a whole number of stops.
+  EXPECT_FLOAT_EQ(view.Range(), 800);
+  for (const float drag : {30.0f, 160.0f, 75.0f}) {
+    SCOPED_TRACE(drag);
+    Send({Type::PointerDown, 0, {0, 0}});
+    for (int move = 1; move <= 6; ++move) Send({Type::PointerMove, 0, {0, drag * move / 6}});
+    Send({Type::PointerUp, 0, {0, drag}});
+    Run(3);
+    EXPECT_FLOAT_EQ(std::fmod(view.Offset(), 100), 0) << view.Offset();
+    EXPECT_EQ(view.node().Get<Mask>()->soft_edges.top, 0);
+  }
+  EXPECT_GT(view.Offset(), 0);
+  // The fourth row, brought to the middle as near as the stops allow.
+  EXPECT_FLOAT_EQ(view.OffsetOf(view.Content().Child(3)), 200);
+  // A wheel notch moves on by a stop, however far apart they stand, and the list stays there.
+  view.snap = 250;
+  view.SetOffset(250);
+  view.Scroll(-1);
+  Run(1);
+  EXPECT_FLOAT_EQ(view.Offset(), 500);
+}
+
 TEST_F(CanvasTest, TwoFingersHoldTwoNamedButtons) {
   const auto named = [](const char* name) {
     return Element().Size(100).With<NamedButton>([name](NamedButton& button) { button.name = name; });

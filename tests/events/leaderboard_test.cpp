@@ -6,6 +6,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "events/leaderboard/leader_board_popup_ui.h"
+#include "server/local_server.h"
 #include "shell/controller/popup_handler.h"
 #include "tests/support/journey.h"
 
@@ -83,6 +84,40 @@ TEST_F(Journey, TeamNamesAreDrawnAsTypedAndTheUsersOwnRowStandsOut) {
     EXPECT_EQ(row->UserBackground->ActiveSelf(), mine);
   }
   EXPECT_TRUE(found_me) << "a veteran is on today's board";
+}
+
+// The board has no pinned row, so it opens on the player's own row even when that stands far down the list.
+TEST_F(Journey, TheBoardOpensOnTheUsersRowFarDownTheList) {
+  // A first look at today's board gives the rivals' scores; then the user's score is set to stand about
+  // tenth from the foot of it.
+  server::AccountState state = server::AccountState::Veteran();
+  state.league_points = 0;
+  const server::Credentials account = game.SignIn(state);
+  game.QuietHome();
+  game.LaunchPastSplash();
+  game.Tap("HomeMenu/Leaderboard");
+  game.RunUntil([] { return ShownRows().size() >= 50; }, "today's board of fifty");
+  std::vector<int> scores;
+  for (const auto* row : ShownRows()) scores.push_back(row->Member.score);
+  std::ranges::sort(scores, std::greater());
+  game.backend().SetAccountState({.league_points = scores.at(38) - 1}, account.username);
+  game.LaunchPastSplash();
+  game.Tap("HomeMenu/Leaderboard");
+  game.RunUntil([] { return ShownRows().size() >= 50; }, "today's board again");
+  game.Run(0.5f);
+
+  const std::string me = core::NewFolder::Instance->CurrentUser.userId;
+  const auto rows = ShownRows();
+  const auto own = std::ranges::find_if(rows, [&me](const auto* row) { return row->Member.userId == me; });
+  ASSERT_NE(own, rows.end());
+  ASSERT_GE((*own)->Member.rank, 35);
+  ASSERT_LE((*own)->Member.rank, static_cast<int>(rows.size()) - 5)
+      << "the row must not be at the list's foot";
+  const engine::Bounds window = Board().Members->Parent()->CanvasBounds();
+  const engine::Bounds mine = (*own)->node().CanvasBounds();
+  EXPECT_GE(mine.min.y, window.min.y) << "the user's row is cut at the window's foot or below it";
+  EXPECT_LE(mine.max.y, window.max.y) << "the user's row is cut at the window's top or above it";
+  EXPECT_FALSE(window.Contains(rows.front()->node().CanvasBounds().Center())) << "the list opened at its top";
 }
 
 TEST_F(Journey, FailedBoardShowsAnEmptyList) {

@@ -67,19 +67,20 @@ struct Leagues : test::HomeJourney {
     game.Await("LeaguePopupUI");
     popups().LeaguePopup->Close();
   }
-  /// The daily group of twelve with the user at `rank`; the others hold their points by their rank.
-  model::LeagueResponse Group(int rank, int point) {
+  /// The daily group of twelve (or `size`) with the user at `rank`; the others hold their points by their
+  /// rank.
+  model::LeagueResponse Group(int rank, int point, int size = kGroup) {
     const model::LeaguePtr daily = profile().league.Get("d");
     model::LeagueResponse group{.id = daily->id,
                                 .type = "d",
                                 .level = daily->level,
                                 .active = true,
-                                .member_count = kGroup,
+                                .member_count = size,
                                 .end_time = daily->endTime,
                                 .user_in_league = {{.rank = rank, .point = point}},
                                 .members = std::vector<model::LeagueMemberResponse>()};
     int other = 0;
-    for (int place = 1; place <= kGroup; ++place) {
+    for (int place = 1; place <= size; ++place) {
       if (place == rank) {
         group.members->push_back({.id = 99,
                                   .rank = place,

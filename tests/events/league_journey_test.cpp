@@ -412,6 +412,47 @@ TEST_F(Leagues, TheFinishedSeasonIsShownInTheMenuAndTheLastLeaguePopup) {
   EXPECT_EQ(TierInWindow(*popup.LeagueInfo), "BronzeLeagueLogo");
 }
 
+// The last league pins only a rank beyond its listed members, so it opens on the user's row far down the
+// list.
+TEST_F(Leagues, TheLastLeagueOpensOnTheUsersRowFarDownTheList) {
+  OpenHome();
+  EndSeasonAndTakeItsPrize();
+  menu().Close();
+  const model::LeaguePtr last = profile().league.Get("ld");
+  ASSERT_TRUE(last);
+  const auto tier = model::Meta().LeagueConfig.GetLeague(*last);
+  ASSERT_TRUE(tier);
+  const int size = tier->capacity;
+  ASSERT_GE(size, 16);
+  const int rank = size - 3;
+  model::LeagueResponse group = Group(rank, 40, size);
+  group.type = "ld";
+  last->Reset(group);
+  last->type = "ld";
+
+  LastLeaguePopupUI& popup = *popups().LastLeaguePopup;
+  popup.ShowPopup("ld", nullptr, core::AnimationMode::Simple);
+  game.Await("LastLeaguePopupUI");
+  game.RunUntil([&popup] { return !popup.Loading->ActiveSelf(); }, "the last league's rows");
+  game.Run(0.5f);
+  std::vector<const LeagueMemberUI*> rows;
+  for (int i = 0; i < popup.Members->ChildCount(); ++i) {
+    const auto* row = popup.Members->Child(i).Get<LeagueMemberUI>();
+    if (row && row->node().ActiveSelf()) rows.push_back(row);
+  }
+  ASSERT_EQ(static_cast<int>(rows.size()), size);
+  const std::string me = profile().id;
+  const auto own = std::ranges::find_if(rows, [&me](const auto* row) { return row->Member.user == me; });
+  ASSERT_NE(own, rows.end());
+  EXPECT_EQ((*own)->Member.rank, rank);
+  EXPECT_FALSE(popup.UserMember->node().ActiveSelf()) << "a listed rank is not pinned";
+  const engine::Bounds window = popup.Members->Parent()->CanvasBounds();
+  const engine::Bounds mine = (*own)->node().CanvasBounds();
+  EXPECT_GE(mine.min.y, window.min.y) << "the user's row is cut at the window's foot or below it";
+  EXPECT_LE(mine.max.y, window.max.y) << "the user's row is cut at the window's top or above it";
+  EXPECT_FALSE(window.Contains(rows.front()->node().CanvasBounds().Center())) << "the list opened at its top";
+}
+
 // The weekly tab offers its own mission ladder beside the daily one that the menu shows at first.
 TEST_F(Leagues, TheWeeklyMissionLadderOpensFromItsButton) {
   OpenHome();
@@ -481,6 +522,7 @@ TEST_F(Leagues, TheRulesTellWhatTheUsersOwnTierDoes) {
   const auto own = std::ranges::find(tiers, daily->level, &model::LeagueDataResponse::level);
   ASSERT_NE(own, tiers.end());
   ASSERT_NE(own - tiers.begin(), 1) << "the fixture's group must not be in the tier the rules used to read";
+  ASSERT_GT(own->promotion, 0);
   const auto prizes =
       engine::json::Value::TryParse(model::Backend().RemoteConfig.GetKeyAsync("victoryPrize"));
   ASSERT_TRUE(prizes);
@@ -489,11 +531,47 @@ TEST_F(Leagues, TheRulesTellWhatTheUsersOwnTierDoes) {
   };
   menu().ShowLeagueInfoPopup(2);
   game.Await("LeagueInfoPopupUI");
-  EXPECT_EQ(popups().LeagueInfoPopup->RulesText->GetText(),
-            core::Extention::GetLocalizedStringWithArguments(
-                "UiTable", "DailyLeagueRules",
-                {std::to_string(own->capacity), first("winPoint"), first("lossPoint"),
-                 std::to_string(own->promotion), std::to_string(own->relegation)}));
+  const std::string text = popups().LeagueInfoPopup->RulesText->GetText();
+  EXPECT_THAT(text, testing::HasSubstr(std::to_string(own->capacity) + " تیم دارد"));
+  EXPECT_THAT(text, testing::HasSubstr("هر برد " + first("winPoint") + " امتیاز"));
+  EXPECT_THAT(text, testing::HasSubstr("هر باخت " + first("lossPoint") + " امتیاز"));
+  EXPECT_THAT(text, testing::HasSubstr(std::to_string(own->promotion) + " تیم اول"));
+}
+
+// A tier that sends no team up, or none down, says so in words; the rules never count "0 teams".
+TEST_F(Leagues, TheRulesSayInWordsWhenATierSendsNoTeamUpOrDown) {
+  OpenHome();
+  OpenLeague();
+  const model::LeaguePtr daily = profile().league.Get("d");
+  const model::LeaguePtr weekly = profile().league.Get("w");
+  ASSERT_TRUE(daily && weekly);
+  struct Case {
+    int promotion, relegation;
+    const char* up;
+    const char* down;
+  };
+  for (const Case c :
+       {Case{3, 4, "3 تیم اول", "4 تیم آخر"}, Case{5, 0, "5 تیم اول", "تیمی سقوط نمی‌کند"},
+        Case{0, 5, "تیمی صعود نمی‌کند", "5 تیم آخر"},
+        Case{0, 0, "نه تیمی صعود می‌کند", "نه تیمی سقوط"}}) {
+    for (const auto& [tab, league] : {std::pair{0, daily}, std::pair{1, weekly}}) {
+      SCOPED_TRACE(testing::Message()
+                   << "tab " << tab << ", " << c.promotion << " up, " << c.relegation << " down");
+      auto& tiers = tab == 0 ? model::Meta().LeagueConfig.daily : model::Meta().LeagueConfig.stars;
+      const auto own = std::ranges::find(tiers, league->level, &model::LeagueDataResponse::level);
+      ASSERT_NE(own, tiers.end());
+      own->promotion = c.promotion;
+      own->relegation = c.relegation;
+      popups().LeagueInfoPopup->ShowPopup(tab, nullptr, 2);
+      game.Await("LeagueInfoPopupUI");
+      const std::string text = popups().LeagueInfoPopup->RulesText->GetText();
+      EXPECT_THAT(text, testing::HasSubstr(c.up));
+      EXPECT_THAT(text, testing::HasSubstr(c.down));
+      EXPECT_THAT(text, testing::Not(testing::HasSubstr(" 0 تیم")));
+      popups().LeagueInfoPopup->Close();
+      game.Run(0.5f);
+    }
+  }
 }
 
 TEST_F(Leagues, AMissionStepIsClaimedOnceItsPointsAreReached) {

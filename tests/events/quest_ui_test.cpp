@@ -7,6 +7,7 @@
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/elements.h"
 #include "engine/ui/graphics/box.h"
+#include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/text.h"
 #include "events/quests/quest_handler.h"
 #include "events/quests/quest_popup_ui.h"
@@ -32,6 +33,8 @@ QuestClass Ladder(QuestType condition, const std::vector<int>& targets, std::opt
 }
 
 struct QuestViews : test::HomeJourney {
+  using HomeJourney::HomeJourney;
+
   void SetUp() override {
     OpenHome();
     now = core::UnixTimeCtrl::ins->Now_unix;
@@ -209,7 +212,12 @@ TEST_F(QuestViews, TheBoxSkipsUnknownDaysAndScrollsTheRunningOneToTheTop) {
   EXPECT_FALSE(box.IsNotTakenPrizeExist());
 }
 
-TEST_F(QuestViews, TheCarnivalsDaysStayClearOfItsPrizeTrackWhoseTilesStandInsideTheirBox) {
+struct QuestViewsOnEachShape : QuestViews, testing::WithParamInterface<int> {
+  QuestViewsOnEachShape() : QuestViews(drive::Driver::Options{.size = {GetParam(), 720}}) {}
+};
+
+// The running day shows its three missions whole, above the prize track and out of its fading foot.
+TEST_P(QuestViewsOnEachShape, TheCarnivalsDaysStayClearOfItsPrizeTrackWhoseTilesStandInsideTheirBox) {
   handler().QuestCollections = {
       Day("Day-1", -10, 86000,
           {Ladder(QuestType::Win, {3}), Ladder(QuestType::Play, {1}), Ladder(QuestType::BallBasket, {1})}),
@@ -235,6 +243,17 @@ TEST_F(QuestViews, TheCarnivalsDaysStayClearOfItsPrizeTrackWhoseTilesStandInside
   // The list fills its window: the first day's rows reach its foot.
   const engine::Node& day = box.Days.at(0)->node();
   EXPECT_LE(day.CanvasBounds().min.y, window.min.y);
+  // All three of the day's rows are whole in the window, clear of the fade at its foot.
+  const float fade = box.QuestCollection->Parent()->Get<ui::Mask>()->soft_edges.bottom;
+  int whole = 0;
+  for (const QuestConditionUI* row : box.Days.at(0)->Rows) {
+    if (!row->node().ActiveSelf()) continue;
+    const engine::Bounds bounds = row->node().CanvasBounds();
+    EXPECT_GE(bounds.min.y, window.min.y + fade) << "a row cut or faded at the window's foot";
+    EXPECT_LE(bounds.max.y, window.max.y);
+    ++whole;
+  }
+  EXPECT_EQ(whole, 3);
   // Every tile keeps a margin under the track box's top edge.
   for (const CarnivalPrizeItemUI* item : menu.ChallengePointPrizeBox->Items) {
     if (!item->node().ActiveInHierarchy()) continue;
@@ -242,6 +261,8 @@ TEST_F(QuestViews, TheCarnivalsDaysStayClearOfItsPrizeTrackWhoseTilesStandInside
         << item->node().Name();
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, QuestViewsOnEachShape, testing::Values(1280, 1600));
 
 TEST_F(QuestViews, AMatchEndShowsTheMovedCountersOfRunningDaysWhileNoticesLastAndSlidesThemIn) {
   handler().QuestCollections = {Day("Day-1", -100, 1000,

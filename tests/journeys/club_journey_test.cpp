@@ -4,6 +4,8 @@
 #include "engine/assets/assets.h"
 #include "engine/scene/world.h"
 #include "engine/text/string_tables.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "match/team/team_handler.h"
@@ -25,6 +27,9 @@ namespace {
 using model::GameItemType;
 
 struct Club : test::Journey {
+  Club() = default;
+  explicit Club(const drive::Driver::Options& options) : Journey(options) {}
+
   void OpenClub(const server::AccountState& state = server::AccountState::Veteran()) {
     game.LaunchAtHome(state);
     game.Await("HomeMenu");
@@ -354,6 +359,48 @@ TEST_F(Club, AnItemWithoutAPictureShowsTheDefaultAndANameIsDrawnAsWritten) {
   EXPECT_EQ(LogoNumber("", 5), 5);
   test::ExpectSavedOnServer(game);
 }
+
+struct ClubOnEachShape : Club, testing::WithParamInterface<int> {
+  ClubOnEachShape() : Club(drive::Driver::Options{.size = {GetParam(), 720}}) {}
+};
+
+// The kit grid's window holds a row and a half. Wherever a drag lets go of it, and when a tap brings a kit
+// into view, it comes to rest with a whole row at its top, and no stub of the row above shows there.
+TEST_P(ClubOnEachShape, TheKitGridComesToRestOnAWholeRow) {
+  OpenClub();
+  game.Tap("ClubMenu/KitToggle");
+  const ui::ScrollView& list = *club().Contents->Parent()->Get<ui::ScrollView>();
+  const std::vector<GameItemUI*>& cards = club().CardsOf(club().Type);
+  ASSERT_GT(list.Range(), 0) << "the grid is longer than its window";
+  const auto cut_at_top = [&]() -> std::string {
+    const float top = list.node().CanvasBounds().max.y;
+    for (const GameItemUI* card : cards) {
+      const engine::Bounds bounds = card->node().CanvasBounds();
+      if (card->node().ActiveInHierarchy() && bounds.min.y < top - 0.5f && bounds.max.y > top + 0.5f)
+        return card->node().Name() + " at " + std::to_string(list.Offset());
+    }
+    return "";
+  };
+  const float pitch = cards.at(0)->node().Size().y;
+  for (const float rows : {0.3f, 0.6f, 1.2f, 0.4f}) {
+    SCOPED_TRACE(testing::Message() << "a drag of " << rows << " rows");
+    const engine::Vec2 from = list.node().CanvasBounds().Center() - engine::Vec2(0, pitch / 2);
+    game.PressAt(from);
+    for (int move = 1; move <= 12; ++move) game.MoveTo(from + engine::Vec2(0, rows * pitch * move / 12.0f));
+    game.Release();
+    game.Run(3);
+    EXPECT_EQ(cut_at_top(), "");
+    EXPECT_EQ(list.node().Get<ui::Mask>()->soft_edges.top, 0) << "a list at rest on a row keeps a hard top";
+  }
+  EXPECT_GT(list.Offset(), 0);
+  const auto shown =
+      std::ranges::count_if(cards, [](const GameItemUI* card) { return card->node().ActiveSelf(); });
+  game.Tap("ClubMenu/KitCard[" + std::to_string(shown - 1) + "]");
+  game.Run(1);
+  EXPECT_EQ(cut_at_top(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ClubOnEachShape, testing::Values(1280, 1600));
 
 }  // namespace
 }  // namespace screens

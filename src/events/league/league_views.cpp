@@ -64,6 +64,12 @@ void PlaceLines(engine::Node& members, engine::Node& promotion, engine::Node& re
   }
 }
 
+/// A tier that sends no team up or none down says so, instead of counting "0 teams".
+std::string RulesKey(std::string_view key, const LeagueDataResponse& tier) {
+  const bool up = tier.promotion > 0, down = tier.relegation > 0;
+  return std::string(key) + (up && down ? "" : up ? "NoRelegation" : down ? "NoPromotion" : "NoChange");
+}
+
 }  // namespace
 
 // --- Information ----------------------------------------------------------------------------------------
@@ -174,13 +180,13 @@ void LeagueInfoPopupUI::InitRules(const std::vector<LeagueDataResponse>& tiers, 
     };
     const std::string win = first("winPoint");
     const std::string loss = first("lossPoint");
-    RulesText->SetEntry("UiTable", "DailyLeagueRules",
+    RulesText->SetEntry("UiTable", RulesKey("DailyLeagueRules", tier),
                         {std::to_string(tier.capacity), win, loss, std::to_string(tier.promotion),
                          std::to_string(tier.relegation)});
   } else {
     RulesTitle->SetEntry("UiTable", "WeeklyLeagueRulesTitle");
     RulesText->SetEntry(
-        "UiTable", "WeeklyLeagueRules",
+        "UiTable", RulesKey("WeeklyLeagueRules", tier),
         {std::to_string(tier.capacity), std::to_string(tier.promotion), std::to_string(tier.relegation)});
   }
 }

@@ -225,6 +225,7 @@ void ChallengeMenu::Init(ChallengePtr event, model::LeaderBoardClass* leaderBoar
     Title = title ? title->Get<ui::Text>() : nullptr;
   }
   CPointIconPosition->SetActive(Challenge->type == ChallengeType::Carnival);
+  CarnivalTime->SetActive(Challenge->type == ChallengeType::Carnival);
   if (Title)
     Title->SetText(core::Extention::GetLocalizedStringWithArguments(
         "UiTable", "ChallengeTitle", {GetLocalizedStringOrText("UiTable", Challenge->title)}));
@@ -233,7 +234,10 @@ void ChallengeMenu::Init(ChallengePtr event, model::LeaderBoardClass* leaderBoar
   LongDescription->SetActive(false);
   switch (Challenge->type) {
     case ChallengeType::Carnival:
-      if (auto* days = ChallengeQuestBox->GetInChildren<ChallengeQuestBoxUI>()) days->Init(Challenge);
+      if (auto* days = ChallengeQuestBox->GetInChildren<ChallengeQuestBoxUI>()) {
+        days->Timer = CarnivalTimer;
+        days->Init(Challenge);
+      }
       ChallengeLeaderBoardBox->SetActive(false);
       ChallengeQuestBox->SetActive(true);
       break;

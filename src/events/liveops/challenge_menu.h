@@ -137,6 +137,9 @@ class ChallengeMenu : public engine::Component {
   ChallengePointPrizeBoxUI* ChallengePointPrizeBox = nullptr;
   /// Where earned challenge points fly to.
   engine::Node* CPointIconPosition = nullptr;
+  /// The carnival's time left, which its quest box counts down.
+  engine::Node* CarnivalTime = nullptr;
+  ui::Text* CarnivalTimer = nullptr;
   ChallengePtr Challenge;
 };
 

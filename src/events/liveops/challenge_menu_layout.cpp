@@ -174,8 +174,15 @@ Element Layout(ChallengeMenu& menu) {
           .Fill();
   const Element points =
       Row(kSmallGap, Icon("points/StarsPoint", 40).Named("CPointIconPosition").Bind(menu.CPointIconPosition));
+  // The carnival's countdown, on the description's line: its days below get the box's whole height.
+  const Element carnival_time =
+      Row(kSmallGap, Caption(kSubheading, "RemainingTime"),
+          Pill("icon/timer-fill", kCountdown).Named("Timer").Bind(menu.CarnivalTimer))
+          .Named("CarnivalTime")
+          .Hidden()
+          .Bind(menu.CarnivalTime);
   const Element content =
-      Column(kSmallGap, Row(kGap, texts, points).FillWidth(), boxes,
+      Column(kSmallGap, Row(kGap, texts, carnival_time, points).FillWidth(), boxes,
              Widget<ChallengePointPrizeBoxUI>().Hidden().Bind(menu.ChallengePointPrizeBox));
   return Page(
       "ChallengeMenu", "", [&menu] { menu.Close(); }, bar, content);

@@ -269,7 +269,7 @@ engine::Task ChallengeQuestBoxUI::ScrollToDay() {
 }
 
 void ChallengeQuestBoxUI::Update() {
-  if (!Challenge || world().FrameCount() % kTickEvery != 0) return;
+  if (!Challenge || !Timer || world().FrameCount() % kTickEvery != 0) return;
   const int left = Challenge->endUnix - Now();
   if (left > 0) Timer->SetText(core::Extention::ToTime(left));
 }

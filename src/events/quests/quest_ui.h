@@ -89,6 +89,7 @@ class ChallengeQuestBoxUI : public engine::Component {
 
   /// The list; its first child is the template of the days.
   engine::Node* QuestCollection = nullptr;
+  /// The event's time left; it stands outside the box, on the line of the menu that holds it.
   ui::Text* Timer = nullptr;
   std::vector<QuestUI*> Days;
 

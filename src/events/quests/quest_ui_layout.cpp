@@ -1,3 +1,4 @@
+#include "engine/ui/controls/scroll_view.h"
 #include "events/prizes/prizes_ui.h"
 #include "events/quests/quest_ui.h"
 #include "shell/theme/parts.h"
@@ -9,7 +10,8 @@ using namespace theme;
 
 namespace {
 
-constexpr float kRowHeight = 84;
+/// Three rows and the day's timer fit the carnival's window whole, over the prize track.
+constexpr float kRowHeight = 78;
 constexpr float kButtonsWidth = 168;
 constexpr float kPrizeSide = 40;
 constexpr float kBarHeight = 26;
@@ -20,7 +22,7 @@ constexpr float kDimOpacity = 0.8f;
 }  // namespace
 
 Element Layout(QuestConditionUI& row) {
-  const Element progress = Column(kSmallGap, Label(kBodyStrong).Named("Condition").Bind(row.Condition),
+  const Element progress = Column(4, Label(kBodyStrong).Named("Condition").Bind(row.Condition),
                                   Widget<ProgressBarUI>(ProgressBarUI::Look{.fill = kGreenBar})
                                       .Height(kBarHeight)
                                       .Bind(row.ProgressBar))
@@ -73,7 +75,7 @@ Element Layout(QuestUI& day) {
                            .Bind(day.Lock);
   return Column(kSmallGap, timer, Widget<QuestConditionUI>().Named("Quest").Bind(day.Rows), lock)
       .Named("QuestUI")
-      .Padding({kGap, kGap})
+      .Padding({kGap, kSmallGap, kGap, kGap})
       .Background(kWell)
       .FillWidth()
       .Hidden();
@@ -82,14 +84,18 @@ Element Layout(QuestUI& day) {
 Element Layout(ChallengeQuestBoxUI& box) {
   const Element days = Column(kGap, Widget<QuestUI>().Named("Day").Bind(box.Days))
                            .Named("Days")
-                           .Padding({0, kSmallGap})
+                           .Padding({0, 0, 0, kSmallGap})
                            .Bind(box.QuestCollection);
-  return Column(kSmallGap,
-                Row(kSmallGap, Caption(kSubheading, "RemainingTime"),
-                    Pill("icon/timer-fill", kCountdown).Named("Timer").Bind(box.Timer))
-                    .Named("Time"),
-                Group("List", ScrollColumn(days).Named("Scroll").Stretch().Clip()).Fill())
-      .Named("ChallengeQuestBoxUI")
+  // The event's own countdown stands on the menu's line above, so that a day's rows get the whole height.
+  return Group("ChallengeQuestBoxUI",
+               Group("List",
+                     ScrollColumn(days)
+                         .Named("Scroll")
+                         .Stretch()
+                         .Clip()
+                         // A short fade, which leaves the day's third row whole and clear.
+                         .With<ui::ScrollView>([](ui::ScrollView& view) { view.soft_edge = kSmallGap; }))
+                   .Stretch())
       .Fill();
 }
 

@@ -1,3 +1,4 @@
+#include "engine/ui/controls/scroll_view.h"
 #include "shell/settings/feedback_popup.h"
 #include "shell/theme/parts.h"
 #include "shell/widgets/switches.h"
@@ -43,7 +44,8 @@ Element Cards(ClubMenu& menu) {
   };
   return ScrollColumn(Grid(kCardCell, {kGap, kGap})
                           .Named("Contents")
-                          .Padding(kSmallGap)
+                          // No room over the first row: every row comes to rest with its top on the window's.
+                          .Padding({kSmallGap, 0, kSmallGap, kSmallGap})
                           .Children(list(GameItemType::Kit, menu.KitCollection, "KitCard"),
                                     list(GameItemType::Logo, menu.LogoCollection, "LogoCard"),
                                     list(GameItemType::Ball, menu.BallCollection, "BallCard"),
@@ -51,7 +53,9 @@ Element Cards(ClubMenu& menu) {
                           .Bind(menu.Contents))
       .Named("List")
       .Fill()
-      .Clip();
+      .Clip()
+      // The window holds a row and a half: it comes to rest on a whole row, with no stub of the one above.
+      .With<ui::ScrollView>([](ui::ScrollView& view) { view.snap = kCardCell.y + kGap; });
 }
 
 }  // namespace

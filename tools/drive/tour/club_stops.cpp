@@ -15,6 +15,9 @@ void TourClub(Tour& tour) {
   tour.Await("ClubMenu");
   tour.Snap("ClubMenu", 2);
   tour.Tap("ClubMenu/KitToggle");
+  // A drag of about a row and a half, let go: the grid settles on a whole row.
+  tour.Drag(*tour.Find("ClubMenu/KitCard[3]"), *tour.Find("ClubMenu/KitToggle"));
+  tour.Run(1.5f);
   tour.Tap("ClubMenu/KitCard[3]");
   tour.Snap("ClubMenu-AwayKit");
   tour.Tap("ClubMenu/Logos");

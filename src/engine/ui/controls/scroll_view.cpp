@@ -16,14 +16,24 @@ constexpr float kVelocitySmoothing = 20;
 constexpr float kStretch = 0.35f;
 constexpr float kRestingSpeed = 8;
 constexpr float kWheelStep = 90;
-/// The soft edge where more lies beyond, at most a quarter of the window.
-constexpr float kSoftEdge = 56;
+/// Below this speed a list with stops gives up its glide and settles on the nearest one.
+constexpr float kSnapSpeed = 60;
+/// A range this near a whole number of stops is taken as that number.
+constexpr float kSnapSlack = 1;
 
 }  // namespace
 
-float ScrollView::Range() const { return std::max(0.0f, Content().Size()[axis] - node().Size()[axis]); }
+float ScrollView::Range() const {
+  const float range = std::max(0.0f, Content().Size()[axis] - node().Size()[axis]);
+  return snap > 0 ? std::ceil((range - kSnapSlack) / snap) * snap : range;
+}
 
 float ScrollView::Overshoot() const { return Offset() - std::clamp(Offset(), 0.0f, Range()); }
+
+float ScrollView::Rest() const {
+  const float offset = snap > 0 ? std::round(Offset() / snap) * snap : Offset();
+  return std::clamp(offset, 0.0f, Range());
+}
 
 void ScrollView::Move(float offset) const {
   engine::Vec2 position = Content().AnchoredPosition();
@@ -40,10 +50,15 @@ void ScrollView::SetOffset(float offset) {
 float ScrollView::OffsetOf(const engine::Node& inside) const {
   const engine::Vec3 centre = inside.TransformPoint(engine::Vec3(inside.LocalBounds().Center(), 0));
   const float away = node().LocalBounds().Center()[axis] - node().InverseTransformPoint(centre)[axis];
-  return std::clamp(Offset() + away, 0.0f, Range());
+  const float offset = Offset() + away;
+  return std::clamp(snap > 0 ? std::round(offset / snap) * snap : offset, 0.0f, Range());
 }
 
-void ScrollView::Scroll(float wheel_notches) { SetOffset(Offset() - wheel_notches * kWheelStep); }
+void ScrollView::Scroll(float wheel_notches) {
+  // A notch moves a list with stops on by one, or it would settle back where it was.
+  if (snap > 0) return SetOffset(Rest() - wheel_notches * snap);
+  SetOffset(Offset() - wheel_notches * kWheelStep);
+}
 
 bool ScrollView::WantsDrag(const PointerEvent& event) const {
   const engine::Vec2 moved = glm::abs(event.position - event.pressed_at);
@@ -65,9 +80,11 @@ void ScrollView::OnDrag(const PointerEvent& event) {
 void ScrollView::SoftenEdges() const {
   auto* mask = node().Get<Mask>();
   if (!mask) return;
-  // Each edge fades in as the content beyond it grows, so a list at rest at its start keeps a hard top.
-  const float most = std::min(kSoftEdge, node().Size()[axis] / 4);
-  const float before = std::clamp(Offset(), 0.0f, most), after = std::clamp(Range() - Offset(), 0.0f, most);
+  // Each edge fades in as the content beyond it grows, so a list at rest at its start keeps a hard top; so
+  // does one at rest on a stop, whose rows beyond the start edge are wholly out of sight.
+  const float most = std::min(soft_edge, node().Size()[axis] / 4);
+  const float gone = snap > 0 ? Offset() - std::floor((Offset() + 0.5f) / snap) * snap : Offset();
+  const float before = std::clamp(gone, 0.0f, most), after = std::clamp(Range() - Offset(), 0.0f, most);
   // A list starts at its top, a strip at its right: content moved on lies beyond that edge.
   mask->soft_edges = axis == 1 ? Insets(0, before, 0, after) : Insets(after, 0, before, 0);
 }
@@ -83,10 +100,13 @@ void ScrollView::LateUpdate() {
     return;
   }
   const float overshoot = Overshoot();
-  if (overshoot == 0 && velocity_ == 0) return;
+  if (snap > 0 && overshoot == 0 && std::abs(velocity_) < kSnapSpeed) velocity_ = 0;
+  // Gliding, only an overshoot pulls back; at rest the list also settles on its stop.
+  const float away = velocity_ == 0 ? Offset() - Rest() : overshoot;
+  if (away == 0 && velocity_ == 0) return;
   velocity_ *= std::abs(velocity_) < kRestingSpeed ? 0 : kept(overshoot != 0 ? 2 * kSpringRate : kFriction);
-  const float remaining = std::abs(overshoot) < 0.5f ? 0 : overshoot * kept(kSpringRate);
-  Move(Offset() - overshoot + remaining + velocity_ * seconds);
+  const float remaining = std::abs(away) < 0.5f ? 0 : away * kept(kSpringRate);
+  Move(Offset() - away + remaining + velocity_ * seconds);
 }
 
 void ScrollView::OnDisable() {

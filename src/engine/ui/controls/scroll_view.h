@@ -24,6 +24,12 @@ class ScrollView : public DragHandler {
 
   /// 0 scrolls sideways, 1 up and down.
   int axis = 1;
+  /// How far an edge beyond which more lies fades at most; never more than a quarter of the window.
+  float soft_edge = 56;
+  /// When set (a grid's row pitch, say), the list comes to rest only at whole multiples of it, so that no
+  /// stub of a row shows at its start edge; its range grows to such a multiple, so the last row can rest
+  /// there too.
+  float snap = 0;
 
  private:
   void LateUpdate() override;
@@ -32,6 +38,8 @@ class ScrollView : public DragHandler {
   /// Fades the window's edges beyond which more of the content lies.
   void SoftenEdges() const;
   float Overshoot() const;
+  /// Where the list comes to rest from where it is: the nearest stop, or else where it stands.
+  float Rest() const;
 
   float velocity_ = 0;
   float dragged_ = 0;
