@@ -12,7 +12,8 @@ namespace {
 /// Below this level an atlas's cells would run into each other.
 constexpr int kAtlasLevels = 4;
 
-/// With Mesa's software renderer, flushing every 3 to 8 draws took 1 to 2 ms off a frame at either quality.
+/// With Mesa's software renderer, flushing every 3 to 8 draws took 1 to 2 ms off a frame at low quality, and
+/// 0.6 to 0.9 ms off a high-quality match frame drawn with one sample and smoothed.
 constexpr int kDrawsPerFlush = 5;
 
 void* Offset(size_t bytes) { return reinterpret_cast<void*>(bytes); }
@@ -44,9 +45,10 @@ void MeshPass::Draw(std::span<const MeshDraw> draws, const DrawList& list, DrawS
     statistics.triangles += static_cast<int>(draw.Indices().count / 3);
     // A software renderer draws nothing until it is flushed. Handed the picture every few draws, its threads
     // rasterise the first ones while this thread goes on setting up the rest. But it may hold each flushed
-    // batch of triangles until it needs that batch's place again; at high quality, which meets its frame time
-    // without, that took the most memory held over a run of matches past 350 MiB.
-    if (!list.high_quality && ++unflushed_ == kDrawsPerFlush) {
+    // batch of triangles until it needs that batch's place again: with four samples a pixel, that took the
+    // most memory held over a run of matches past 350 MiB, so a multisampled high-quality picture is not
+    // flushed. The match's own picture has one sample at either quality.
+    if (!(list.high_quality && list.multisampled) && ++unflushed_ == kDrawsPerFlush) {
       glFlush();
       unflushed_ = 0;
     }
