@@ -8,6 +8,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/particles.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/layout/layout.h"
 #include "match_view/tutorial/onboarding_handler.h"
 #include "model/profile/profile_handler.h"
 #include "shell/controller/ui_handler.h"
@@ -171,11 +172,25 @@ void PackResultUI::Init(const model::ItemList& _rewards) {
     Title->SetEntry("UiTable", "PackRewardsTitle");
   }
   Empty(*RewardRoot);
+  int shown = 0;
   for (const model::ItemResponse& reward : _rewards) {
     const ui::Element* view = Catalogue().GetRewardTemplate(reward.type, false);
     if (!view) continue;
-    if (auto* shown = view->Build(*RewardRoot).Get<RewardItemUI>()) shown->Init(reward);
+    ++shown;
+    if (auto* item = view->Build(*RewardRoot).Get<RewardItemUI>()) item->Init(reward);
   }
+  BalanceRows(shown);
+}
+
+void PackResultUI::BalanceRows(int shown) const {
+  auto* grid = RewardRoot->Get<ui::GridLayout>();
+  if (!grid) return;
+  // As many columns as the rows need, so that a short row stands in the middle under the title rather
+  // than at the start of a wide one.
+  grid->columns = 0;
+  const int fit = grid->Columns();
+  const int rows = std::max(1, (shown + fit - 1) / fit);
+  grid->columns = std::max(1, (shown + rows - 1) / rows);
 }
 
 void PackResultUI::Close() { Empty(*RewardRoot); }

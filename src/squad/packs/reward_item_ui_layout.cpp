@@ -16,7 +16,8 @@ constexpr engine::Vec2 kRevealed{640, 360};
 constexpr float kRevealedCard = 210;
 constexpr float kRevealedPicture = 200;
 constexpr float kInfoWidth = 300;
-/// One cell of the grid of rewards: a card, its amount and its button, one under the other.
+/// One cell of the grid of rewards: a card, its amount and its button, one under the other, from the top,
+/// so that the pictures and the amounts of a row stand level whatever is below them.
 constexpr engine::Vec2 kCell = kRewardCell;
 constexpr float kCellCard = 116;
 constexpr float kCellGap = 4;
@@ -53,7 +54,7 @@ Element Cell(RewardItemUI& view, const std::string& name, const Element& picture
                 Group("CardTransform", picture).Size(kCell.x, kCellCard * 4 / 3).Bind(view.CardTransform),
                 below)
       .Named(name)
-      .Justify(Alignment::Center)
+      .Justify(Alignment::Start)
       .Size(kCell.x, kCell.y)
       .Bind(view.CardPanel);
 }
