@@ -206,6 +206,19 @@ TEST_F(PackOpening, EveryOpeningStartsAsTheFirstDid) {
   }
 }
 
+// Before it is torn, the grey copy of the top lies under the top itself, not somewhere across the pack.
+TEST_F(PackOpening, TheTornCopyOfTheTopWaitsUnderTheTop) {
+  OpenHome();
+  popup().ShowMultiPackPopup({Entry(0, CurrencyType::Coin, 5, profile().coin + 5)}, [] {});
+  game.Run(0.5f);
+  const engine::Bounds top = game.Await("PackOpenUI/Top").CanvasBounds();
+  const engine::Bounds copy = game.Await("PackOpenUI/TornTop").CanvasBounds();
+  EXPECT_NEAR(copy.min.x, top.min.x, 0.5f);
+  EXPECT_NEAR(copy.min.y, top.min.y, 0.5f);
+  EXPECT_NEAR(copy.max.y, top.max.y, 0.5f);
+  TapThrough(5);
+}
+
 /// The canvas rectangles of what `root` draws below it: texts, pictures, panels and buttons.
 std::vector<engine::Bounds> DrawnIn(const engine::Node& root) {
   std::vector<engine::Bounds> drawn;

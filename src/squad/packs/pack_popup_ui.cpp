@@ -63,7 +63,9 @@ void PackOpenUI::SetCut(float left_inset) const { TopMask->insets.left = left_in
 void PackOpenUI::ResetPack() {
   Top->node().SetActive(true);
   TornTop->node().SetActive(true);
-  TornTop->node().SetLocalPosition(Top->node().LocalPosition());
+  // The top lies inside its mask and the copy on the pack: they meet where the top is drawn, not at the same
+  // local numbers.
+  TornTop->node().SetPosition(Top->node().Position());
   TornTop->color = kTornGrey;
   SetCut(0);
   if (Flash) Flash->color = kClearWhite;
@@ -90,7 +92,7 @@ engine::Tween PackOpenUI::CutTopOfPack() {
   StopWobble();
   ResetPack();
   const float width = Width(*Top);
-  const float top_x = Top->node().LocalPosition().x;
+  const float top_x = TornTop->node().LocalPosition().x;
   cutTopOfPackSequence.Kill();
   cutTopOfPackSequence = tween::Sequence(*this).Unscaled();
   cutTopOfPackSequence.Append(tween::LocalMoveY(*OpenPackTextUI, OutsidePosition->LocalPosition().y, kGather))
@@ -113,8 +115,9 @@ void PackOpenUI::PutAtEnd() const {
   MoveY(OpenPackTextUI, OutsidePosition);
   MoveY(PackUI, PackPosition);
   MoveY(ContinueUI, ContinuePosition);
-  const Vec3 top = Top->node().LocalPosition();
-  TornTop->node().SetLocalPosition({top.x + 2 * Width(*Top), TornTop->node().LocalPosition().y, 0});
+  TornTop->node().SetPosition(Top->node().Position());
+  const Vec3 top = TornTop->node().LocalPosition();
+  TornTop->node().SetLocalPosition({top.x + 2 * Width(*Top), top.y, 0});
   SetCut(Width(*Top));
   TornTop->color = kClearWhite;
 }
