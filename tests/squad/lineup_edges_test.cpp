@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/graphics/image.h"
 #include "model/meta_handler.h"
 #include "model/profile/profile_handler.h"
 #include "shell/controller/ui_handler.h"
@@ -113,6 +114,32 @@ TEST_F(LineupEdges, TheSubstitutionButtonShowsOnlyForTwoOpenPanelsOfOnePostWithA
     EXPECT_EQ(menu.SubstitutionButton->ActiveSelf(), pair.shown);
     test::ExpectSavedOnServer(game);
   }
+}
+
+// On a 20:9 screen the bench's side is wider than the court's: its panel's body stays as wide as the court
+// panel's, and the level bar is the bar alone, with no second frame drawn behind it.
+TEST(LineupPanels, TheTwoInfoPanelsLookAlikeOnAWideScreen) {
+  drive::Driver game({.size = {.width = 1600, .height = 720}});
+  game.LaunchAtHome();
+  game.Tap("HomeMenu/MyTeam");
+  game.Await("LineupMenu/CourtLineupUI");
+  game.Run(1);
+  LineupMenu& menu = *UiHandler::Instance->LineupMenu;
+  game.Tap(menu.CourtLineup->CardCollection[0]->node());
+  game.Run(0.6f);
+  for (PlayerCardUI* card : menu.BenchLineup->CardCollection) {
+    if (card->node().ActiveInHierarchy() && card->IsUnLocked) {
+      game.Tap(card->node());
+      break;
+    }
+  }
+  game.Run(0.8f);
+  const engine::Bounds court = game.Await("LineupMenu/CourtInfo/Figures").CanvasBounds();
+  const engine::Bounds bench = game.Await("LineupMenu/BenchInfo/Figures").CanvasBounds();
+  EXPECT_NEAR(bench.Size().x, court.Size().x, 1);
+  for (const char* panel : {"LineupMenu/CourtInfo/LevelBar", "LineupMenu/BenchInfo/LevelBar"})
+    EXPECT_EQ(game.Await(panel).Get<ui::Image>(), nullptr) << panel;
+  game.Quit();
 }
 
 TEST_F(LineupEdges, TheSubstitutionButtonExchangesThePanelsPlayersAndClosingSavesIt) {

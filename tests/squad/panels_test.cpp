@@ -7,6 +7,7 @@
 #include "shell/widgets/progress_bar_ui.h"
 #include "squad/cards/player_card_ui.h"
 #include "squad/cards/power_progress_bar_ui.h"
+#include "squad/player_info/player_info_ui.h"
 #include "squad/prematch/pre_match_popup_ui.h"
 #include "squad/profile/profile_panels.h"
 #include "tests/support/journey.h"
@@ -178,6 +179,45 @@ TEST_F(Panels, APowerBarShowsTheGainOfTheNextLevelAndSurvivesAMissingTrack) {
   EXPECT_EQ(bar.Amount->GetText(), "60");
   EXPECT_FALSE(bar.UpgradeAmount->ActiveSelf());
   EXPECT_FLOAT_EQ(bar.Fill->FillAmount->fill, 59.0f / 98.0f);
+}
+
+// Bars of one panel are equally long with a gain and without, and their rounded ends keep their shape.
+TEST_F(Panels, PowerBarsAreEquallyLongWithOrWithoutAGain) {
+  auto& growing = Spawn<PowerProgressBarUI>();
+  auto& full = Spawn<PowerProgressBarUI>();
+  for (PowerProgressBarUI* bar : {&growing, &full}) bar->node().SetWidth(420);
+  growing.Init(40, 46, Sprite("cards/LevelBarRki"), false);
+  full.Init(60, 60, Sprite("cards/LevelBarRki"), false);
+  game.Run(0.2f);
+  EXPECT_FLOAT_EQ(growing.Bar->node().Size().x, full.Bar->node().Size().x);
+  EXPECT_EQ(full.Bar->mode, ui::ImageMode::Sliced);
+  EXPECT_GT(full.Bar->border, 0);
+}
+
+/// A text as it reads, without the marks that only keep its direction.
+std::string Shown(std::string text) {
+  for (const char* mark : {"\u2066", "\u2067", "\u2068", "\u2069"}) {
+    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark))
+      text.erase(at, std::string_view(mark).size());
+  }
+  return text;
+}
+
+// The small card and the info view tell one count: the cards held against the cards the level needs, also
+// beyond the need.
+TEST_F(Panels, TheCardAndTheInfoViewShowOneCardCount) {
+  model::PlayerPtr player = Player("P19");
+  const int need = model::Meta().GetPlayerLevelData(player->rarity, player->level).card;
+  ASSERT_GT(need, 0);
+  for (const int held : {need - 1, need, need + 1}) {
+    player->card = held;
+    auto& card = Spawn<PlayerCardUI>(150.0f);
+    card.Init(player, false, true, false, true);
+    auto& info = Spawn<PlayerInfoUI>();
+    info.Init(card);
+    game.Run(1);
+    EXPECT_EQ(Shown(card.PlayerCards->AmountText->GetText()), Shown(info.PlayerCards->GetText())) << held;
+  }
 }
 
 }  // namespace
