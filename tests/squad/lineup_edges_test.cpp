@@ -5,7 +5,9 @@
 #include "engine/ui/graphics/image.h"
 #include "model/meta_handler.h"
 #include "model/profile/profile_handler.h"
+#include "shell/controller/popup_handler.h"
 #include "shell/controller/ui_handler.h"
+#include "shell/popups/tooltips.h"
 #include "squad/cards/player_card_ui.h"
 #include "squad/club/club_menu.h"
 #include "squad/club/game_item_ui.h"
@@ -140,6 +142,29 @@ TEST(LineupPanels, TheTwoInfoPanelsLookAlikeOnAWideScreen) {
   for (const char* panel : {"LineupMenu/CourtInfo/LevelBar", "LineupMenu/BenchInfo/LevelBar"})
     EXPECT_EQ(game.Await(panel).Get<ui::Image>(), nullptr) << panel;
   game.Quit();
+}
+
+// The bubble that explains a post opens beside the bench's group title: neither it nor its arrow covers the
+// title's words and button.
+TEST_F(LineupEdges, APostsBubbleLeavesWhatItExplainsInSight) {
+  game.LaunchAtHome();
+  Open();
+  const InfoTooltipUI& bubble = *PopupHandler::Instance->InfoTooltip;
+  const auto expect_clear = [&](const engine::Node& subject) {
+    game.Run(0.5f);
+    ASSERT_TRUE(bubble.ActiveSelf());
+    const engine::Bounds seen = subject.CanvasBounds();
+    EXPECT_TRUE(bubble.node().CanvasBounds().Intersection(seen).Empty()) << subject.Name();
+    EXPECT_TRUE(bubble.Arrow->CanvasBounds().Intersection(seen).Empty()) << subject.Name();
+    game.TapAt({0, 300});
+    game.Run(0.5f);
+  };
+  game.Tap("LineupMenu/BenchLineupUI/TitleOH/PostInfo");
+  expect_clear(game.Await("LineupMenu/BenchLineupUI/TitleOH"));
+  game.Tap("LineupMenu/BenchLineupUI/TabL");
+  game.Run(1);
+  game.Tap("LineupMenu/BenchLineupUI/TitleL/PostInfo");
+  expect_clear(game.Await("LineupMenu/BenchLineupUI/TitleL"));
 }
 
 TEST_F(LineupEdges, TheSubstitutionButtonExchangesThePanelsPlayersAndClosingSavesIt) {
