@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/image.h"
 #include "model/meta_handler.h"
 #include "model/profile/profile_handler.h"
@@ -165,6 +166,22 @@ TEST_F(LineupEdges, APostsBubbleLeavesWhatItExplainsInSight) {
   game.Run(1);
   game.Tap("LineupMenu/BenchLineupUI/TitleL/PostInfo");
   expect_clear(game.Await("LineupMenu/BenchLineupUI/TitleL"));
+}
+
+// A tab brings its group's title to the top of the bench, below the soft edge that fades what lies above,
+// so that it reads as every other title.
+TEST_F(LineupEdges, ATabsTitleStandsClearOfTheBenchsSoftEdge) {
+  game.LaunchAtHome();
+  LineupMenu& menu = Open();
+  const ui::ScrollView& bench = *menu.BenchLineup->Bench;
+  for (const char* tab : {"MB", "S", "L"}) {
+    SCOPED_TRACE(tab);
+    game.Tap(std::string("LineupMenu/BenchLineupUI/Tab") + tab);
+    game.Run(1);
+    ASSERT_GT(bench.Offset(), 0);
+    const float top = bench.node().CanvasBounds().max.y - bench.node().Get<ui::Mask>()->soft_edges.top;
+    EXPECT_LE(game.Await(std::string("LineupMenu/BenchLineupUI/Title") + tab).CanvasBounds().max.y, top + 1);
+  }
 }
 
 TEST_F(LineupEdges, TheSubstitutionButtonExchangesThePanelsPlayersAndClosingSavesIt) {

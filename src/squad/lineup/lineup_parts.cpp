@@ -443,8 +443,10 @@ void BenchLineupUI::Update() {
 void BenchLineupUI::ScrollBench(int tab) {
   const engine::Node* title = TitleOf(tab);
   if (!title || !title->ActiveSelf()) return;
+  // The title stands below the window's soft upper edge, where it reads as the other titles do.
   const float content_top = Bench->Content().CanvasBounds().max.y;
-  const float target = std::clamp(content_top - title->CanvasBounds().max.y, 0.0f, Bench->Range());
+  const float target =
+      std::clamp(content_top - title->CanvasBounds().max.y - Bench->SoftEdge(), 0.0f, Bench->Range());
   engine::tween::Value(*Bench, Bench->Offset(), target, kMoveSeconds, [bench = Bench](float offset) {
     bench->SetOffset(offset);
   }).Unscaled();

@@ -43,6 +43,8 @@ float ScrollView::OffsetOf(const engine::Node& inside) const {
   return std::clamp(Offset() + away, 0.0f, Range());
 }
 
+float ScrollView::SoftEdge() const { return std::min(kSoftEdge, node().Size()[axis] / 4); }
+
 void ScrollView::Scroll(float wheel_notches) { SetOffset(Offset() - wheel_notches * kWheelStep); }
 
 bool ScrollView::WantsDrag(const PointerEvent& event) const {
@@ -66,7 +68,7 @@ void ScrollView::SoftenEdges() const {
   auto* mask = node().Get<Mask>();
   if (!mask) return;
   // Each edge fades in as the content beyond it grows, so a list at rest at its start keeps a hard top.
-  const float most = std::min(kSoftEdge, node().Size()[axis] / 4);
+  const float most = SoftEdge();
   const float before = std::clamp(Offset(), 0.0f, most), after = std::clamp(Range() - Offset(), 0.0f, most);
   // A list starts at its top, a strip at its right: content moved on lies beyond that edge.
   mask->soft_edges = axis == 1 ? Insets(0, before, 0, after) : Insets(after, 0, before, 0);
