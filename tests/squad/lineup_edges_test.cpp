@@ -4,6 +4,7 @@
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
 #include "model/meta_handler.h"
 #include "model/profile/profile_handler.h"
 #include "shell/controller/popup_handler.h"
@@ -166,6 +167,29 @@ TEST_F(LineupEdges, APostsBubbleLeavesWhatItExplainsInSight) {
   game.Run(1);
   game.Tap("LineupMenu/BenchLineupUI/TitleL/PostInfo");
   expect_clear(game.Await("LineupMenu/BenchLineupUI/TitleL"));
+}
+
+// Every tab of a bar reads at one size, the size at which the longest fits, on the lineup's bench and in the
+// shop, at 16:9 where they are narrowest.
+TEST_F(LineupEdges, TheTabsOfABarShareOneLabelSize) {
+  const auto expect_one_size = [&](const char* bar) {
+    SCOPED_TRACE(bar);
+    std::vector<float> sizes;
+    for (const ui::Text* label : game.Await(bar).GetAllInChildren<ui::Text>()) {
+      if (label->node().ActiveInHierarchy()) sizes.push_back(label->DrawnSize());
+    }
+    ASSERT_GE(sizes.size(), 4U);
+    EXPECT_GE(sizes.front(), 18);
+    EXPECT_THAT(sizes, testing::Each(testing::FloatNear(sizes.front(), 0.3f)));
+  };
+  game.LaunchAtHome();
+  Open();
+  expect_one_size("LineupMenu/BenchLineupUI/Tabs");
+  game.Tap("LineupMenu/TopBar/Back");
+  game.Tap("HeaderUI/Gem");
+  game.Await("ShopMenu/TabGroup");
+  game.Run(1);
+  expect_one_size("ShopMenu/TabGroup");
 }
 
 // A tab brings its group's title to the top of the bench, below the soft edge that fades what lies above,

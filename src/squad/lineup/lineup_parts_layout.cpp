@@ -5,6 +5,7 @@
 #include "squad/club/game_item_ui.h"
 #include "squad/lineup/lineup_parts.h"
 #include "squad/player_info/player_info_ui.h"
+#include "squad/tab_bar.h"
 
 namespace screens {
 using namespace ui;
@@ -140,7 +141,8 @@ Element Layout(BenchLineupUI& bench) {
   const Element tabs =
       Widget<TabGroupUI>(Row(4, Tab("TabOH", "ShortPostOH").FillWidth(),
                              Tab("TabOP", "ShortPostOP").FillWidth(), Tab("TabMB", "ShortPostMB").FillWidth(),
-                             Tab("TabS", "PostS").FillWidth(), Tab("TabL", "PostL").FillWidth()))
+                             Tab("TabS", "PostS").FillWidth(), Tab("TabL", "PostL").FillWidth())
+                             .With<OneLabelSize>())
           .FillWidth()
           .Bind(bench.TabGroup);
   const Element first = Widget<PlayerCardUI>(kBenchCard).Bind(bench.CardCollection);

@@ -5,6 +5,7 @@
 #include "shell/theme/parts.h"
 #include "shell/widgets/tabs.h"
 #include "squad/shop/shop_menu.h"
+#include "squad/tab_bar.h"
 
 namespace screens {
 using namespace ui;
@@ -106,13 +107,16 @@ Element Layout(ShopMenu& menu) {
     constexpr float kTabPadding = 8;
     return Tab(name, key).Width(kTabWidth).Padding({kTabPadding, 0, kTabPadding, kTabOff.bevel});
   };
-  const Element tabs = Widget<TabGroupUI>(Row(6, tab("Offer", "ShopOffers"), tab("Bundle", "ShopBundles"),
-                                              tab("Gem", "ShopGems"), tab("Coin", "ShopCoins"),
-                                              tab("Booster", "ShopBoosters")))
-                           .Named("TabGroup")
-                           .Bind(menu.TabGroup);
-  const Element bar = Row(kSmallGap, tabs, Pill("currency/Gem", kNumber).Bind(menu.Gems),
-                          Pill("currency/Coin", kNumber).Bind(menu.Coins));
+  const Element tabs =
+      Widget<TabGroupUI>(Row(6, tab("Offer", "ShopOffers"), tab("Bundle", "ShopBundles"),
+                             tab("Gem", "ShopGems"), tab("Coin", "ShopCoins"), tab("Booster", "ShopBoosters"))
+                             .With<OneLabelSize>())
+          .Named("TabGroup")
+          .Bind(menu.TabGroup);
+  // The counters keep apart from the tabs, so that the last tab does not read as one of them.
+  const Element bar = Row(kGap, tabs,
+                          Row(kSmallGap, Pill("currency/Gem", kNumber).Bind(menu.Gems),
+                              Pill("currency/Coin", kNumber).Bind(menu.Coins)));
   return Page(
              "ShopMenu", "ShopTitle", [&menu] { menu.Close(); }, bar,
              ScrollRow(strip).Named("ShopScroll").Do([&menu](engine::Node& node) {
