@@ -516,6 +516,29 @@ TEST_F(LineupEdges, ALogoBoughtInTheChooserBecomesTheTeamsAndIsKeptAcrossARestar
   EXPECT_EQ(model::UserProfile().team.logo, std::stoi(logo->itemId));
 }
 
+// Every buy button of the rows the chooser shows in full stands clear of the list's faded lower edge, where
+// it would look switched off.
+TEST_F(LineupEdges, TheLogoChoosersBuyButtonsAreNotFaded) {
+  game.LaunchAtHome();
+  LineupMenu& menu = Open();
+  game.Tap("LineupMenu/ChooseLogo");
+  game.Await("ChooseLogoPopupUI");
+  game.Run(0.5f);
+  const engine::Node& list = game.Await("ChooseLogoPopupUI/List");
+  const engine::Bounds view = list.CanvasBounds();
+  const float faded_below = view.min.y + list.Get<ui::Mask>()->soft_edges.bottom;
+  int shown = 0;
+  for (const GameItemUI* card : menu.TeamInformation->ChooseLogoPopup->LogoCollection) {
+    const engine::Bounds bounds = card->node().CanvasBounds();
+    if (!card->node().ActiveInHierarchy() || bounds.min.y < view.min.y) continue;
+    ++shown;
+    const engine::Node* buy = card->node().FindDescendant("PurchaseButton");
+    ASSERT_NE(buy, nullptr);
+    EXPECT_GE(buy->CanvasBounds().min.y, faded_below) << card->node().Name();
+  }
+  EXPECT_GE(shown, 8);
+}
+
 TEST_F(LineupEdges, ALogoTriedOnButNotBoughtIsNotKept) {
   game.LaunchAtHome();
   LineupMenu& menu = Open();
