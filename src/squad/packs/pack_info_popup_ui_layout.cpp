@@ -30,6 +30,8 @@ constexpr float kCountdownWidth = 230;
 constexpr float kStageWidth = 360;
 constexpr float kStageHeight = 380;
 constexpr float kPriceWidth = 300;
+/// The price is the words of the box's one main action, and its coin must read on the gold key.
+constexpr TextStyle kPriceOnKey = kTitle;
 constexpr float kStrike = 3;
 constexpr float kStrikeWidth = 200;
 constexpr float kLoudStrikeWidth = 280;
@@ -118,7 +120,7 @@ Element PriceArea(PackInfoBoxUI& box, Discount discount = Discount::Corner, cons
                              .Bind(box.StrikeLine);
   return Column(kSmallGap, Gap(height).Named("FormerPlace").Bind(box.FormerPlace),
                 Pulsing(ButtonFace("PriceButton", KeyOn(card))
-                            .Children(Label(kNumber).Named("Price").Bind(box.Price))
+                            .Children(Label(kPriceOnKey).Named("Price").Bind(box.Price))
                             .Width(kPriceWidth)
                             .Height(kTouch + 8)
                             .OnClick(box, &PackInfoBoxUI::Click)
@@ -274,7 +276,7 @@ Element Layout(BundleInfoBoxUI& box) {
                                       Tile("Ball", box.Ball));
   const Element side = Column(kGap, Caption(kSubheading, "BundleHolds"), items,
                               Pulsing(ButtonFace("PriceButton", kPrimary)
-                                          .Children(Label(kNumber).Named("Price").Bind(box.Price))
+                                          .Children(Label(kPriceOnKey).Named("Price").Bind(box.Price))
                                           .Width(kPriceWidth)
                                           .Height(kTouch + 8)
                                           .OnClick(box, &BundleInfoBoxUI::Click)
