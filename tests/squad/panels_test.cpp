@@ -10,6 +10,7 @@
 #include "squad/player_info/player_info_ui.h"
 #include "squad/prematch/pre_match_popup_ui.h"
 #include "squad/profile/profile_panels.h"
+#include "squad/shop/failed_purchase_popup_ui.h"
 #include "tests/support/journey.h"
 
 namespace screens {
@@ -179,6 +180,15 @@ TEST_F(Panels, APowerBarShowsTheGainOfTheNextLevelAndSurvivesAMissingTrack) {
   EXPECT_EQ(bar.Amount->GetText(), "60");
   EXPECT_FALSE(bar.UpgradeAmount->ActiveSelf());
   EXPECT_FLOAT_EQ(bar.Fill->FillAmount->fill, 59.0f / 98.0f);
+}
+
+// The failed purchase's heading stands over the middle of its words, not off to one side.
+TEST_F(Panels, TheFailedPurchasesHeadingStandsOverItsWords) {
+  UiHandler::Instance->FailedPurchasePopup->ShowPopup("Gem3", [](bool) {});
+  game.Run(1);
+  const engine::Bounds title = game.Await("FailedPurchasePopupUI/Heading").CanvasBounds();
+  const engine::Bounds info = game.Await("FailedPurchasePopupUI/Info").CanvasBounds();
+  EXPECT_NEAR(title.Center().x, info.Center().x, 2);
 }
 
 // Bars of one panel are equally long with a gain and without, and their rounded ends keep their shape.
