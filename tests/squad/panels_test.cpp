@@ -1,4 +1,5 @@
 #include "engine/assets/assets.h"
+#include "engine/json/enum_names.h"
 #include "engine/text/string_tables.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
@@ -180,6 +181,18 @@ TEST_F(Panels, APowerBarShowsTheGainOfTheNextLevelAndSurvivesAMissingTrack) {
   EXPECT_EQ(bar.Amount->GetText(), "60");
   EXPECT_FALSE(bar.UpgradeAmount->ActiveSelf());
   EXPECT_FLOAT_EQ(bar.Fill->FillAmount->fill, 59.0f / 98.0f);
+}
+
+// The info view's stage carries no rating, post or flag: its art has no column for them down the side.
+TEST_F(Panels, TheInfoViewsStageHasNoEmptyColumn) {
+  model::PlayerPtr player = Player("P19");
+  auto& card = Spawn<PlayerCardUI>(150.0f);
+  card.Init(player, false, true, false, true);
+  auto& info = Spawn<PlayerInfoUI>();
+  info.Init(card);
+  const std::string rarity(engine::EnumName(player->rarity));
+  EXPECT_EQ(info.Background->Sprite(), Sprite("cards/PlayerInfo" + rarity));
+  EXPECT_NE(info.Background->Sprite(), card.Background->Sprite());
 }
 
 // The failed purchase's heading stands over the middle of its words, not off to one side.

@@ -223,7 +223,7 @@ std::vector<Element> OfferBody(PackInfoBoxUI& box, PackBoxDesign design) {
 Element Layout(PackInfoCardUI& box, PlayerRarity rarity) {
   const std::string name(engine::EnumName(rarity));
   const Element card =
-      Group("Card", Picture("cards/PlayerCard" + name).Named("PlayerCard").Stretch().Bind(box.PlayerCard),
+      Group("Card", Picture("cards/PlayerInfo" + name).Named("PlayerCard").Stretch().Bind(box.PlayerCard),
             Icon("icon/user-fill", 64).CenterAt(kCenter, 0, 8).Opacity(0.55f),
             Label(kNumber).Named("Amount").CenterAt(kBottom, 0, 26).Bind(box.Amount),
             Row(0, Caption(kTag, "NewPlayerTag"))

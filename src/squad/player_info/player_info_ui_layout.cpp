@@ -151,7 +151,7 @@ Element Body(PlayerInfoUI& info) {
       .Fill()
       .Do([&info](engine::Node& node) {
         engine::Assets& assets = node.world().assets();
-        info.BackgruondSpriteCollection = Sprites(assets, "PlayerInfo", "PlayerCard");
+        info.BackgruondSpriteCollection = Sprites(assets, "PlayerInfo", "PlayerInfo");
         info.LevelBarSpriteCollection = Sprites(assets, "PlayerInfoLevelBar", "LevelBar");
         info.LevelCircleSpriteCollection = Sprites(assets, "Circle", "Circle");
         info.PowerBarSpriteCollection = Sprites(assets, "PlayerPowerBar", "LevelBar");
