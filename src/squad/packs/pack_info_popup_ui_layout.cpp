@@ -32,7 +32,9 @@ constexpr float kStageHeight = 380;
 constexpr float kPriceWidth = 300;
 /// The price is the words of the box's one main action, and its coin must read on the gold key.
 constexpr TextStyle kPriceOnKey = kTitle;
-constexpr float kStrike = 3;
+constexpr float kStrike = 5;
+/// The figures' middle lies a little below their line's, as a share of its height.
+constexpr float kStrikeBelowMiddle = 0.08f;
 constexpr float kStrikeWidth = 200;
 constexpr float kLoudStrikeWidth = 280;
 constexpr float kFormerHeight = 44;
@@ -101,11 +103,9 @@ Element Contents(PackInfoBoxUI& box) {
 Element PriceArea(PackInfoBoxUI& box, Discount discount = Discount::Corner, const BoxStyle& card = kPanel) {
   const bool headline = discount == Discount::Headline;
   const float height = headline ? kLoudFormerHeight : kFormerHeight;
-  // The former price floats over a place of its own, so that the first offer animation can lay it on the
-  // price button and bring it back.
   // The former price and its strike float over a place of their own, so that the first offer animation
-  // can lay them on the price button and bring them back. The strike lies under the text: drawn over it, the
-  // thin bar cut the letters' tops away.
+  // can lay them on the price button and bring them back. The strike is drawn level across the middle of the
+  // figures and over their outline, so that it reads as crossed out.
   const Element former = Label(headline ? kTitle : kNumber)
                              .Named("PriceBeforeDiscount")
                              .Size(kPriceWidth, height)
@@ -115,8 +115,7 @@ Element PriceArea(PackInfoBoxUI& box, Discount discount = Discount::Corner, cons
                              .Tint(kRed)
                              .Named("Strike")
                              .Size(headline ? kLoudStrikeWidth : kStrikeWidth, kStrike)
-                             .Rotated(-4)
-                             .CenterAt(kTop, 0, -height / 2)
+                             .CenterAt(kTop, 0, -height * (0.5f + kStrikeBelowMiddle))
                              .Bind(box.StrikeLine);
   return Column(kSmallGap, Gap(height).Named("FormerPlace").Bind(box.FormerPlace),
                 Pulsing(ButtonFace("PriceButton", KeyOn(card))
@@ -126,7 +125,7 @@ Element PriceArea(PackInfoBoxUI& box, Discount discount = Discount::Corner, cons
                             .OnClick(box, &PackInfoBoxUI::Click)
                             .Bind(box.PriceButton),
                         0.03f),
-                strike, former)
+                former, strike)
       .Named("PriceArea");
 }
 
