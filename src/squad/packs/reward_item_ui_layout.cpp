@@ -63,8 +63,9 @@ Element Card(CardRewardItemUI& view, float width) {
   return Widget<PlayerCardUI>(width).CenterAt(kCenter).Bind(view.Card);
 }
 
-Element AddToLineup(CardRewardItemUI& view, float width, const char* key = "AddToArrange") {
-  return TextButton("AddToArrange", kConfirm, key, "icon/plus-bold")
+/// One wording wherever a card reward offers it: the short one, which the grid's narrow cells have room for.
+Element AddToLineup(CardRewardItemUI& view, float width) {
+  return TextButton("AddToArrange", kConfirm, "AddToArrangeShort", "icon/plus-bold")
       .Width(width)
       .OnClick(view, &CardRewardItemUI::AddToArrange)
       .Hidden()
@@ -77,12 +78,12 @@ Element Layout(CardRewardItemUI& view, bool animated) {
   if (!animated) {
     // The button keeps its place while hidden, so that the cards of a row stand level.
     const Element button =
-        Group("ButtonPlace", AddToLineup(view, kCell.x, "AddToArrangeShort").CenterAt(kCenter))
-            .Size(kCell.x, kTouch);
+        Group("ButtonPlace", AddToLineup(view, kCell.x).CenterAt(kCenter)).Size(kCell.x, kTouch);
     return Cell(view, "CardReward", Card(view, kCellCard), Column(kCellGap, Added(view, kNumber), button));
   }
   auto& shown = static_cast<CardRewardItemAnimatedUI&>(view);
-  const Element info = Column(kSmallGap, Label(kBanner).Named("Name").Bind(shown.Name),
+  // A long name at its least reaches the card's level badge at a banner's size.
+  const Element info = Column(kSmallGap, Label(kTitle).Named("Name").Bind(shown.Name),
                               Label(kHeading).Named("Description").Bind(shown.Description),
                               Added(view, kBigNumber), AddToLineup(view, 260));
   return Revealed(view, "CardRewardAnimated", kGold, Card(view, kRevealedCard), info);
