@@ -129,6 +129,11 @@ TEST_F(Panels, ACardsTextsReadAndItsBadgesStayOffTheFaceAtEveryWidth) {
         EXPECT_FALSE(text->Overflows()) << width << " " << text->node().Path() << " " << text->GetText();
       }
 
+      // The upgrade marker stays inside the card's frame.
+      const engine::Bounds frame = card.node().CanvasBounds();
+      const engine::Bounds marker = card.UpgradeImage->CanvasBounds();
+      EXPECT_TRUE(frame.Contains(marker.min) && frame.Contains(marker.max)) << width;
+
       // The post badge's art has letters 29 high in 44.
       EXPECT_GE(card.PlayerPost->node().CanvasBounds().Size().y * 29 / 44 + 1e-3f, kLeast) << width;
 
