@@ -358,6 +358,18 @@ TEST_F(ShopJourney, EachTabBringsItsSectionIntoView) {
   }
 }
 
+// A booster's card has no amount or countdown: its picture stands in the middle of the room between its
+// title and its price, rather than leaving a hole above the price.
+TEST_F(ShopJourney, ABoostersPictureStandsInTheMiddleOfItsCard) {
+  Open(server::AccountState::Veteran());
+  game.Run(2);
+  const engine::Node& card = game.Await("ShopMenu/Booster2x");
+  const engine::Bounds title = card.FindDescendant("Title")->CanvasBounds();
+  const engine::Bounds picture = card.FindDescendant("ItemPicture")->CanvasBounds();
+  const engine::Bounds buy = card.FindDescendant("Buy")->CanvasBounds();
+  EXPECT_NEAR(title.min.y - picture.max.y, picture.min.y - buy.max.y, 2);
+}
+
 // The boosters' section and tab show only while a booster is on sale.
 TEST_F(ShopJourney, TheBoostersShowOnlyWhileOneIsOnSale) {
   Open(server::AccountState::Veteran());

@@ -17,6 +17,7 @@ namespace {
 constexpr float kCardWidth = 230;
 constexpr float kCardHeight = 440;
 constexpr float kPicture = 170;
+constexpr float kBoosterPicture = 200;
 
 const BoxStyle& CardStyle(ShopSku sku) {
   const std::string name(engine::EnumName(sku));
@@ -50,10 +51,14 @@ Element Section(ShopMenu& menu, std::string name, const std::string& title_key,
 
 Element Layout(ShopItemUI& card, ShopSku sku) {
   card.Sku = sku;
-  // A pack's countdown stands where a currency card shows its amount: a card has only one of them.
+  // A pack's countdown stands where a currency card shows its amount: a card has only one of them. A
+  // booster has neither: its picture, larger, stands in the middle of the room they leave.
+  const bool booster = std::string(engine::EnumName(sku)).find("Booster") != std::string::npos;
+  const Element picture =
+      Picture().Size(booster ? kBoosterPicture : kPicture).Named("ItemPicture").Bind(card.ItemPicture);
   const Element face =
       Column(kSmallGap, Label(kSubheading).Named("Title").Bind(card.Title),
-             Picture().Size(kPicture).Named("ItemPicture").Bind(card.ItemPicture),
+             booster ? Spacer() : Spacer().Hidden(), picture,
              Amount(CurrencySprite(sku)).Named("Earn").Bind(card.EarnRow).Bind(card.Earn),
              Pill("icon/timer-fill", kCountdown).Named("Timer").Bind(card.Timer).Bind(card.TimerText),
              Spacer(),
