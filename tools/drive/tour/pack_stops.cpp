@@ -35,7 +35,8 @@ void TourPacks(Tour& tour) {
   kit.game_item_data = model::GameItemProfileResponse{.type = model::GameItemType::Kit, .item_id = "02"};
   core::Use<model::PackOpener>().ShowMultiPackPopup(
       {Card("P51", "tour-1"), Card("P15", "tour-2"), Card("P01", "tour-3"),
-       Amount(model::CurrencyType::Coin, 750, coins + 750), Amount(model::CurrencyType::Gem, 12, gems + 12), kit},
+       Amount(model::CurrencyType::Coin, 750, coins + 750), Amount(model::CurrencyType::Gem, 12, gems + 12),
+       kit},
       [] {});
   tour.Snap("PackPopupUI", 1.5f);
   tour.Tap("PackPopupUI/Tap");
