@@ -115,18 +115,19 @@ def own_row():
     return solid(band, Tone("#36D6CF", "#0F97AE", "#075C78"), 2.5, 2)
 
 
-def card(metal, field):
-    """The front of a player card: a portrait window, a name strip and a foot for the card count."""
+def card(metal, field, column=True):
+    """The front of a player card: a portrait window, a name strip and a foot for the card count. The column
+    down the window's side carries the rating, post and flag; a card drawn without them has none."""
     frame, window = rect(-72, -97, 144, 194, 14), rect(-65, -90, 130, 130, 9)
     backdrop = flat(window, tile_pattern(43, "#fff", 0.22)) + at(
         10, -30, rays(110, opacity=0.4), glow(0, 0, 64, 64, field.light)
     )
-    column = flat(path("M-65-90H-25V8L-45 20-65 8Z"), linear(NIGHT.dark, NIGHT.base), 0.88)
+    pennant = flat(path("M-65-90H-25V8L-45 20-65 8Z"), linear(NIGHT.dark, NIGHT.base), 0.88)
     return (
         solid(frame, metal, 3)
         + sheen(frame, 170, 0.3)
         + solid(window, field, 1.5, 0)
-        + clipped(window, backdrop, column)
+        + (clipped(window, backdrop, pennant) if column else clipped(window, backdrop))
         + solid(rect(-69, 39, 138, 27, 4), NIGHT, 1.5, 1)
         + flat(rect(-62, 71, 124, 19, 8), INK, 0.3)
     )
@@ -149,6 +150,7 @@ def sprites():
     }
     for rarity, (metal, field) in rarities.items():
         yield f"cards/PlayerCard{rarity}", centred(150, 200, card(metal, field))
+        yield f"cards/PlayerInfo{rarity}", centred(150, 200, card(metal, field, column=False))
         yield f"cards/Circle{rarity}", centred(
             44, 44, solid(circle(0, 0, 19), metal, 2.5, 1.5), solid(circle(0, 0, 14), NIGHT, 1, 0)
         )

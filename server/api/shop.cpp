@@ -63,9 +63,11 @@ Json Buy(Call& call) {
   ledger.RequireFunds(price);
   // An offer that ran out while the store took the money still buys its pack, only not its player.
   if (call.in.Has("offer_id")) ledger.Feature(TakeOffer(call, call.in.Int("offer_id"), sku));
-  // Games apply the cost last, so its entry has to carry the last total.
+  // The price is paid first, so that what was earned counts up from what was left. Games apply the
+  // cost last, so its entries have to carry the last totals.
+  Json cost = ledger.Pay(price);
   const Json earn = ledger.Grant(bundle, Loose::Apart);
-  const Json cost = ledger.Pay(price);
+  RefreshTotals(call.account, cost);
   const Purchase& purchase = call.account.purchases.emplace_back(
       Purchase{std::to_string(call.world.store.NextId()), sku, price.amount, DateText(call.now), token});
 

@@ -172,6 +172,8 @@ TEST_F(CanvasTest, AListSoftensOnlyTheEdgesBeyondWhichMoreOfItLies) {
   const auto [top_at_end, foot_at_end] = soft(view.Range());
   EXPECT_EQ(top_at_end, foot_at_start);
   EXPECT_EQ(foot_at_end, 0);
+  // Screens that bring a part to an edge keep it clear of the deepest fade.
+  EXPECT_EQ(view.SoftEdge(), top_at_end);
   // A list that fits its window has no soft edge.
   Node& short_list = Show(Group("Short", ScrollColumn(Column(0, Element().Size(200, 100)))).Size(200, 400));
   Run(0.02f);

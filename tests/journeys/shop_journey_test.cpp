@@ -2,6 +2,7 @@
 #include <mutex>
 
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/graphics/graphic.h"
 #include "model/profile/profile_handler.h"
 #include "shell/controller/popup_handler.h"
 #include "shell/controller/ui_handler.h"
@@ -343,14 +344,30 @@ TEST_F(ShopJourney, EachTabBringsItsSectionIntoView) {
     game.Tap(std::string("ShopMenu/TabGroup/") + tab);
     game.Run(1);
     EXPECT_TRUE(in_view(section));
-    // No card is cut at the view's right edge, the strip's end included.
+    // No card is cut at the view's right edge, the strip's end included, and the section's title and first
+    // card stand clear of its soft edge.
     const auto view = menu.View->node().CanvasBounds();
+    const float soft = menu.View->node().Get<ui::Mask>()->soft_edges.right;
+    EXPECT_LE(section->FindChild("Heading")->CanvasBounds().max.x, view.max.x - soft + 1);
+    EXPECT_LE(section->FindChild("Cards")->CanvasBounds().max.x, view.max.x - soft + 1);
     for (const ShopItemUI* card : menu.ShopItemCollection) {
       if (!card->ActiveSelf()) continue;
       const auto edge = card->node().CanvasBounds();
       EXPECT_FALSE(edge.min.x < view.max.x - 1 && edge.max.x > view.max.x + 1) << card->node().Name();
     }
   }
+}
+
+// A booster's card has no amount or countdown: its picture stands in the middle of the room between its
+// title and its price, rather than leaving a hole above the price.
+TEST_F(ShopJourney, ABoostersPictureStandsInTheMiddleOfItsCard) {
+  Open(server::AccountState::Veteran());
+  game.Run(2);
+  const engine::Node& card = game.Await("ShopMenu/Booster2x");
+  const engine::Bounds title = card.FindDescendant("Title")->CanvasBounds();
+  const engine::Bounds picture = card.FindDescendant("ItemPicture")->CanvasBounds();
+  const engine::Bounds buy = card.FindDescendant("Buy")->CanvasBounds();
+  EXPECT_NEAR(title.min.y - picture.max.y, picture.min.y - buy.max.y, 2);
 }
 
 // The boosters' section and tab show only while a booster is on sale.

@@ -282,6 +282,13 @@ TEST_F(Career, EveryShopEntrySellsAndItsEntriesEndOnTheTrueTotals) {
         expected += item["type"] == type ? item["amount"].get<int>() : 0;
       EXPECT_EQ(wallet[key], expected) << sku;
       EXPECT_THAT(LastTotal(applied, type), testing::AnyOf(-1, expected)) << sku;
+      // A pack's result shows what was there before each reward: after the price was paid.
+      int before = entry["cost"]["currency"] == type ? 5000 - entry["cost"]["price"].get<int>() : 5000;
+      for (const Json& item : answer["earn"]) {
+        if (item["type"] != type) continue;
+        EXPECT_EQ(item["current_value"].get<int>() - item["amount"].get<int>(), before) << sku;
+        before = item["current_value"];
+      }
     }
   }
 }

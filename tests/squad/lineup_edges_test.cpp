@@ -2,9 +2,14 @@
 #include <functional>
 
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/graphics/graphic.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
 #include "model/meta_handler.h"
 #include "model/profile/profile_handler.h"
+#include "shell/controller/popup_handler.h"
 #include "shell/controller/ui_handler.h"
+#include "shell/popups/tooltips.h"
 #include "squad/cards/player_card_ui.h"
 #include "squad/club/club_menu.h"
 #include "squad/club/game_item_ui.h"
@@ -112,6 +117,94 @@ TEST_F(LineupEdges, TheSubstitutionButtonShowsOnlyForTwoOpenPanelsOfOnePostWithA
     game.Run(0.6f);
     EXPECT_EQ(menu.SubstitutionButton->ActiveSelf(), pair.shown);
     test::ExpectSavedOnServer(game);
+  }
+}
+
+// On a 20:9 screen the bench's side is wider than the court's: its panel's body stays as wide as the court
+// panel's, and the level bar is the bar alone, with no second frame drawn behind it.
+TEST(LineupPanels, TheTwoInfoPanelsLookAlikeOnAWideScreen) {
+  drive::Driver game({.size = {.width = 1600, .height = 720}});
+  game.LaunchAtHome();
+  game.Tap("HomeMenu/MyTeam");
+  game.Await("LineupMenu/CourtLineupUI");
+  game.Run(1);
+  LineupMenu& menu = *UiHandler::Instance->LineupMenu;
+  game.Tap(menu.CourtLineup->CardCollection[0]->node());
+  game.Run(0.6f);
+  for (PlayerCardUI* card : menu.BenchLineup->CardCollection) {
+    if (card->node().ActiveInHierarchy() && card->IsUnLocked) {
+      game.Tap(card->node());
+      break;
+    }
+  }
+  game.Run(0.8f);
+  const engine::Bounds court = game.Await("LineupMenu/CourtInfo/Figures").CanvasBounds();
+  const engine::Bounds bench = game.Await("LineupMenu/BenchInfo/Figures").CanvasBounds();
+  EXPECT_NEAR(bench.Size().x, court.Size().x, 1);
+  for (const char* panel : {"LineupMenu/CourtInfo/LevelBar", "LineupMenu/BenchInfo/LevelBar"})
+    EXPECT_EQ(game.Await(panel).Get<ui::Image>(), nullptr) << panel;
+  game.Quit();
+}
+
+// The bubble that explains a post opens beside the bench's group title: neither it nor its arrow covers the
+// title's words and button.
+TEST_F(LineupEdges, APostsBubbleLeavesWhatItExplainsInSight) {
+  game.LaunchAtHome();
+  Open();
+  const InfoTooltipUI& bubble = *PopupHandler::Instance->InfoTooltip;
+  const auto expect_clear = [&](const engine::Node& subject) {
+    game.Run(0.5f);
+    ASSERT_TRUE(bubble.ActiveSelf());
+    const engine::Bounds seen = subject.CanvasBounds();
+    EXPECT_TRUE(bubble.node().CanvasBounds().Intersection(seen).Empty()) << subject.Name();
+    EXPECT_TRUE(bubble.Arrow->CanvasBounds().Intersection(seen).Empty()) << subject.Name();
+    game.TapAt({0, 300});
+    game.Run(0.5f);
+  };
+  game.Tap("LineupMenu/BenchLineupUI/TitleOH/PostInfo");
+  expect_clear(game.Await("LineupMenu/BenchLineupUI/TitleOH"));
+  game.Tap("LineupMenu/BenchLineupUI/TabL");
+  game.Run(1);
+  game.Tap("LineupMenu/BenchLineupUI/TitleL/PostInfo");
+  expect_clear(game.Await("LineupMenu/BenchLineupUI/TitleL"));
+}
+
+// Every tab of a bar reads at one size, the size at which the longest fits, on the lineup's bench and in the
+// shop, at 16:9 where they are narrowest.
+TEST_F(LineupEdges, TheTabsOfABarShareOneLabelSize) {
+  const auto expect_one_size = [&](const char* bar) {
+    SCOPED_TRACE(bar);
+    std::vector<float> sizes;
+    for (const ui::Text* label : game.Await(bar).GetAllInChildren<ui::Text>()) {
+      if (label->node().ActiveInHierarchy()) sizes.push_back(label->DrawnSize());
+    }
+    ASSERT_GE(sizes.size(), 4U);
+    EXPECT_GE(sizes.front(), 18);
+    EXPECT_THAT(sizes, testing::Each(testing::FloatNear(sizes.front(), 0.3f)));
+  };
+  game.LaunchAtHome();
+  Open();
+  expect_one_size("LineupMenu/BenchLineupUI/Tabs");
+  game.Tap("LineupMenu/TopBar/Back");
+  game.Tap("HeaderUI/Gem");
+  game.Await("ShopMenu/TabGroup");
+  game.Run(1);
+  expect_one_size("ShopMenu/TabGroup");
+}
+
+// A tab brings its group's title to the top of the bench, below the soft edge that fades what lies above,
+// so that it reads as every other title.
+TEST_F(LineupEdges, ATabsTitleStandsClearOfTheBenchsSoftEdge) {
+  game.LaunchAtHome();
+  LineupMenu& menu = Open();
+  const ui::ScrollView& bench = *menu.BenchLineup->Bench;
+  for (const char* tab : {"MB", "S", "L"}) {
+    SCOPED_TRACE(tab);
+    game.Tap(std::string("LineupMenu/BenchLineupUI/Tab") + tab);
+    game.Run(1);
+    ASSERT_GT(bench.Offset(), 0);
+    const float top = bench.node().CanvasBounds().max.y - bench.node().Get<ui::Mask>()->soft_edges.top;
+    EXPECT_LE(game.Await(std::string("LineupMenu/BenchLineupUI/Title") + tab).CanvasBounds().max.y, top + 1);
   }
 }
 
@@ -421,6 +514,29 @@ TEST_F(LineupEdges, ALogoBoughtInTheChooserBecomesTheTeamsAndIsKeptAcrossARestar
   EXPECT_TRUE(model::UserProfile().gameItem.GetGameItem(model::GameItemType::Logo, logo->itemId));
   test::ExpectSavedOnServer(game);
   EXPECT_EQ(model::UserProfile().team.logo, std::stoi(logo->itemId));
+}
+
+// Every buy button of the rows the chooser shows in full stands clear of the list's faded lower edge, where
+// it would look switched off.
+TEST_F(LineupEdges, TheLogoChoosersBuyButtonsAreNotFaded) {
+  game.LaunchAtHome();
+  LineupMenu& menu = Open();
+  game.Tap("LineupMenu/ChooseLogo");
+  game.Await("ChooseLogoPopupUI");
+  game.Run(0.5f);
+  const engine::Node& list = game.Await("ChooseLogoPopupUI/List");
+  const engine::Bounds view = list.CanvasBounds();
+  const float faded_below = view.min.y + list.Get<ui::Mask>()->soft_edges.bottom;
+  int shown = 0;
+  for (const GameItemUI* card : menu.TeamInformation->ChooseLogoPopup->LogoCollection) {
+    const engine::Bounds bounds = card->node().CanvasBounds();
+    if (!card->node().ActiveInHierarchy() || bounds.min.y < view.min.y) continue;
+    ++shown;
+    const engine::Node* buy = card->node().FindDescendant("PurchaseButton");
+    ASSERT_NE(buy, nullptr);
+    EXPECT_GE(buy->CanvasBounds().min.y, faded_below) << card->node().Name();
+  }
+  EXPECT_GE(shown, 8);
 }
 
 TEST_F(LineupEdges, ALogoTriedOnButNotBoughtIsNotKept) {

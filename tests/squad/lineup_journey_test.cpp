@@ -253,10 +253,11 @@ TEST_F(Lineup, TooFewCoinsForALevelUpLeadToTheShopsCoins) {
   game.Await("ShopMenu/CoinPosition");
   EXPECT_EQ(UiHandler::Instance->CurrentMenu, MenuNameEnum::Shop);
   const ShopMenu& shop = *UiHandler::Instance->ShopMenu;
-  // The strip comes to rest with the coin section's far edge on the view's.
+  // The strip comes to rest with the coin section's cards at the view's edge, inside its soft edge.
   game.RunUntil(
       [&] {
-        return std::abs(shop.View->node().CanvasBounds().max.x - shop.CoinPosition->CanvasBounds().max.x) < 1;
+        const float edge = shop.View->node().CanvasBounds().max.x - shop.View->SoftEdge();
+        return std::abs(edge - shop.CoinPosition->FindChild("Cards")->CanvasBounds().max.x) < 1;
       },
       "the coin section in view");
   EXPECT_EQ(panel.Player->level, level);

@@ -215,6 +215,23 @@ TEST_F(PackInfoJourney, TheFormerPriceAndTheLevelAreTheirOwnEntriesWithTheFigure
   }
 }
 
+// The former price reads as crossed out: its strike is drawn over the figures, level, across their middle.
+TEST_F(PackInfoJourney, TheFormerPriceIsStruckThroughOverItsFigures) {
+  game.LaunchAtHome();
+  PackInfoBoxUI& box = *Boxes().NormalBoxV2;
+  Boxes().ShowPopup(Discounted(model::CurrencyType::Gem), std::nullopt, [](bool) {});
+  game.Run(1);
+  const engine::Node& former = box.PriceBeforeDiscount->node();
+  const engine::Node& strike = *box.StrikeLine;
+  ASSERT_EQ(strike.Parent(), former.Parent());
+  EXPECT_GT(strike.SiblingIndex(), former.SiblingIndex());
+  EXPECT_EQ(strike.LocalEulerAngles(), engine::Vec3(0));
+  const engine::Bounds text = former.CanvasBounds();
+  EXPECT_TRUE(text.Contains(strike.CanvasBounds().Center()));
+  box.Close();
+  game.Run(0.5f);
+}
+
 // The box's events go straight to the service: once, also for a player in an A/B test.
 TEST_F(PackInfoJourney, TheBoxEventsAreSentOnceUnderAnABTest) {
   game.LaunchAtHome();

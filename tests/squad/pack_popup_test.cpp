@@ -206,6 +206,19 @@ TEST_F(PackOpening, EveryOpeningStartsAsTheFirstDid) {
   }
 }
 
+// Before it is torn, the grey copy of the top lies under the top itself, not somewhere across the pack.
+TEST_F(PackOpening, TheTornCopyOfTheTopWaitsUnderTheTop) {
+  OpenHome();
+  popup().ShowMultiPackPopup({Entry(0, CurrencyType::Coin, 5, profile().coin + 5)}, [] {});
+  game.Run(0.5f);
+  const engine::Bounds top = game.Await("PackOpenUI/Top").CanvasBounds();
+  const engine::Bounds copy = game.Await("PackOpenUI/TornTop").CanvasBounds();
+  EXPECT_NEAR(copy.min.x, top.min.x, 0.5f);
+  EXPECT_NEAR(copy.min.y, top.min.y, 0.5f);
+  EXPECT_NEAR(copy.max.y, top.max.y, 0.5f);
+  TapThrough(5);
+}
+
 /// The canvas rectangles of what `root` draws below it: texts, pictures, panels and buttons.
 std::vector<engine::Bounds> DrawnIn(const engine::Node& root) {
   std::vector<engine::Bounds> drawn;
@@ -218,6 +231,34 @@ std::vector<engine::Bounds> DrawnIn(const engine::Node& root) {
 
 bool Inside(const engine::Bounds& part, const engine::Bounds& frame) {
   return frame.Contains(part.min) && frame.Contains(part.max);
+}
+
+// Once a reward stands, the continue hint lies on neither it nor the open pack, at 16:9 and at 20:9.
+TEST(PackRevealLayout, TheContinueHintStandsClearOfTheRewardAndThePack) {
+  for (const int width : {1280, 1600}) {
+    SCOPED_TRACE(width);
+    drive::Driver game({.size = {.width = width, .height = 720}});
+    game.LaunchAtHome();
+    ItemResponse card(CurrencyType::Card, 1, 1,
+                      model::ItemExtradataResponse{.player_id = "P51", .pk = "new-P51", .is_new = true});
+    card.name = "KingsPack";
+    card.index = 0;
+    core::Use<model::PackOpener>().ShowMultiPackPopup({card}, [] {});
+    game.Run(0.5f);
+    game.Tap("PackPopupUI/Tap");
+    game.Run(4);
+    const engine::Bounds hint = game.Await("PackOpenUI/ContinueUI").CanvasBounds();
+    const engine::Bounds screen = game.Await("PackPopupUI").CanvasBounds();
+    EXPECT_TRUE(screen.Contains(hint.min) && screen.Contains(hint.max));
+    EXPECT_TRUE(hint.Intersection(game.Await("PackOpenUI/PackImage").CanvasBounds()).Empty());
+    // The light behind the reward may shine under the hint; nothing of the reward itself.
+    game.Await("PackOpenUI/RewardItemRoot/CardRewardAnimated").Visit([&](const engine::Node& part) {
+      const bool light = part.Name() == "Rays" || part.Name() == "Effect";
+      if (!light && part.ActiveInHierarchy() && part.Get<ui::Graphic>())
+        EXPECT_TRUE(hint.Intersection(part.CanvasBounds()).Empty()) << part.Name();
+    });
+    game.Quit();
+  }
 }
 
 // A pack of many new players ends in a grid whose cells hold all of their card, amount and button, on a 16:9
@@ -263,6 +304,44 @@ TEST(PackResultLayout, EveryRewardStaysInItsCell) {
     game.Quit();
     EXPECT_THAT(game.errors, testing::IsEmpty());
   }
+}
+
+// A short pack's row stands in the middle under the title, and its amounts stand on one line.
+TEST(PackResultLayout, AShortRowIsCentredAndItsAmountsStandLevel) {
+  drive::Driver game({.size = {.width = 1600, .height = 720}});
+  game.LaunchAtHome();
+  ItemResponse card(CurrencyType::Card, 3, 3,
+                    model::ItemExtradataResponse{.player_id = "P51", .pk = "new-P51", .is_new = false});
+  card.name = "KingsPack";
+  ItemResponse coin = PackOpening::Entry(0, CurrencyType::Coin, 98, model::UserProfile().coin + 98);
+  coin.name = "KingsPack";
+  model::ItemList items{card, card, coin};
+  items[1].extra_data->player_id = "P15";
+  items[1].extra_data->pk = "new-P15";
+  for (ItemResponse& item : items) item.index = 0;
+  core::Use<model::PackOpener>().ShowMultiPackPopup(items, [] {});
+  game.Tap("PackPopupUI/Skip");
+  game.Run(1);
+  const engine::Bounds title = game.Await("PackResultUI/Title").CanvasBounds();
+  engine::Node& grid = game.Await("PackResultUI/RewardRoot");
+  std::optional<engine::Bounds> row;
+  std::vector<float> amounts;
+  const auto join = [](const engine::Bounds& a, const engine::Bounds& b) {
+    return engine::Bounds{glm::min(a.min, b.min), glm::max(a.max, b.max)};
+  };
+  for (int i = 0; i < grid.ChildCount(); ++i) {
+    engine::Node& cell = grid.Child(i);
+    if (!cell.ActiveSelf()) continue;
+    row = row ? join(*row, cell.CanvasBounds()) : cell.CanvasBounds();
+    const engine::Node* amount = cell.FindDescendant("AddedAmount");
+    ASSERT_NE(amount, nullptr);
+    amounts.push_back(amount->CanvasBounds().max.y);
+  }
+  ASSERT_TRUE(row.has_value());
+  ASSERT_EQ(amounts.size(), 3U);
+  EXPECT_NEAR(row->Center().x, title.Center().x, 1);
+  EXPECT_THAT(amounts, testing::Each(testing::FloatNear(amounts.front(), 0.5f)));
+  game.Quit();
 }
 
 }  // namespace

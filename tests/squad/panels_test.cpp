@@ -1,4 +1,5 @@
 #include "engine/assets/assets.h"
+#include "engine/json/enum_names.h"
 #include "engine/text/string_tables.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
@@ -7,8 +8,10 @@
 #include "shell/widgets/progress_bar_ui.h"
 #include "squad/cards/player_card_ui.h"
 #include "squad/cards/power_progress_bar_ui.h"
+#include "squad/player_info/player_info_ui.h"
 #include "squad/prematch/pre_match_popup_ui.h"
 #include "squad/profile/profile_panels.h"
+#include "squad/shop/failed_purchase_popup_ui.h"
 #include "tests/support/journey.h"
 
 namespace screens {
@@ -126,6 +129,11 @@ TEST_F(Panels, ACardsTextsReadAndItsBadgesStayOffTheFaceAtEveryWidth) {
         EXPECT_FALSE(text->Overflows()) << width << " " << text->node().Path() << " " << text->GetText();
       }
 
+      // The upgrade marker stays inside the card's frame.
+      const engine::Bounds frame = card.node().CanvasBounds();
+      const engine::Bounds marker = card.UpgradeImage->CanvasBounds();
+      EXPECT_TRUE(frame.Contains(marker.min) && frame.Contains(marker.max)) << width;
+
       // The post badge's art has letters 29 high in 44.
       EXPECT_GE(card.PlayerPost->node().CanvasBounds().Size().y * 29 / 44 + 1e-3f, kLeast) << width;
 
@@ -178,6 +186,66 @@ TEST_F(Panels, APowerBarShowsTheGainOfTheNextLevelAndSurvivesAMissingTrack) {
   EXPECT_EQ(bar.Amount->GetText(), "60");
   EXPECT_FALSE(bar.UpgradeAmount->ActiveSelf());
   EXPECT_FLOAT_EQ(bar.Fill->FillAmount->fill, 59.0f / 98.0f);
+}
+
+// The info view's stage carries no rating, post or flag: its art has no column for them down the side.
+TEST_F(Panels, TheInfoViewsStageHasNoEmptyColumn) {
+  model::PlayerPtr player = Player("P19");
+  auto& card = Spawn<PlayerCardUI>(150.0f);
+  card.Init(player, false, true, false, true);
+  auto& info = Spawn<PlayerInfoUI>();
+  info.Init(card);
+  const std::string rarity(engine::EnumName(player->rarity));
+  EXPECT_EQ(info.Background->Sprite(), Sprite("cards/PlayerInfo" + rarity));
+  EXPECT_NE(info.Background->Sprite(), card.Background->Sprite());
+}
+
+// The failed purchase's heading stands over the middle of its words, not off to one side.
+TEST_F(Panels, TheFailedPurchasesHeadingStandsOverItsWords) {
+  UiHandler::Instance->FailedPurchasePopup->ShowPopup("Gem3", [](bool) {});
+  game.Run(1);
+  const engine::Bounds title = game.Await("FailedPurchasePopupUI/Heading").CanvasBounds();
+  const engine::Bounds info = game.Await("FailedPurchasePopupUI/Info").CanvasBounds();
+  EXPECT_NEAR(title.Center().x, info.Center().x, 2);
+}
+
+// Bars of one panel are equally long with a gain and without, and their rounded ends keep their shape.
+TEST_F(Panels, PowerBarsAreEquallyLongWithOrWithoutAGain) {
+  auto& growing = Spawn<PowerProgressBarUI>();
+  auto& full = Spawn<PowerProgressBarUI>();
+  for (PowerProgressBarUI* bar : {&growing, &full}) bar->node().SetWidth(420);
+  growing.Init(40, 46, Sprite("cards/LevelBarRki"), false);
+  full.Init(60, 60, Sprite("cards/LevelBarRki"), false);
+  game.Run(0.2f);
+  EXPECT_FLOAT_EQ(growing.Bar->node().Size().x, full.Bar->node().Size().x);
+  EXPECT_EQ(full.Bar->mode, ui::ImageMode::Sliced);
+  EXPECT_GT(full.Bar->border, 0);
+}
+
+/// A text as it reads, without the marks that only keep its direction.
+std::string Shown(std::string text) {
+  for (const char* mark : {"\u2066", "\u2067", "\u2068", "\u2069"}) {
+    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark))
+      text.erase(at, std::string_view(mark).size());
+  }
+  return text;
+}
+
+// The small card and the info view tell one count: the cards held against the cards the level needs, also
+// beyond the need.
+TEST_F(Panels, TheCardAndTheInfoViewShowOneCardCount) {
+  model::PlayerPtr player = Player("P19");
+  const int need = model::Meta().GetPlayerLevelData(player->rarity, player->level).card;
+  ASSERT_GT(need, 0);
+  for (const int held : {need - 1, need, need + 1}) {
+    player->card = held;
+    auto& card = Spawn<PlayerCardUI>(150.0f);
+    card.Init(player, false, true, false, true);
+    auto& info = Spawn<PlayerInfoUI>();
+    info.Init(card);
+    game.Run(1);
+    EXPECT_EQ(Shown(card.PlayerCards->AmountText->GetText()), Shown(info.PlayerCards->GetText())) << held;
+  }
 }
 
 }  // namespace

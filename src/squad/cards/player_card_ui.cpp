@@ -245,8 +245,13 @@ void PlayerCardUI::ShowCardCount(bool withAnimation) const {
     if (PlayerCards->AmountText) PlayerCards->AmountText->SetEntry("UiTable", "CardsReady");
     return;
   }
+  // Beyond the need the bar stands full, but the count says how many there are, as the info view does: the
+  // cards left over count towards the level after.
+  const bool beyond = levelData && card > need;
   PlayerCards->SetAmount(0, static_cast<float>(need), static_cast<float>(card), static_cast<float>(card),
-                         Reached() ? ActiveBar::Upgrade : ActiveBar::Fill, withAnimation, 0);
+                         Reached() ? ActiveBar::Upgrade : ActiveBar::Fill, withAnimation && !beyond, 0);
+  if (beyond && PlayerCards->AmountText)
+    PlayerCards->AmountText->SetText(engine::LeftToRight(std::to_string(card) + "/" + std::to_string(need)));
 }
 
 void PlayerCardUI::SetNormalColors() const {

@@ -102,8 +102,11 @@ Element Face(PlayerCardUI& card, const Measures& art) {
                               if (bar && bar->AmountText) bar->AmountText->SetStyle(counter);
                             })
                             .Bind(card.PlayerCards);
-  const Element upgrade =
-      Icon("menu/Upgrade", 34).Named("UpgradeImage").CenterAt(kTopLeft, 12, -(art.BarY() + art.bar / 2));
+  // Over the bar's far end, inside the card's frame.
+  constexpr float kUpgrade = 34;
+  const Element upgrade = Icon("menu/Upgrade", kUpgrade)
+                              .Named("UpgradeImage")
+                              .CenterAt(kTopLeft, kUpgrade / 2 + 2, -(art.BarY() + art.bar / 2));
   const TextStyle tag = art.Readable(kTag);
   const Element fresh = Row(0, Caption(tag, "NewCard"))
                             .Named("ExtraInfo")

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <numbers>
 
 #include "core/services/sound_effect_handler.h"
 #include "engine/text/string_tables.h"
@@ -442,8 +443,10 @@ void BenchLineupUI::Update() {
 void BenchLineupUI::ScrollBench(int tab) {
   const engine::Node* title = TitleOf(tab);
   if (!title || !title->ActiveSelf()) return;
+  // The title stands below the window's soft upper edge, where it reads as the other titles do.
   const float content_top = Bench->Content().CanvasBounds().max.y;
-  const float target = std::clamp(content_top - title->CanvasBounds().max.y, 0.0f, Bench->Range());
+  const float target =
+      std::clamp(content_top - title->CanvasBounds().max.y - Bench->SoftEdge(), 0.0f, Bench->Range());
   engine::tween::Value(*Bench, Bench->Offset(), target, kMoveSeconds, [bench = Bench](float offset) {
     bench->SetOffset(offset);
   }).Unscaled();
@@ -451,11 +454,25 @@ void BenchLineupUI::ScrollBench(int tab) {
 
 void BenchLineupUI::GetSelectedCard(PlayerCardUI& card) { SelectedCard = &card; }
 
+namespace {
+
+/// Where an info bubble that points down at `subject` is to be given: above its upper edge by the reach of
+/// the bubble's arrow, so that neither the bubble nor its arrow covers what it explains.
+engine::Vec2 PointAbove(const engine::Node& subject) {
+  const engine::Bounds bounds = subject.CanvasBounds();
+  const engine::Node* arrow = PopupHandler::Instance->InfoTooltip->Arrow;
+  // The arrow is a square turned on its corner, centred on the bubble's edge.
+  const float reach = arrow ? arrow->Size().y * std::numbers::sqrt2_v<float> / 2 : 0;
+  return {bounds.Center().x, bounds.max.y + reach};
+}
+
+}  // namespace
+
 void BenchLineupUI::ShowPostInfo(int tab) {
   const engine::Node* title = TitleOf(tab);
   if (!title) return;
   const std::string post = "Post" + std::string(engine::EnumName(kTabPosts[tab]));
-  PopupHandler::Instance->InfoTooltip->Show(post + "Title", post + "Info", title->CanvasBounds().Center(),
+  PopupHandler::Instance->InfoTooltip->Show(post + "Title", post + "Info", PointAbove(*title),
                                             InfoTooltipArrowPosition::DownCenter);
 }
 

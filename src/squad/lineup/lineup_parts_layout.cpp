@@ -5,6 +5,7 @@
 #include "squad/club/game_item_ui.h"
 #include "squad/lineup/lineup_parts.h"
 #include "squad/player_info/player_info_ui.h"
+#include "squad/tab_bar.h"
 
 namespace screens {
 using namespace ui;
@@ -25,7 +26,10 @@ constexpr int kChooserColumns = 4;
 constexpr float kDialogSides = 2 * 32;
 constexpr float kChooserWidth =
     kChooserColumns * kLogoCard.x + (kChooserColumns - 1) * kGap + kDialogSides + kSmallGap;
-constexpr float kChooserHeight = 2 * kLogoCard.y + kGap;
+/// Two rows in full and a strip of the next under the list's soft lower edge: the fade falls on what is
+/// beyond, not on the second row's buy buttons.
+constexpr float kChooserPeek = 60;
+constexpr float kChooserHeight = 2 * kLogoCard.y + 2 * kGap + kChooserPeek;
 constexpr const char* kTitles[] = {"PostOH", "PostOP", "PostMB", "PostS", "PostL"};
 
 Element Title(const std::string& name, const std::string& key, BenchLineupUI& bench, int tab,
@@ -140,7 +144,8 @@ Element Layout(BenchLineupUI& bench) {
   const Element tabs =
       Widget<TabGroupUI>(Row(4, Tab("TabOH", "ShortPostOH").FillWidth(),
                              Tab("TabOP", "ShortPostOP").FillWidth(), Tab("TabMB", "ShortPostMB").FillWidth(),
-                             Tab("TabS", "PostS").FillWidth(), Tab("TabL", "PostL").FillWidth()))
+                             Tab("TabS", "PostS").FillWidth(), Tab("TabL", "PostL").FillWidth())
+                             .With<OneLabelSize>())
           .FillWidth()
           .Bind(bench.TabGroup);
   const Element first = Widget<PlayerCardUI>(kBenchCard).Bind(bench.CardCollection);

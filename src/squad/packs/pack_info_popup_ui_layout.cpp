@@ -30,7 +30,11 @@ constexpr float kCountdownWidth = 230;
 constexpr float kStageWidth = 360;
 constexpr float kStageHeight = 380;
 constexpr float kPriceWidth = 300;
-constexpr float kStrike = 3;
+/// The price is the words of the box's one main action, and its coin must read on the gold key.
+constexpr TextStyle kPriceOnKey = kTitle;
+constexpr float kStrike = 5;
+/// The figures' middle lies a little below their line's, as a share of its height.
+constexpr float kStrikeBelowMiddle = 0.08f;
 constexpr float kStrikeWidth = 200;
 constexpr float kLoudStrikeWidth = 280;
 constexpr float kFormerHeight = 44;
@@ -99,11 +103,9 @@ Element Contents(PackInfoBoxUI& box) {
 Element PriceArea(PackInfoBoxUI& box, Discount discount = Discount::Corner, const BoxStyle& card = kPanel) {
   const bool headline = discount == Discount::Headline;
   const float height = headline ? kLoudFormerHeight : kFormerHeight;
-  // The former price floats over a place of its own, so that the first offer animation can lay it on the
-  // price button and bring it back.
   // The former price and its strike float over a place of their own, so that the first offer animation
-  // can lay them on the price button and bring them back. The strike lies under the text: drawn over it, the
-  // thin bar cut the letters' tops away.
+  // can lay them on the price button and bring them back. The strike is drawn level across the middle of the
+  // figures and over their outline, so that it reads as crossed out.
   const Element former = Label(headline ? kTitle : kNumber)
                              .Named("PriceBeforeDiscount")
                              .Size(kPriceWidth, height)
@@ -113,18 +115,17 @@ Element PriceArea(PackInfoBoxUI& box, Discount discount = Discount::Corner, cons
                              .Tint(kRed)
                              .Named("Strike")
                              .Size(headline ? kLoudStrikeWidth : kStrikeWidth, kStrike)
-                             .Rotated(-4)
-                             .CenterAt(kTop, 0, -height / 2)
+                             .CenterAt(kTop, 0, -height * (0.5f + kStrikeBelowMiddle))
                              .Bind(box.StrikeLine);
   return Column(kSmallGap, Gap(height).Named("FormerPlace").Bind(box.FormerPlace),
                 Pulsing(ButtonFace("PriceButton", KeyOn(card))
-                            .Children(Label(kNumber).Named("Price").Bind(box.Price))
+                            .Children(Label(kPriceOnKey).Named("Price").Bind(box.Price))
                             .Width(kPriceWidth)
                             .Height(kTouch + 8)
                             .OnClick(box, &PackInfoBoxUI::Click)
                             .Bind(box.PriceButton),
                         0.03f),
-                strike, former)
+                former, strike)
       .Named("PriceArea");
 }
 
@@ -221,7 +222,7 @@ std::vector<Element> OfferBody(PackInfoBoxUI& box, PackBoxDesign design) {
 Element Layout(PackInfoCardUI& box, PlayerRarity rarity) {
   const std::string name(engine::EnumName(rarity));
   const Element card =
-      Group("Card", Picture("cards/PlayerCard" + name).Named("PlayerCard").Stretch().Bind(box.PlayerCard),
+      Group("Card", Picture("cards/PlayerInfo" + name).Named("PlayerCard").Stretch().Bind(box.PlayerCard),
             Icon("icon/user-fill", 64).CenterAt(kCenter, 0, 8).Opacity(0.55f),
             Label(kNumber).Named("Amount").CenterAt(kBottom, 0, 26).Bind(box.Amount),
             Row(0, Caption(kTag, "NewPlayerTag"))
@@ -274,7 +275,7 @@ Element Layout(BundleInfoBoxUI& box) {
                                       Tile("Ball", box.Ball));
   const Element side = Column(kGap, Caption(kSubheading, "BundleHolds"), items,
                               Pulsing(ButtonFace("PriceButton", kPrimary)
-                                          .Children(Label(kNumber).Named("Price").Bind(box.Price))
+                                          .Children(Label(kPriceOnKey).Named("Price").Bind(box.Price))
                                           .Width(kPriceWidth)
                                           .Height(kTouch + 8)
                                           .OnClick(box, &BundleInfoBoxUI::Click)

@@ -8,6 +8,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/particles.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/layout/layout.h"
 #include "match_view/tutorial/onboarding_handler.h"
 #include "model/profile/profile_handler.h"
 #include "shell/controller/ui_handler.h"
@@ -62,7 +63,9 @@ void PackOpenUI::SetCut(float left_inset) const { TopMask->insets.left = left_in
 void PackOpenUI::ResetPack() {
   Top->node().SetActive(true);
   TornTop->node().SetActive(true);
-  TornTop->node().SetLocalPosition(Top->node().LocalPosition());
+  // The top lies inside its mask and the copy on the pack: they meet where the top is drawn, not at the same
+  // local numbers.
+  TornTop->node().SetPosition(Top->node().Position());
   TornTop->color = kTornGrey;
   SetCut(0);
   if (Flash) Flash->color = kClearWhite;
@@ -89,7 +92,7 @@ engine::Tween PackOpenUI::CutTopOfPack() {
   StopWobble();
   ResetPack();
   const float width = Width(*Top);
-  const float top_x = Top->node().LocalPosition().x;
+  const float top_x = TornTop->node().LocalPosition().x;
   cutTopOfPackSequence.Kill();
   cutTopOfPackSequence = tween::Sequence(*this).Unscaled();
   cutTopOfPackSequence.Append(tween::LocalMoveY(*OpenPackTextUI, OutsidePosition->LocalPosition().y, kGather))
@@ -112,8 +115,9 @@ void PackOpenUI::PutAtEnd() const {
   MoveY(OpenPackTextUI, OutsidePosition);
   MoveY(PackUI, PackPosition);
   MoveY(ContinueUI, ContinuePosition);
-  const Vec3 top = Top->node().LocalPosition();
-  TornTop->node().SetLocalPosition({top.x + 2 * Width(*Top), TornTop->node().LocalPosition().y, 0});
+  TornTop->node().SetPosition(Top->node().Position());
+  const Vec3 top = TornTop->node().LocalPosition();
+  TornTop->node().SetLocalPosition({top.x + 2 * Width(*Top), top.y, 0});
   SetCut(Width(*Top));
   TornTop->color = kClearWhite;
 }
@@ -171,11 +175,25 @@ void PackResultUI::Init(const model::ItemList& _rewards) {
     Title->SetEntry("UiTable", "PackRewardsTitle");
   }
   Empty(*RewardRoot);
+  int shown = 0;
   for (const model::ItemResponse& reward : _rewards) {
     const ui::Element* view = Catalogue().GetRewardTemplate(reward.type, false);
     if (!view) continue;
-    if (auto* shown = view->Build(*RewardRoot).Get<RewardItemUI>()) shown->Init(reward);
+    ++shown;
+    if (auto* item = view->Build(*RewardRoot).Get<RewardItemUI>()) item->Init(reward);
   }
+  BalanceRows(shown);
+}
+
+void PackResultUI::BalanceRows(int shown) const {
+  auto* grid = RewardRoot->Get<ui::GridLayout>();
+  if (!grid) return;
+  // As many columns as the rows need, so that a short row stands in the middle under the title rather
+  // than at the start of a wide one.
+  grid->columns = 0;
+  const int fit = grid->Columns();
+  const int rows = std::max(1, (shown + fit - 1) / fit);
+  grid->columns = std::max(1, (shown + rows - 1) / rows);
 }
 
 void PackResultUI::Close() { Empty(*RewardRoot); }

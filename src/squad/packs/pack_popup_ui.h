@@ -75,6 +75,9 @@ class PackResultUI : public engine::Component {
 
   engine::Node* RewardRoot = nullptr;
   ui::Text* Title = nullptr;
+
+ private:
+  void BalanceRows(int shown) const;
 };
 
 class PackPopupUI : public engine::Component, public model::PackOpener {

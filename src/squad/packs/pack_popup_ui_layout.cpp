@@ -21,7 +21,9 @@ constexpr float kPackOpenY = -250;
 constexpr float kRewardStartY = -200;
 constexpr float kRewardY = 60;
 constexpr float kOutsideY = -520;
+/// The continue hint drops in from above the screen to its top, clear of the reward and the open pack.
 constexpr float kContinueY = 430;
+constexpr float kContinueOpenY = 296;
 constexpr float kGridWidth = 1180;
 
 constexpr std::array kBurstColors{kGold, kWhite, kTurquoise, kOrange};
@@ -76,7 +78,7 @@ Element Layout(PackOpenUI& page) {
                Marker("PackPosition", kPackOpenY, page.PackPosition),
                Marker("RewardItemPosition", kRewardStartY - kRewardY, page.RewardItemPosition),
                Marker("OutsidePosition", kOutsideY, page.OutsidePosition),
-               Marker("ContinuePosition", kContinueY - 740, page.ContinuePosition))
+               Marker("ContinuePosition", kContinueOpenY, page.ContinuePosition))
       .Stretch();
 }
 

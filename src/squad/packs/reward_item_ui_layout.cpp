@@ -16,7 +16,8 @@ constexpr engine::Vec2 kRevealed{640, 360};
 constexpr float kRevealedCard = 210;
 constexpr float kRevealedPicture = 200;
 constexpr float kInfoWidth = 300;
-/// One cell of the grid of rewards: a card, its amount and its button, one under the other.
+/// One cell of the grid of rewards: a card, its amount and its button, one under the other, from the top,
+/// so that the pictures and the amounts of a row stand level whatever is below them.
 constexpr engine::Vec2 kCell = kRewardCell;
 constexpr float kCellCard = 116;
 constexpr float kCellGap = 4;
@@ -53,7 +54,7 @@ Element Cell(RewardItemUI& view, const std::string& name, const Element& picture
                 Group("CardTransform", picture).Size(kCell.x, kCellCard * 4 / 3).Bind(view.CardTransform),
                 below)
       .Named(name)
-      .Justify(Alignment::Center)
+      .Justify(Alignment::Start)
       .Size(kCell.x, kCell.y)
       .Bind(view.CardPanel);
 }
@@ -62,8 +63,9 @@ Element Card(CardRewardItemUI& view, float width) {
   return Widget<PlayerCardUI>(width).CenterAt(kCenter).Bind(view.Card);
 }
 
-Element AddToLineup(CardRewardItemUI& view, float width, const char* key = "AddToArrange") {
-  return TextButton("AddToArrange", kConfirm, key, "icon/plus-bold")
+/// One wording wherever a card reward offers it: the short one, which the grid's narrow cells have room for.
+Element AddToLineup(CardRewardItemUI& view, float width) {
+  return TextButton("AddToArrange", kConfirm, "AddToArrangeShort", "icon/plus-bold")
       .Width(width)
       .OnClick(view, &CardRewardItemUI::AddToArrange)
       .Hidden()
@@ -76,12 +78,12 @@ Element Layout(CardRewardItemUI& view, bool animated) {
   if (!animated) {
     // The button keeps its place while hidden, so that the cards of a row stand level.
     const Element button =
-        Group("ButtonPlace", AddToLineup(view, kCell.x, "AddToArrangeShort").CenterAt(kCenter))
-            .Size(kCell.x, kTouch);
+        Group("ButtonPlace", AddToLineup(view, kCell.x).CenterAt(kCenter)).Size(kCell.x, kTouch);
     return Cell(view, "CardReward", Card(view, kCellCard), Column(kCellGap, Added(view, kNumber), button));
   }
   auto& shown = static_cast<CardRewardItemAnimatedUI&>(view);
-  const Element info = Column(kSmallGap, Label(kBanner).Named("Name").Bind(shown.Name),
+  // A long name at its least reaches the card's level badge at a banner's size.
+  const Element info = Column(kSmallGap, Label(kTitle).Named("Name").Bind(shown.Name),
                               Label(kHeading).Named("Description").Bind(shown.Description),
                               Added(view, kBigNumber), AddToLineup(view, 260));
   return Revealed(view, "CardRewardAnimated", kGold, Card(view, kRevealedCard), info);

@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include "engine/assets/assets.h"
 #include "engine/scene/world.h"
+#include "engine/ui/layout/layout.h"
 #include "shell/avatar/ui_player.h"
 #include "shell/theme/parts.h"
 #include "shell/widgets/progress_bar_ui.h"
@@ -22,6 +25,24 @@ constexpr float kNameBandTop = 204;
 constexpr float kNameBandHeight = 40;
 /// Room for the bars and counters in the full-screen menu, so that they keep their proportions.
 constexpr float kMenuBodyWidth = 816;
+/// The body of a lineup panel is at most as wide as the court's side gives it, on the bench's side too
+/// however wide the screen, so that the two panels look alike; a wider side centres it.
+constexpr float kCourtSide = 640;
+constexpr float kPanelBody = kCourtSide - 2 * kWideGap;
+
+/// Pads a row evenly on both sides so that what it lays out is at most `most` wide.
+class AtMostWide : public engine::Component {
+ public:
+  float most = 0;
+
+ private:
+  void LateUpdate() override {
+    auto* row = node().Get<ui::LinearLayout>();
+    if (!row) return;
+    const float side = std::max(0.0f, (node().Size().x - most) / 2);
+    row->padding.left = row->padding.right = side;
+  }
+};
 
 /// The panel's rarity art is the card's own, drawn larger.
 SpriteList Sprites(engine::Assets& assets, const std::string& name, const std::string& art) {
@@ -52,12 +73,17 @@ Element Stage(PlayerInfoUI& info) {
                            .CenterAt(kTopRight, -30, -30)
                            .Children(Picture().Named("Post").Size(52, 38).Bind(info.PlayerPost))
                            .OnClick(info, &PlayerInfoUI::ShowPostInfo);
-  // The name sits on the art's name band, over the figure's legs, as on the small card.
-  const Element name = Label(kSubheading)
-                           .Named("Name")
-                           .Anchor(kTop, 0, -kNameBandTop)
-                           .Size(kStage.x - 2 * kSmallGap, kNameBandHeight)
-                           .Bind(info.Name);
+  // The name sits on the art's name band, over the figure's legs, as on the small card. The figure is drawn
+  // over the art, so the name brings a plate of its own, lest the legs cut through it.
+  BoxStyle plate = kPanel;
+  plate.radius = kSmallGap;
+  plate.border = 2;
+  plate.bevel = 0;
+  plate.shadow = 0;
+  const Element name =
+      Group("NamePlate", Panel(plate).Stretch(), Label(kSubheading).Named("Name").Stretch().Bind(info.Name))
+          .Anchor(kTop, 0, -kNameBandTop)
+          .Size(kStage.x - 2 * kSmallGap, kNameBandHeight);
   const Element stage =
       Group("Stage", Picture().Named("Background").Stretch().Opacity(0.9f).Bind(info.Background), figure,
             name, rage, post)
@@ -78,12 +104,12 @@ Element Figures(PlayerInfoUI& info) {
           .Size(64)
           .Bind(info.LevelCircle)
           .Children(Label(kNumber).Named("LevelText").Stretch({0, 0, 0, 4}).Bind(info.LevelText));
+  // The bar is its own frame: the card's level-bar art drawn behind it would stand out as a second pill.
   const Element cards =
-      Picture()
+      Element()
           .Named("LevelBar")
           .FillWidth()
           .Height(34)
-          .Bind(info.LevelBarImage)
           .Children(Widget<ProgressBarUI>(ProgressBarUI::Look{.upgrade_bar = true, .counter = false})
                         .Stretch({4, 4, 4, 4})
                         .Bind(info.LevelBarAmount),
@@ -125,7 +151,7 @@ Element Body(PlayerInfoUI& info) {
       .Fill()
       .Do([&info](engine::Node& node) {
         engine::Assets& assets = node.world().assets();
-        info.BackgruondSpriteCollection = Sprites(assets, "PlayerInfo", "PlayerCard");
+        info.BackgruondSpriteCollection = Sprites(assets, "PlayerInfo", "PlayerInfo");
         info.LevelBarSpriteCollection = Sprites(assets, "PlayerInfoLevelBar", "LevelBar");
         info.LevelCircleSpriteCollection = Sprites(assets, "Circle", "Circle");
         info.PowerBarSpriteCollection = Sprites(assets, "PlayerPowerBar", "LevelBar");
@@ -135,7 +161,10 @@ Element Body(PlayerInfoUI& info) {
 }  // namespace
 
 Element Layout(PlayerInfoUI& panel) {
-  return Group("PlayerInfoUI", Body(panel).Stretch({kWideGap, kWideGap, kWideGap, kWideGap}),
+  return Group("PlayerInfoUI",
+               Body(panel)
+                   .Stretch({kWideGap, kWideGap, kWideGap, kWideGap})
+                   .With<AtMostWide>([](AtMostWide& body) { body.most = kPanelBody; }),
                CloseButton().OnClick(panel, &PlayerInfoUI::Close))
       .Size(kPanelSize.x, kPanelSize.y)
       .Background(kPanel)

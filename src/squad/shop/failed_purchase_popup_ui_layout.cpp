@@ -10,10 +10,11 @@ Element Layout(FailedPurchasePopupUI& popup) {
                               Label(kHeading).Named("Sku").Bind(popup.Sku))
                            .Padding({kWideGap, kGap})
                            .Background(kWell);
-  const Element words =
-      Column(kGap, Caption(kSubheading, "FailedPurchaseTitle"), Passage(kLead, "FailedPurchaseInfo"))
-          .Align(Alignment::End)
-          .FillWidth();
+  // The heading stands over the middle of the words it heads, as they are set.
+  const Element words = Column(kGap, Caption(kSubheading, "FailedPurchaseTitle").Named("Heading"),
+                               Passage(kLead, "FailedPurchaseInfo").Named("Info"))
+                            .Align(Alignment::Center)
+                            .FillWidth();
   return Dialog("FailedPurchasePopupUI", 820, "FailedPurchaseHeading", [&popup] { popup.Close(); })
       .Children(Row(kWideGap, words, pack).Padding({kWideGap, kGap}).FillWidth(),
                 TextButton("Apply", kPrimary, "FailedPurchaseApply", "icon/check-bold")

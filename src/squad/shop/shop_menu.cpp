@@ -206,8 +206,12 @@ void ShopMenu::MoveTo(int section, bool jump) {
   if (TabGroup) TabGroup->Select(Section(section) == OfferPosition ? 0 : section);
   FitStripEnd(*this);
   ui::Rebuild(View->node());
-  // The strip runs from the right: the section's right edge comes to the view's.
-  const float away = View->node().CanvasBounds().max.x - anchor->CanvasBounds().max.x;
+  // The strip runs from the right: the section's cards come to the view's right edge, inside its soft edge,
+  // so that the section's title and first card read in full. The gap between two sections fills the soft
+  // edge, and no card of the section before is cut there.
+  const engine::Node* cards = anchor->FindChild("Cards");
+  const float start = (cards ? *cards : *anchor).CanvasBounds().max.x;
+  const float away = View->node().CanvasBounds().max.x - View->SoftEdge() - start;
   const float target = std::clamp(View->Offset() + away, 0.0f, View->Range());
   engine::tween::KillAll(*this);
   if (jump) return View->SetOffset(target);

@@ -5,6 +5,7 @@
 #include "shell/theme/parts.h"
 #include "shell/widgets/tabs.h"
 #include "squad/shop/shop_menu.h"
+#include "squad/tab_bar.h"
 
 namespace screens {
 using namespace ui;
@@ -16,6 +17,7 @@ namespace {
 constexpr float kCardWidth = 230;
 constexpr float kCardHeight = 440;
 constexpr float kPicture = 170;
+constexpr float kBoosterPicture = 200;
 
 const BoxStyle& CardStyle(ShopSku sku) {
   const std::string name(engine::EnumName(sku));
@@ -49,10 +51,14 @@ Element Section(ShopMenu& menu, std::string name, const std::string& title_key,
 
 Element Layout(ShopItemUI& card, ShopSku sku) {
   card.Sku = sku;
-  // A pack's countdown stands where a currency card shows its amount: a card has only one of them.
+  // A pack's countdown stands where a currency card shows its amount: a card has only one of them. A
+  // booster has neither: its picture, larger, stands in the middle of the room they leave.
+  const bool booster = std::string(engine::EnumName(sku)).find("Booster") != std::string::npos;
+  const Element picture =
+      Picture().Size(booster ? kBoosterPicture : kPicture).Named("ItemPicture").Bind(card.ItemPicture);
   const Element face =
       Column(kSmallGap, Label(kSubheading).Named("Title").Bind(card.Title),
-             Picture().Size(kPicture).Named("ItemPicture").Bind(card.ItemPicture),
+             booster ? Spacer() : Spacer().Hidden(), picture,
              Amount(CurrencySprite(sku)).Named("Earn").Bind(card.EarnRow).Bind(card.Earn),
              Pill("icon/timer-fill", kCountdown).Named("Timer").Bind(card.Timer).Bind(card.TimerText),
              Spacer(),
@@ -106,13 +112,16 @@ Element Layout(ShopMenu& menu) {
     constexpr float kTabPadding = 8;
     return Tab(name, key).Width(kTabWidth).Padding({kTabPadding, 0, kTabPadding, kTabOff.bevel});
   };
-  const Element tabs = Widget<TabGroupUI>(Row(6, tab("Offer", "ShopOffers"), tab("Bundle", "ShopBundles"),
-                                              tab("Gem", "ShopGems"), tab("Coin", "ShopCoins"),
-                                              tab("Booster", "ShopBoosters")))
-                           .Named("TabGroup")
-                           .Bind(menu.TabGroup);
-  const Element bar = Row(kSmallGap, tabs, Pill("currency/Gem", kNumber).Bind(menu.Gems),
-                          Pill("currency/Coin", kNumber).Bind(menu.Coins));
+  const Element tabs =
+      Widget<TabGroupUI>(Row(6, tab("Offer", "ShopOffers"), tab("Bundle", "ShopBundles"),
+                             tab("Gem", "ShopGems"), tab("Coin", "ShopCoins"), tab("Booster", "ShopBoosters"))
+                             .With<OneLabelSize>())
+          .Named("TabGroup")
+          .Bind(menu.TabGroup);
+  // The counters keep apart from the tabs, so that the last tab does not read as one of them.
+  const Element bar = Row(kGap, tabs,
+                          Row(kSmallGap, Pill("currency/Gem", kNumber).Bind(menu.Gems),
+                              Pill("currency/Coin", kNumber).Bind(menu.Coins)));
   return Page(
              "ShopMenu", "ShopTitle", [&menu] { menu.Close(); }, bar,
              ScrollRow(strip).Named("ShopScroll").Do([&menu](engine::Node& node) {

@@ -29,12 +29,14 @@ model::ItemResponse Amount(model::CurrencyType type, int amount, int total) {
 void TourPacks(Tour& tour) {
   tour.LaunchAtHome();
   const int coins = model::UserProfile().coin;
+  const int gems = model::UserProfile().gem;
   model::ItemResponse kit(model::CurrencyType::GameItem, 1, 1);
   kit.name = "LegendaryPack";
   kit.game_item_data = model::GameItemProfileResponse{.type = model::GameItemType::Kit, .item_id = "02"};
   core::Use<model::PackOpener>().ShowMultiPackPopup(
       {Card("P51", "tour-1"), Card("P15", "tour-2"), Card("P01", "tour-3"),
-       Amount(model::CurrencyType::Coin, 750, coins + 750), Amount(model::CurrencyType::Gem, 12, 40), kit},
+       Amount(model::CurrencyType::Coin, 750, coins + 750), Amount(model::CurrencyType::Gem, 12, gems + 12),
+       kit},
       [] {});
   tour.Snap("PackPopupUI", 1.5f);
   tour.Tap("PackPopupUI/Tap");

@@ -54,6 +54,8 @@ float ScrollView::OffsetOf(const engine::Node& inside) const {
   return std::clamp(snap > 0 ? std::round(offset / snap) * snap : offset, 0.0f, Range());
 }
 
+float ScrollView::SoftEdge() const { return std::min(soft_edge, node().Size()[axis] / 4); }
+
 void ScrollView::Scroll(float wheel_notches) {
   // A notch moves a list with stops on by one, or it would settle back where it was.
   if (snap > 0) return SetOffset(Rest() - wheel_notches * snap);
@@ -82,7 +84,7 @@ void ScrollView::SoftenEdges() const {
   if (!mask) return;
   // Each edge fades in as the content beyond it grows, so a list at rest at its start keeps a hard top; so
   // does one at rest on a stop, whose rows beyond the start edge are wholly out of sight.
-  const float most = std::min(soft_edge, node().Size()[axis] / 4);
+  const float most = SoftEdge();
   const float gone = snap > 0 ? Offset() - std::floor((Offset() + 0.5f) / snap) * snap : Offset();
   const float before = std::clamp(gone, 0.0f, most), after = std::clamp(Range() - Offset(), 0.0f, most);
   // A list starts at its top, a strip at its right: content moved on lies beyond that edge.

@@ -16,6 +16,9 @@ class ScrollView : public DragHandler {
   /// The offset that brings a node of the content as near to the middle as the ends allow.
   float OffsetOf(const engine::Node& inside) const;
   void Scroll(float wheel_notches);
+  /// How deep the window's edge fades where more lies beyond: what is brought to an edge for reading stands
+  /// this far inside it.
+  float SoftEdge() const;
 
   bool WantsDrag(const PointerEvent& event) const override;
   void OnBeginDrag(const PointerEvent& event) override;
