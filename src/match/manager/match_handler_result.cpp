@@ -39,6 +39,9 @@ void ApplyStandings(const model::EndMatchResponse& answer) {
   model::ProfileClass& profile = UserProfile();
   const model::LeaguePtr daily = profile.league.Get(model::kDailyLeague);
   if (answer.league && daily) daily->UpdateMember(*answer.league);
+  // Before the first daily league the server holds the points back for it; the counters show them all the
+  // same, as the match end promised them.
+  if (!daily) profile.league.heldPoint = answer.point;
   profile.leaderBoard.Set(answer.leaderboars);
   const ItemResponse cups = Change(CurrencyType::Cup, profile.cup, answer.cup);
   profile.cup = answer.cup;

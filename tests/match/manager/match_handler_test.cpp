@@ -169,6 +169,22 @@ TEST_F(MatchManager, TheResultWaitsForTheMenuAndIsAppliedOnce) {
   EXPECT_EQ(profile().coin, 10);
 }
 
+TEST_F(MatchManager, PointsHeldForTheFirstDailyLeagueCountUntilItIsJoined) {
+  std::erase_if(profile().league.leagueCollection,
+                [](const model::LeaguePtr& league) { return league->type == model::kDailyLeague; });
+  Answer(kEndMatch, {.profile = {{.coin = 560, .basket = {.ball = 4}}}, .cup = 55, .point = 30});
+  FindAndPlay(3);
+  Report(true);
+  core::ScenesManager::Instance->EndMatch();
+  EXPECT_EQ(profile().Point(), 30);
+
+  // The league that the user joins holds them from then on.
+  profile().league.Set({{.id = 7, .type = model::kDailyLeague, .user_in_league = {{.point = 35}}}});
+  EXPECT_EQ(profile().Point(), 35);
+  profile().league.Set({});
+  EXPECT_EQ(profile().Point(), 0);
+}
+
 TEST_F(MatchManager, AReportWithoutAnAnswerIsRetried) {
   FindAndPlay(3);
   for (const char* body : {"", "{}"}) fakes.http.Once("/api/match/end/", 200, body);
