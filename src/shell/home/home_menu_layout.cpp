@@ -22,7 +22,7 @@ constexpr float kPodiumTop = 100;
 constexpr engine::Vec2 kAvatar{290, 426};
 /// The middle of each icon column from its side of the screen: clear of the basket's help mark and of the
 /// start button at 16:9, and at the same distance from them on wider screens, where the player gains room.
-constexpr float kColumnFromSide = 410;
+constexpr float kColumnFromSide = 420;
 /// Below the middle: the first icon's badge stays under the challenge texts.
 constexpr float kColumnsDown = 76;
 /// Room for the texts under each challenge button.
@@ -30,7 +30,7 @@ constexpr float kChallengesApart = 130;
 /// The board of the second layout, from the screen's left and lower edges: clear of the side bar and above
 /// the team's name plate.
 constexpr float kBoardFromLeft = 118;
-constexpr float kBoardUp = 84;
+constexpr float kBoardUp = 120;
 
 Element Tile(std::string name, const BoxStyle& style, const std::string& sprite, const std::string& key,
              HomeMenu& home, void (HomeMenu::*action)()) {
