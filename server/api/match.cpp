@@ -173,13 +173,12 @@ Json EndMatch(Call& call) {
   const Json quests = CountDeeds(call, DeedsOf(call, result));
   Credit(call, reward, result.Won());
 
-  Json answer{{"profile", ProfileBlock(call)},
-              {"meta_data", StatisticsView(call)},
-              {"leaderboars", OwnStandingsView(call)},
-              {"quests", quests},
-              {"cup", call.account.wallet.cup}};
+  Json answer{{"profile", ProfileBlock(call)},         {"meta_data", StatisticsView(call)},
+              {"leaderboars", OwnStandingsView(call)}, {"quests", quests},
+              {"cup", call.account.wallet.cup},        {"point", call.account.unplaced_points}};
   if (const Season* daily = FindBy(call.account.seasons, &Season::type, "d")) {
     answer["league"] = SeasonView(call, *daily, kDefaultRows);
+    answer["point"] = daily->point;
   }
   return answer;
 }

@@ -1,7 +1,11 @@
+#include <fmt/core.h>
+
 #include "core/config/live_options.h"
 #include "core/services/unix_time_ctrl.h"
+#include "engine/render/camera.h"
 #include "engine/text/string_tables.h"
 #include "engine/ui/controls/input_field.h"
+#include "engine/ui/graphics/box.h"
 #include "engine/ui/graphics/image.h"
 #include "match/athlete/body.h"
 #include "match/game/game_handler.h"
@@ -15,9 +19,12 @@
 #include "shell/home/popups/levelup_popup_ui.h"
 #include "shell/home/popups/promote_banner_ui.h"
 #include "shell/home/popups/team_name_popup_ui.h"
+#include "shell/settings/gift_code_popup.h"
 #include "shell/startup/startup_links.h"
+#include "shell/theme/theme.h"
 #include "shell/widgets/progress_bar_ui.h"
 #include "tests/shell/home/home_fixture.h"
+#include "tools/drive/driver.h"
 #include "tools/drive/match_start.h"
 
 namespace screens {
@@ -154,6 +161,25 @@ TEST_F(Home, AFailedRenameKeepsTheOldName) {
   EXPECT_EQ(profile().team.name, "Shahin");
 }
 
+// A field whose hint asks for something, rather than naming it, shows only what was typed once filled.
+TEST_F(Home, AFilledCodeOrTeamNameFieldShowsOnlyWhatWasTyped) {
+  OpenHome();
+  const std::pair<std::function<void()>, std::string> popups_and_fields[] = {
+      {[] { popups().TeamNamePopup->ShowPopup({}); }, "TeamNamePopupUI/TeamName"},
+      {[] { popups().GiftCodePopup->ShowPopup({}); }, "GiftCodePopupUI/GiftCode"},
+  };
+  for (const auto& [open, field] : popups_and_fields) {
+    open();
+    game.Type(field, "VELMORA");
+    const engine::Node& typed = *game.Find(field);
+    for (const char* hint : {"Placeholder", "FilledLabel"})
+      EXPECT_FALSE(typed.FindDescendant(hint)->ActiveInHierarchy()) << field << " " << hint;
+    const std::string popup = field.substr(0, field.find('/'));
+    game.Tap(popup + "/Close");
+    game.AwaitGone(popup);
+  }
+}
+
 TEST_F(Home, EnoughXpCelebratesTheLevelAndAsksTheServerForIt) {
   OpenHome({.level = 5, .xp = 5000});
   model::ProfileHandler::Instance->UserLevelCheck();
@@ -161,6 +187,15 @@ TEST_F(Home, EnoughXpCelebratesTheLevelAndAsksTheServerForIt) {
   game.Run(2.5f);
   EXPECT_EQ(popups().LevelupPopup->Level->GetText(), "6");
   EXPECT_FLOAT_EQ(popups().LevelupPopup->Xp->LocalScale().x, 1.2f);
+  // Its words and its button stand on a card of their own, not on the busy home behind.
+  const engine::Node& card = game.Await("LevelupPopupUI/Card");
+  ASSERT_TRUE(card.Get<ui::Box>());
+  const ui::Text* words = card.GetInChildren<ui::Text>();
+  ASSERT_TRUE(words);
+  for (const engine::Node* part : {card.FindDescendant("Ok"), &words->node()}) {
+    ASSERT_TRUE(part);
+    EXPECT_EQ(card.CanvasBounds().Intersection(part->CanvasBounds()), part->CanvasBounds());
+  }
   game.Tap("LevelupPopupUI/Ok");
   game.AwaitGone("LevelupPopupUI");
   game.RunUntil([&] { return profile().level == 6; }, "the new level");
@@ -260,6 +295,9 @@ TEST_F(Home, TheSideBarSlidesBackToItsPlaceAndMarksAnUntakenPrize) {
   EXPECT_TRUE(bar.isHide);
   EXPECT_LT(bar.node().Position().x, shown - 100);
   EXPECT_LT(bar.ButtonPanel->Position().x + bar.ButtonPanel->Size().x / 2, -menus().MenuCanvas->Size().x / 2);
+  // Its gift badge goes with it, out of sight.
+  EXPECT_LT(game.Find("LeftSidebarUI/SocialMedia/AlarmUI")->CanvasBounds().max.x,
+            menus().MenuCanvas->CanvasBounds().min.x);
   game.Tap("LeftSidebarUI/Toggle");
   game.Run(0.3f);
   EXPECT_FLOAT_EQ(bar.node().Position().x, shown);
@@ -281,6 +319,85 @@ TEST_F(Home, TheShareButtonsBadgeCoversNoButton) {
   for (const char* other :
        {"LeftSidebarUI/Settings", "LeftSidebarUI/Support", "LeftSidebarUI/GiftCode", "LeftSidebarUI/Toggle"})
     EXPECT_TRUE(game.Find(other)->CanvasBounds().Intersection(mark).Empty()) << other;
+}
+
+/// What a control shows: its own box and its shown parts that stand out of it, such as a challenge's texts,
+/// the story's ring or a badge on a corner.
+std::vector<engine::Bounds> Shown(const engine::Node& control) {
+  const engine::Bounds box = control.CanvasBounds();
+  std::vector<engine::Bounds> parts{box};
+  control.Visit([&](const engine::Node& part) {
+    const engine::Bounds bounds = part.CanvasBounds();
+    if (!part.ActiveInHierarchy() || bounds.Empty() || box.Intersection(bounds) == bounds) return;
+    parts.push_back(bounds);
+  });
+  return parts;
+}
+
+bool Near(const engine::Node& a, const engine::Node& b) {
+  for (const engine::Bounds& one : Shown(a)) {
+    for (const engine::Bounds& other : Shown(b))
+      if (!one.Grown(theme::kSmallGap - 0.5f).Intersection(other).Empty()) return true;
+  }
+  return false;
+}
+
+/// The top of the avatar's head on the canvas: a little above its head bone, for the hair.
+float HeadTop(const UIPlayer& avatar) {
+  constexpr float kHair = 0.28f;
+  const engine::Node& view = avatar.node();
+  const engine::Camera& camera = *view.GetInChildren<engine::Camera>();
+  glm::mat4 placement(1);
+  const engine::Node& stage = camera.Subject();
+  for (const engine::Node* at = &avatar.body->headBone(); at != &stage; at = at->Parent())
+    placement = at->LocalMatrix() * placement;
+  const engine::Bounds box = view.CanvasBounds();
+  const glm::vec4 clip = camera.ProjectionMatrix(box.Size().x / box.Size().y) * camera.ViewMatrix() *
+                         (placement * glm::vec4(0, 0, 0, 1) + glm::vec4(0, kHair, 0, 0));
+  return box.Center().y + clip.y / clip.w * box.Size().y / 2;
+}
+
+// On both layouts and at 16:9 and 20:9, no two of home's controls overlap or stand closer than the small gap,
+// and the challenge texts stay above the player's head.
+TEST(HomeLayout, TheControlsKeepTheirDistanceAndTheChallengesClearThePlayersHead) {
+  for (const int width : {1280, 1600}) {
+    for (const int order : {0, 2}) {
+      SCOPED_TRACE(testing::Message() << width << "x720, icons order " << order);
+      drive::Driver game({.size = {.width = width, .height = 720}});
+      game.PatchConfig("UIData", fmt::format(R"({{"homeMenuIconsOrder": {}}})", order));
+      game.LaunchAtHome();
+      game.Await("HomeMenu");
+      game.Run(1);
+      const HomeMenu& home = *UiHandler::Instance->HomeMenu;
+      const engine::Node& menus = order == 2 ? *home.Menus2 : *home.Menus1;
+      std::vector<const engine::Node*> controls;
+      for (const char* tile : {"MyTeam", "Club", "Shop", "League", "Leaderboard", "Profile"})
+        controls.push_back(menus.FindDescendant(tile));
+      for (const engine::Node* slot : home.Challenge)
+        if (slot->ActiveInHierarchy()) controls.push_back(slot);
+      ASSERT_GE(controls.size(), 7) << "no challenge is shown";
+      for (const char* path :
+           {"HomeMenu/Story", "HomeMenu/LeagueButton", "HomeMenu/BallBasketUI", "HomeMenu/OfferUI",
+            "HomeMenu/Play", "HomeMenu/TeamPlate", "LeftSidebarUI/ButtonPanel", "LeftSidebarUI/Toggle"}) {
+        const engine::Node* control = game.Find(path);
+        ASSERT_TRUE(control && control->ActiveInHierarchy()) << path;
+        controls.push_back(control);
+      }
+      for (std::size_t a = 0; a < controls.size(); ++a) {
+        for (std::size_t b = a + 1; b < controls.size(); ++b) {
+          EXPECT_FALSE(Near(*controls[a], *controls[b]))
+              << controls[a]->Path() << " and " << controls[b]->Path();
+        }
+      }
+      if (order == 2) continue;
+      const float head = HeadTop(*home.Avatar);
+      for (const engine::Node* slot : home.Challenge) {
+        if (!slot->ActiveInHierarchy()) continue;
+        for (const engine::Bounds& part : Shown(*slot))
+          EXPECT_GE(part.min.y, head + theme::kSmallGap) << slot->Path();
+      }
+    }
+  }
 }
 
 }  // namespace

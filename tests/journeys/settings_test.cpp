@@ -15,6 +15,7 @@
 #include "shell/settings/gift_code_popup.h"
 #include "shell/settings/setting_menu.h"
 #include "shell/widgets/switches.h"
+#include "squad/packs/pack_popup_ui.h"
 #include "tests/support/journey.h"
 
 namespace {
@@ -156,6 +157,33 @@ TEST_F(Settings, AGiftCodeCreditsOnceAndASecondClaimIsRefused) {
   game.Tap("MsgBox/Ok");
   EXPECT_TRUE(game.Shows("GiftCodePopupUI"));
   EXPECT_EQ(Coins(), credited);
+}
+
+// A gift of a pack and loose coins and gems opens in two parts: the pack, then the coins and gems, so that
+// everything it paid is shown.
+TEST_F(Settings, AGiftsLooseCoinsAndGemsAreShownAfterItsPack) {
+  game.LaunchAtHome();
+  PopupHandler::Instance->GiftCodePopup->ShowPopup({});
+  Redeem("VELMORA");
+  const screens::PackPopupUI& opening = *UiHandler::Instance->PackPopup;
+  game.RunUntil([&] { return opening.IsOpen(); }, "the gift's opening");
+  std::vector<model::ItemList> parts;
+  for (int part = 0; part < 4 && opening.IsOpen(); ++part) {
+    parts.push_back(opening.Pack);
+    if (!game.Shows("PackResultUI")) {
+      game.Tap("PackPopupUI/Skip");
+      game.Await("PackResultUI");
+    }
+    game.Tap("PackPopupUI/Tap");
+    game.Run(0.5f);
+  }
+  ASSERT_EQ(parts.size(), 2);
+  const auto amount = [&](CurrencyType type) {
+    const auto found = std::ranges::find(parts[1], type, &model::ItemResponse::type);
+    return found == parts[1].end() ? 0 : found->amount;
+  };
+  EXPECT_EQ(amount(CurrencyType::Coin), 500);
+  EXPECT_EQ(amount(CurrencyType::Gem), 20);
 }
 
 TEST_F(Settings, PastFiveInvalidCodesNothingMoreIsSent) {

@@ -240,8 +240,11 @@ TEST_F(Career, TheTutorialsPointsWaitForTheFirstLeagueAndItsCupsStayAtNothing) {
   const Json fourth = Win();
   EXPECT_EQ(EntryOf(fourth["leaderboars"], "name", "DayLeaderboard")["score"], prize["winPoint"][0])
       << "the leaderboards open with the fourth win";
-  EXPECT_EQ(EntryOf(Ask("POST /api/league/join/"), "type", "d")["user_in_league"]["point"],
-            prize["lossPoint"][0].get<int>() + prize["winPoint"][0].get<int>());
+  const int held = prize["lossPoint"][0].get<int>() + prize["winPoint"][0].get<int>();
+  EXPECT_EQ(fourth["point"], held) << "the answer tells the points held";
+  EXPECT_EQ(EntryOf(Ask("POST /api/league/join/"), "type", "d")["user_in_league"]["point"], held);
+  const Json placed = Win();
+  EXPECT_EQ(placed["point"], placed["league"]["user_in_league"]["point"]);
 }
 
 TEST_F(Career, TheBasketHasADayLimitAndOneVideoLiftsItOnce) {

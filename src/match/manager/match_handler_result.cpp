@@ -37,8 +37,16 @@ void ApplyRewards(const model::ProfileResponse& totals) {
 
 void ApplyStandings(const model::EndMatchResponse& answer) {
   model::ProfileClass& profile = UserProfile();
+  const int points = profile.Point();
   const model::LeaguePtr daily = profile.league.Get(model::kDailyLeague);
   if (answer.league && daily) daily->UpdateMember(*answer.league);
+  // Before the first daily league the server holds the points back for it; the counters show them all the
+  // same, as the match end promised them.
+  if (!daily) profile.league.heldPoint = answer.point;
+  // The points come with the standings rather than as an item: the header counts them on as it does the
+  // coins.
+  if (profile.Point() != points)
+    Use<model::HeaderCounters>().Count(CurrencyType::Point, points, profile.Point());
   profile.leaderBoard.Set(answer.leaderboars);
   const ItemResponse cups = Change(CurrencyType::Cup, profile.cup, answer.cup);
   profile.cup = answer.cup;

@@ -69,9 +69,11 @@ struct EndMatchResponse {
   /// The user's daily league.
   std::optional<LeagueResponse> league;
   int cup = 0;
+  /// The user's daily points: those of the daily league, or while the user is in none, those held for it.
+  int point = 0;
 
   bool Complete() const { return profile.has_value(); }
 };
-BOOST_DESCRIBE_STRUCT(EndMatchResponse, (), (profile, meta_data, leaderboars, quests, league, cup))
+BOOST_DESCRIBE_STRUCT(EndMatchResponse, (), (profile, meta_data, leaderboars, quests, league, cup, point))
 
 }  // namespace model

@@ -85,6 +85,7 @@ void LeagueClass::SortMembers() {
 
 void LeagueProfile::Set(const std::vector<LeagueResponse>& leagues) {
   leagueCollection = MakeShared<LeagueClass>(leagues);
+  heldPoint = 0;
 }
 
 void LeagueProfile::Replace(const LeagueResponse& league) {
@@ -104,6 +105,7 @@ void LeagueProfile::Add(const LeagueResponse& league, bool is_last_result) {
 
 void LeagueProfile::Clone(const LeagueProfile& leagues) {
   leagueCollection = leagues.leagueCollection;
+  heldPoint = leagues.heldPoint;
   for (LeaguePtr& league : leagueCollection) league = std::make_shared<LeagueClass>(*league);
 }
 
@@ -132,7 +134,7 @@ void LeagueProfile::SetCup(int cup) {
 
 int LeagueProfile::GetPoint() const {
   const LeaguePtr league = Get(kDailyLeague);
-  return league ? league->userPoint : 0;
+  return league ? league->userPoint : heldPoint;
 }
 
 std::optional<LeagueMemberClass> LeagueProfile::GetChampion(const LeaguePtr& league) {

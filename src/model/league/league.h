@@ -101,8 +101,12 @@ class LeagueProfile {
   bool IsExistEndedLeague() const;
   int GetCup() const;
   void SetCup(int cup);
-  /// The user's points in the daily league.
+  /// The user's points in the daily league; before the user is in one, those held for the first.
   int GetPoint() const;
+
+  /// Points that matches earned while the user was in no daily league: the server places them in the first
+  /// daily league that the user joins. Known only from a match's answer.
+  int heldPoint = 0;
 
   static std::optional<LeagueMemberClass> GetChampion(const LeaguePtr& league);
   static void GetLeague(int league_id, std::optional<int> member_count,

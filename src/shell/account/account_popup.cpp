@@ -14,14 +14,28 @@
 #include "shell/popups/msg_box.h"
 
 namespace screens {
+namespace {
+
+/// A door that the account cannot use fades as a whole, its picture and label with it: darkened, its white
+/// label on a green or blue face would look broken rather than closed.
+constexpr float kClosedOpacity = 0.45f;
+
+void Usable(engine::Node& door, bool usable) {
+  auto& button = *door.Get<ui::Button>();
+  button.interactable = usable;
+  button.sinks = usable;
+  door.frame().opacity = usable ? 1 : kClosedOpacity;
+}
+
+}  // namespace
 
 void AccountPopupUI::ShowPopup() {
   currentUser = &core::NewFolder::Instance->CurrentUser;
   UserId->SetText(currentUser->userId);
   Username->SetText(currentUser->username);
   if (const core::LinkClass* email = currentUser->GetLink(core::LinkType::email)) Email->SetText(email->Link);
-  RegisterButton->Get<ui::Button>()->interactable = currentUser->isGuest;
-  ChangePasswordButton->Get<ui::Button>()->interactable = !currentUser->isGuest;
+  Usable(*RegisterButton, currentUser->isGuest);
+  Usable(*ChangePasswordButton, !currentUser->isGuest);
   account::Open(*this);
 }
 

@@ -70,12 +70,14 @@ Element Layout(HeaderUI& header) {
   const Element level = Widget<LevelBarInfoUI>(LevelBarLook{"effects/Star", true})
                             .OnTap([&header] { header.ShowXpFaq(); })
                             .Bind(header.Level);
+  // Spread evenly over the bar: on wide screens no hole opens between the bars and the counters.
   return Row(kGap, level, Widget<LevelBarInfoUI>(LevelBarLook{"currency/Ball", false, 150}).Bind(header.Ball),
-             Spacer(), counter(CurrencyType::Cup, "currency/Cup", false).Bind(header.Cup),
+             counter(CurrencyType::Cup, "currency/Cup", false).Bind(header.Cup),
              counter(CurrencyType::Point, "currency/Point", false).Bind(header.Point),
              counter(CurrencyType::Gem, "currency/Gem", true).Bind(header.Gem),
              counter(CurrencyType::Coin, "currency/Coin", true).Bind(header.Coin))
       .Named("HeaderUI")
+      .Justify(Alignment::SpaceBetween)
       .Padding({kMargin, 0})
       .Height(kTopBarHeight)
       .Anchor(kTop)

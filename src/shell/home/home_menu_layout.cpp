@@ -18,10 +18,19 @@ constexpr engine::Vec2 kTile{116, 110};
 constexpr float kTileIcon = 66;
 /// The podium of the backdrop: its top stands this high above the screen's lower edge.
 constexpr float kPodiumTop = 100;
-constexpr engine::Vec2 kAvatar{320, 470};
-constexpr float kColumnsApart = 290;
+/// Small enough that the player's head stays clear of the challenge texts above it.
+constexpr engine::Vec2 kAvatar{290, 426};
+/// The middle of each icon column from its side of the screen: clear of the basket's help mark and of the
+/// start button at 16:9, and at the same distance from them on wider screens, where the player gains room.
+constexpr float kColumnFromSide = 420;
+/// Below the middle: the first icon's badge stays under the challenge texts.
+constexpr float kColumnsDown = 76;
 /// Room for the texts under each challenge button.
 constexpr float kChallengesApart = 130;
+/// The board of the second layout, from the screen's left and lower edges: clear of the side bar and above
+/// the team's name plate.
+constexpr float kBoardFromLeft = 118;
+constexpr float kBoardUp = 120;
 
 Element Tile(std::string name, const BoxStyle& style, const std::string& sprite, const std::string& key,
              HomeMenu& home, void (HomeMenu::*action)()) {
@@ -62,9 +71,10 @@ Element Challenges() {
 /// The icons on both sides of the avatar.
 Element Menus1(HomeMenu& home) {
   return Layer("Menus1",
-               Column(kGap, MyTeam(home), Club(home), Shop(home)).CenterAt(kCenter, kColumnsApart, -20),
+               Column(kGap, MyTeam(home), Club(home), Shop(home))
+                   .CenterAt(kRight, -kColumnFromSide, -kColumnsDown),
                Column(kGap, League(home), Leaderboard(home), Profile(home))
-                   .CenterAt(kCenter, -kColumnsApart, -20),
+                   .CenterAt(kLeft, kColumnFromSide, -kColumnsDown),
                Challenges())
       .Bind(home.Menus1);
 }
@@ -72,11 +82,12 @@ Element Menus1(HomeMenu& home) {
 /// The icons on a board in the lower left.
 Element Menus2(HomeMenu& home) {
   const Element board =
-      Grid(kTile, {kSmallGap, kSmallGap}, 3)
+      // Wide apart across, for the badge on a corner of the team's tile.
+      Grid(kTile, {kWideGap, kSmallGap}, 3)
           .Children(MyTeam(home), Club(home), Shop(home), League(home), Leaderboard(home), Profile(home))
           .Named("Board")
-          .Size(3 * kTile.x + 2 * kSmallGap, 2 * kTile.y + kSmallGap)
-          .Anchor(kBottomLeft, 150, kMargin);
+          .Size(3 * kTile.x + 2 * kWideGap, 2 * kTile.y + kSmallGap)
+          .Anchor(kBottomLeft, kBoardFromLeft, kBoardUp);
   return Layer("Menus2", board, Challenges()).Bind(home.Menus2);
 }
 

@@ -9,9 +9,13 @@ using namespace theme;
 namespace {
 
 /// How far the panel stands from the bar's origin, which lies that far outside the screen's edge: hiding
-/// the bar moves it out by this much.
-constexpr float kPanelOffset = 120;
-constexpr float kToggleOffset = 222;
+/// the bar moves it out by this much, far enough that the share button's badge goes out of sight too.
+constexpr float kPanelOffset = 150;
+/// The toggle stands this far right of the panel's middle; hidden, it stays in reach at the edge.
+constexpr float kToggleFromPanel = 132;
+constexpr float kToggleOffset = kPanelOffset + kToggleFromPanel;
+/// Beside the upper buttons, leaving the lower left corner to the home menu's board of icons.
+constexpr float kToggleUp = 96;
 /// The share button's gift badge stands on its right edge, this far out: its picture fills the rest.
 constexpr float kBadgeOut = 12;
 /// Where the panel's middle stands from the screen's edge while the bar is shown.
@@ -39,10 +43,10 @@ Element Layout(LeftSidebarUI& bar) {
           .Bind(bar.ButtonPanel);
   const Element toggle = IconButton("Toggle", kQuiet, "icon/caret-left-bold")
                              .Size(52, 88)
-                             .CenterAt(kCenter, kToggleOffset, 0)
+                             .CenterAt(kCenter, kToggleOffset, kToggleUp)
                              .OnClick(bar, &LeftSidebarUI::Click)
                              .Bind(bar.Toggle);
-  return Group("LeftSidebarUI", panel, toggle).Size(1).Anchor(kLeft, kPanelMiddle - kPanelOffset, -10);
+  return Group("LeftSidebarUI", panel, toggle).Size(1).Anchor(kLeft, kPanelMiddle - kPanelOffset, -20);
 }
 
 }  // namespace screens

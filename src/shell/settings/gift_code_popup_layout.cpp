@@ -9,7 +9,11 @@ using namespace theme;
 Element Layout(GiftCodePopupUI& popup) {
   const Element field = TextField("GiftCode", "GiftCodeField", "icon/ticket-fill")
                             .Width(460)
-                            .With<InputField>([](InputField& input) { input.max_length = 32; })
+                            .With<InputField>([](InputField& input) {
+                              input.max_length = 32;
+                              // Its hint asks for the code rather than naming the field: it goes once typed.
+                              input.filled_label = nullptr;
+                            })
                             .Bind(popup.GiftCode);
   return Dialog("GiftCodePopupUI", 700, "GiftCodeTitle", [&popup] { popup.Close(); })
       .Children(Row(kWideGap, Icon("emoji/wrapped-gift", 120), Passage(kLead, "GiftCodeHint").FillWidth())

@@ -16,7 +16,7 @@ constexpr float kActionWidth = 250;
 Element SwitchRow(const std::string& name, const std::string& icon, const std::string& title_key,
                   const std::string& hint_key, ToggleUI*& toggle) {
   const Element words =
-      Column(2, Caption(kHeading, title_key), Caption(kCaption, hint_key)).Align(Alignment::End).FillWidth();
+      Column(2, Caption(kHeading, title_key), Caption(kCaption, hint_key)).Align(Alignment::Start).FillWidth();
   // Flat and tinted as the account row's picture, beside the white pictures of the buttons.
   return Row(kGap, Icon(icon, kCardIcon).Tint(kTurquoise), words,
              Widget<ToggleUI>().Named(name + "Toggle").Bind(toggle))
@@ -35,7 +35,7 @@ Element Action(std::string name, const BoxStyle& style, const std::string& key, 
 Element Layout(AccountSettingUI& row) {
   const Element id = Column(2, Caption(kCaption, "AccountUserId"),
                             Label(kNumber).Named("UserId").Tagged(kTechnicalTag).Bind(row.UserId))
-                         .Align(Alignment::End)
+                         .Align(Alignment::Start)
                          .FillWidth();
   return Row(kGap, Icon("icon/user-circle-fill", kCardIcon).Tint(kTurquoise), id,
              IconButton("Copy", kQuiet, "icon/copy-fill").OnClick(row, &AccountSettingUI::CopyToClipboard),
@@ -59,7 +59,7 @@ Element Layout(SettingMenu& menu) {
                        "SettingsGamePlaySoundHint", menu.GamePlaySoundSetting),
              SwitchRow("Quality", "icon/sparkle-fill", "SettingsQuality", "SettingsQualityHint",
                        menu.GameQualitySetting))
-          .Align(Alignment::End)
+          .Align(Alignment::Start)
           .Justify(Alignment::Start)
           .Padding({kWideGap, kGap})
           .Fill()

@@ -4,6 +4,7 @@
 
 #include "match/manager/manipulation_team.h"
 #include "match/manager/match_links.h"
+#include "model/menu_links.h"
 #include "tests/support/model_world.h"
 
 namespace match {
@@ -167,6 +168,30 @@ TEST_F(MatchManager, TheResultWaitsForTheMenuAndIsAppliedOnce) {
   profile().coin = 10;
   core::ScenesManager::Instance->GoToMenu();
   EXPECT_EQ(profile().coin, 10);
+}
+
+TEST_F(MatchManager, PointsHeldForTheFirstDailyLeagueCountUntilItIsJoined) {
+  struct Counters : model::HeaderCounters {
+    std::vector<std::array<int, 2>> points;
+    void Count(model::CurrencyType type, int from, int to) override {
+      if (type == model::CurrencyType::Point) points.push_back({from, to});
+    }
+  } header;
+  Provide<model::HeaderCounters>(header);
+  std::erase_if(profile().league.leagueCollection,
+                [](const model::LeaguePtr& league) { return league->type == model::kDailyLeague; });
+  Answer(kEndMatch, {.profile = {{.coin = 560, .basket = {.ball = 4}}}, .cup = 55, .point = 30});
+  FindAndPlay(3);
+  Report(true);
+  core::ScenesManager::Instance->EndMatch();
+  EXPECT_EQ(profile().Point(), 30);
+  EXPECT_THAT(header.points, ElementsAre(std::array{0, 30})) << "the header counts them on";
+
+  // The league that the user joins holds them from then on.
+  profile().league.Set({{.id = 7, .type = model::kDailyLeague, .user_in_league = {{.point = 35}}}});
+  EXPECT_EQ(profile().Point(), 35);
+  profile().league.Set({});
+  EXPECT_EQ(profile().Point(), 0);
 }
 
 TEST_F(MatchManager, AReportWithoutAnAnswerIsRetried) {

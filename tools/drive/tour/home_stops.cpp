@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "core/config/live_options.h"
 #include "engine/assets/assets.h"
 #include "model/profile/profile_handler.h"
@@ -51,11 +53,17 @@ void TourHome(Tour& tour) {
   tour.Run(3);
 
   // The basket after today's openings: a real tap asks about the extra basket for a video.
-  model::UserProfile().basket.dayBasket = 10;
+  const int opened_today = std::exchange(model::UserProfile().basket.dayBasket, 10);
   menus.ChangeMenu(screens::MenuNameEnum::Home);
   tour.Tap("BallBasketUI");
   tour.Snap("BallBasketUI");
   tour.Tap("MsgBox/No");
+
+  // The home menu's popups open over the home that a player sees: the first layout, and a basket that still
+  // takes balls.
+  core::LiveOptions::Instance->UIData.homeMenuIconsOrder = 0;
+  model::UserProfile().basket.dayBasket = opened_today;
+  menus.ChangeMenu(screens::MenuNameEnum::Home);
 
   screens::PopupHandler& popups = *screens::PopupHandler::Instance;
   popups.TeamNamePopup->ShowPopup({});

@@ -20,7 +20,10 @@ constexpr engine::Vec2 kPoster{960, 540};
 Element Layout(TeamNamePopupUI& popup) {
   return Dialog("TeamNamePopupUI", 640, "TeamNameTitle", [&popup] { popup.Close(); })
       .Children(Passage(kBody, "TeamNameHint").FillWidth(),
-                TextField("TeamName", "TeamNamePlaceholder", "icon/pencil-simple-fill").Bind(popup.TeamName),
+                TextField("TeamName", "TeamNamePlaceholder", "icon/pencil-simple-fill")
+                    // The title names the field already: its hint goes once something is typed.
+                    .With<InputField>([](InputField& input) { input.filled_label = nullptr; })
+                    .Bind(popup.TeamName),
                 TextButton("Submit", kConfirm, "Confirm", "icon/check-bold")
                     .Width(280)
                     .OnClick(popup, &TeamNamePopupUI::SubmitTeamName));
@@ -51,15 +54,19 @@ Element Layout(LevelupPopupUI& popup) {
                               Label(kHero).Named("Level").CenterAt(kCenter, 0, -6).Bind(popup.Level))
                             .Size(kBadge)
                             .Bind(popup.Xp);
-  return Layer(
-             "LevelupPopupUI", Panel(kShade).Stretch().BlocksPointer(), Rays(760).CenterAt(kCenter, 0, 60),
-             // It falls from under the header, whose counters the popup changes.
-             Confetti().Anchor(kTop, 0, -kTopBarHeight).StretchWidth(),
-             Column(kGap, Caption(kBanner, "LevelUpTitle"), badge,
-                    Row(kGap).Named("Stars").Children(stars).Bind(popup.Stars), Caption(kLead, "LevelUpText"),
-                    TextButton("Ok", kPrimary, "Continue", "icon/check-bold")
-                        .Width(280)
-                        .OnClick(popup, &LevelupPopupUI::OkClick)))
+  return Layer("LevelupPopupUI", Panel(kShade).Stretch().BlocksPointer(), Rays(760).CenterAt(kCenter, 0, 60),
+               // It falls from under the header, whose counters the popup changes.
+               Confetti().Anchor(kTop, 0, -kTopBarHeight).StretchWidth(),
+               Column(kGap, Caption(kBanner, "LevelUpTitle"), badge,
+                      Row(kGap).Named("Stars").Children(stars).Bind(popup.Stars),
+                      // On a card of its own: the home behind is busy, even under the shade.
+                      Column(kGap, Caption(kLead, "LevelUpText"),
+                             TextButton("Ok", kPrimary, "Continue", "icon/check-bold")
+                                 .Width(280)
+                                 .OnClick(popup, &LevelupPopupUI::OkClick))
+                          .Named("Card")
+                          .Padding({48, kWideGap, 48, 28})
+                          .Background(kPanel)))
       .Hidden();
 }
 
