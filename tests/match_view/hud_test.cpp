@@ -13,6 +13,7 @@
 #include "match/player/player_handler.h"
 #include "match/rules/match_class.h"
 #include "match/team/team_handler.h"
+#include "match_view/controls/critical_shoot.h"
 #include "match_view/hud/boards.h"
 #include "match_view/hud/diagnostics.h"
 #include "match_view/hud/guide_gameplay.h"
@@ -271,6 +272,36 @@ TEST(AfterAPoint, TheBannerTheCoachAndAVerdictStayClearOfEachOther) {
       // The banner fades in a second and a half: the next verdict comes with it still up.
       hud.TextMotiveUI->PlayBanner("PointForOpponent", 0, {});
       game.Run(0.2f);
+    }
+    game.Quit();
+    EXPECT_THAT(game.errors, testing::IsEmpty());
+  }
+}
+
+// Whichever rig films the serve, on a 16:9 and on a 20:9 screen, the far side's players stand below the
+// scoreboard, and their names with them.
+TEST(AtTheServeOnEveryScreen, EveryNameShowsBelowTheScoreboard) {
+  for (const int width : {1280, 1600}) {
+    SCOPED_TRACE(std::to_string(width) + " wide");
+    drive::Driver game({.size = {.width = width, .height = 720}});
+    game.LaunchAtHome();
+    drive::StartMatchFromHome(game);
+    drive::AwaitUserServe(game);
+    screens::HUDControl& hud = *screens::HUDControl::Instance;
+    for (const char* rig : {"over the corner", "on the axis"}) {
+      SCOPED_TRACE(rig);
+      game.Run(1);
+      const engine::Bounds board = hud.Scoreboard->node().CanvasBounds();
+      int shown = 0;
+      for (const screens::CriticalShoot* label : hud.PlayerTopHeadCollections) {
+        if (!label->node().ActiveInHierarchy()) continue;
+        ++shown;
+        const engine::Bounds tag = label->node().CanvasBounds();
+        EXPECT_LE(tag.max.y, board.min.y) << "a name at " << tag.min.x << ", " << tag.max.y;
+      }
+      EXPECT_GE(shown, 12);
+      hud.SwithCamera();
+      match::GameHandler::ins->GamePlayCameraHandler()->SyncTransform(match::CameraTargetPoint::TeamASrv);
     }
     game.Quit();
     EXPECT_THAT(game.errors, testing::IsEmpty());
