@@ -101,11 +101,12 @@ struct HudLayers {
   Elements Coaching() const {
     return {
         Widget<GuideGameplay>().Bind(hud.GuideGameplay),
-        TutorialPanels(view),
         Widget<TutorialAction>().Bind(hud.TutorialAction),
         Widget<TutorialHandUI>(std::string("LeftHand"), true),
         Widget<TutorialHandUI>(std::string("RightHand")),
         Widget<TutorialDialogBox>().Bind(hud.TutorialDialogBox),
+        // Over the coach's shade: the lesson's title and count stay in the light while he speaks.
+        TutorialPanels(view),
     };
   }
 
