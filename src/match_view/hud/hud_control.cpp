@@ -65,14 +65,16 @@ void HUDControl::LateUpdate() {
     BallMarker->SetActive(ball.has_value());
     if (ball) BallMarker->SetLocalPosition({ball->x, ball->y, 0});
   }
+  // A name behind the power bar would show through it: the bar stands by its player, who needs no name then.
+  std::vector<engine::Bounds> bar;
   if (HudPowerBar && HudPowerBar->node().ActiveSelf()) {
     const engine::Vec2 centre(HudPowerBar->node().LocalPosition());
     const engine::Vec2 half = HudPowerBar->node().Size() / 2.0f;
-    keep_clear.push_back({centre - half, centre + half});
+    bar.push_back({centre - half, centre + half});
   }
   if (PlayerTopHeadCollections.empty() || !PlayerTopHeadCollections.front()->node().Parent()->ActiveSelf())
     return;
-  PlaceLabels(PlayerTopHeadCollections, keep_clear, world().RealDeltaTime());
+  PlaceLabels(PlayerTopHeadCollections, keep_clear, world().RealDeltaTime(), bar);
 }
 
 std::optional<engine::Vec2> HUDControl::BallOnScreen() const {
