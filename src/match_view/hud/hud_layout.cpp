@@ -34,6 +34,7 @@ constexpr float kBannerTop = kStripBottom + kGap;
 /// A longer name shrinks, so that beside the skip button the notice still ends short of the coach's strip
 /// on a 16:9 screen.
 constexpr float kNoticeNameWidth = 120;
+constexpr TextStyle kPaperCaption = Strong(18, kNavy);
 
 /// One team's half of the scoreboard, from the middle outwards.
 Element TeamHalf(const char* side, Text*& name, Text*& points, Text*& sets, Image*& logo, Image*& colour,
@@ -164,9 +165,16 @@ Element Layout(HUDLogger& logger) {
 }
 
 Element Layout(SubstitutionSuggestionUI& card) {
-  return Row(kSmallGap, Picture("portraits/Default").Named("PlayerOut").Size(64).Bind(card.PlayerOutPicture),
-             Icon("icon/arrows-left-right-bold", 28),
-             Picture("portraits/Default").Named("PlayerIn").Size(64).Bind(card.PlayerInPicture),
+  // On the coach's paper: dark marks, and under each face whether the player comes in or goes out.
+  const auto face = [](const char* name, const char* arrow, const Color& tint, const char* key,
+                       Image*& picture) {
+    return Column(2, Picture("portraits/Default").Named(name).Size(64).Bind(picture),
+                  Row(2, Icon(arrow, 20).Tint(tint), Caption(kPaperCaption, key)));
+  };
+  return Row(kSmallGap,
+             face("PlayerOut", "icon/arrow-fat-down-fill", kRed, "PlayerOut", card.PlayerOutPicture),
+             Icon("icon/arrows-left-right-bold", 28).Named("Swap").Tint(kNavy),
+             face("PlayerIn", "icon/arrow-fat-up-fill", kGreen, "PlayerIn", card.PlayerInPicture),
              TextButton("Yes", kConfirm, "Yes", "icon/check-bold")
                  .Width(150)
                  .OnClick(card, &SubstitutionSuggestionUI::ClickYes))
