@@ -255,4 +255,29 @@ TEST_F(Controls, ExtraPlayersGetCopiesOfTheFirstLabelAndTheUnchargedOnlyANamepla
   EXPECT_TRUE(extra->node().ActiveSelf());
 }
 
+// While the user charges a serve, no name shows behind the power bar, which stands by the server; the others
+// keep theirs.
+TEST_F(Controls, NoNameShowsBehindThePowerBar) {
+  game.Run(1);
+  game.Press("HudCanvas/Action");
+  game.Run(0.6f);
+  const engine::Node& bar = Hud().HudPowerBar->node();
+  ASSERT_TRUE(bar.ActiveInHierarchy());
+  int behind = 0;
+  int named = 0;
+  for (const screens::CriticalShoot* label : Hud().PlayerTopHeadCollections) {
+    if (!label->node().ActiveInHierarchy()) continue;
+    const float opacity = label->node().frame().opacity;
+    if (!label->node().CanvasBounds().Intersection(bar.CanvasBounds()).Empty()) {
+      ++behind;
+      EXPECT_EQ(opacity, 0);
+    } else if (opacity > 0) {
+      ++named;
+    }
+  }
+  game.Release();
+  EXPECT_GE(behind, 1) << "the server's name stands where the bar does";
+  EXPECT_GE(named, 5);
+}
+
 }  // namespace

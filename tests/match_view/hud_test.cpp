@@ -13,9 +13,11 @@
 #include "match/player/player_handler.h"
 #include "match/rules/match_class.h"
 #include "match/team/team_handler.h"
+#include "match_view/controls/critical_shoot.h"
 #include "match_view/hud/boards.h"
 #include "match_view/hud/diagnostics.h"
 #include "match_view/hud/guide_gameplay.h"
+#include "match_view/hud/hud_control.h"
 #include "match_view/hud/scoreboard_ui.h"
 #include "match_view/hud/text_motive_ui.h"
 #include "model/player/player_class.h"
@@ -83,6 +85,41 @@ TEST_F(Overlays, EscapeSkipsOnlyWhileTheSkipButtonShows) {
   }
   Hud().SetSkipButtonActive(false);
   Match().IsSkiped = false;
+}
+
+// The scoreboard's halves mirror each other about the divider: each side's points in the middle, then its
+// sets won, then its name, at the same distances on both sides.
+TEST_F(Overlays, TheScoreboardsHalvesMirrorEachOther) {
+  screens::ScoreboardUI& board = *Hud().Scoreboard;
+  board.Enable();
+  game.Run(0.1f);
+  const engine::Bounds divider = game.Find("ScoreboardUI/Divider")->CanvasBounds();
+  const float middle = (divider.min.x + divider.max.x) / 2;
+  // Distances from the middle, outwards.
+  const auto out = [middle](const engine::Node& part, bool left) {
+    const engine::Bounds box = part.CanvasBounds();
+    return left ? std::pair(middle - box.max.x, middle - box.min.x)
+                : std::pair(box.min.x - middle, box.max.x - middle);
+  };
+  const engine::Node* parts[2][2] = {{board.TeamAPoints->node().Parent(), board.TeamASet->node().Parent()},
+                                     {board.TeamBPoints->node().Parent(), board.TeamBSet->node().Parent()}};
+  for (const bool left : {true, false}) {
+    SCOPED_TRACE(left ? "left half" : "right half");
+    const auto [well_near, well_far] = out(*parts[left ? 0 : 1][0], left);
+    const float sets_near = out(*parts[left ? 0 : 1][1], left).first;
+    EXPECT_GT(well_near, 0) << "the points well crosses the middle";
+    EXPECT_LE(well_far, sets_near) << "the sets stand between the middle and the points";
+  }
+  const float a_well = out(*parts[0][0], true).first;
+  const float b_well = out(*parts[1][0], false).first;
+  const auto [a_sets, a_sets_far] = out(*parts[0][1], true);
+  const auto [b_sets, b_sets_far] = out(*parts[1][1], false);
+  EXPECT_NEAR(a_well, b_well, 1);
+  EXPECT_NEAR(a_sets, b_sets, 1);
+  const float a_name = out(board.TeamAName->node(), true).first;
+  const float b_name = out(board.TeamBName->node(), false).first;
+  EXPECT_GE(a_name, a_sets_far);
+  EXPECT_GE(b_name, b_sets_far);
 }
 
 // A team's name is drawn as written; each point moves the score and the serve marker to the side that won it.
@@ -196,6 +233,79 @@ TEST_F(CoachStrip, ASuggestionNeedsFivePointsAndNoLiberoGoingOut) {
   Offer(5, 0);
   EXPECT_FALSE(Match().IsSubstitutionShow);
   EXPECT_FALSE(strip().node().ActiveSelf());
+}
+
+// A point lost comes with its banner, often a hint about it, perhaps a notice of a change still up, and the
+// verdict on the last touch: on a 16:9 and a 20:9 screen the banner runs clear of the coach's strip, and a
+// verdict that would rise into any of them rises below it instead.
+TEST(AfterAPoint, TheBannerTheCoachAndAVerdictStayClearOfEachOther) {
+  for (const int width : {1280, 1600}) {
+    SCOPED_TRACE(std::to_string(width) + " wide");
+    drive::Driver game({.size = {.width = width, .height = 720}});
+    game.LaunchAtHome();
+    drive::StartMatchFromHome(game);
+    drive::AwaitUserServe(game);
+    screens::HUDControl& hud = *screens::HUDControl::Instance;
+    match::GameHandler& match = *match::GameHandler::ins;
+    model::UserProfile().userMetaData.gamePlayedCount = 10;
+    hud.GuideGameplay->Show("FillPowerMore");
+    hud.SubstitutionUI->init(*match.PlayerTeam->PlayerCollection[2]->Player,
+                             *match.PlayerTeam->PlayerCollection[1]->Player);
+    hud.TextMotiveUI->PlayBanner("PointForOpponent", 0, {});
+    game.Run(0.3f);
+    const engine::Bounds strip = hud.GuideGameplay->Mask->node().CanvasBounds();
+    const std::vector<engine::Bounds> panels = {strip, hud.Scoreboard->node().CanvasBounds(),
+                                                hud.SubstitutionUI->node().CanvasBounds(),
+                                                hud.TextMotiveUI->node().CanvasBounds()};
+    EXPECT_TRUE(panels.back().Intersection(strip).Empty()) << "the banner runs across the coach's strip";
+    // Verdicts that start just under each panel, and would rise into it.
+    for (const engine::Bounds& panel : panels) {
+      const engine::Vec2 centre = (panel.min + panel.max) * 0.5f;
+      hud.ShowCommentary({centre.x, panel.min.y - 20, 0}, match::CommentaryText::GreatRecieve);
+      game.Run(0.5f);
+      ASSERT_GT(hud.Commentary->ChildCount(), 0);
+      const engine::Bounds badge = hud.Commentary->Child(hud.Commentary->ChildCount() - 1).CanvasBounds();
+      for (const engine::Bounds& other : panels)
+        EXPECT_TRUE(badge.Intersection(other).Empty())
+            << "a verdict under (" << centre.x << ", " << panel.min.y << ") rises into (" << other.min.x
+            << ", " << other.min.y << ")-(" << other.max.x << ", " << other.max.y << ")";
+      // The banner fades in a second and a half: the next verdict comes with it still up.
+      hud.TextMotiveUI->PlayBanner("PointForOpponent", 0, {});
+      game.Run(0.2f);
+    }
+    game.Quit();
+    EXPECT_THAT(game.errors, testing::IsEmpty());
+  }
+}
+
+// Whichever rig films the serve, on a 16:9 and on a 20:9 screen, the far side's players stand below the
+// scoreboard, and their names with them.
+TEST(AtTheServeOnEveryScreen, EveryNameShowsBelowTheScoreboard) {
+  for (const int width : {1280, 1600}) {
+    SCOPED_TRACE(std::to_string(width) + " wide");
+    drive::Driver game({.size = {.width = width, .height = 720}});
+    game.LaunchAtHome();
+    drive::StartMatchFromHome(game);
+    drive::AwaitUserServe(game);
+    screens::HUDControl& hud = *screens::HUDControl::Instance;
+    for (const char* rig : {"over the corner", "on the axis"}) {
+      SCOPED_TRACE(rig);
+      game.Run(1);
+      const engine::Bounds board = hud.Scoreboard->node().CanvasBounds();
+      int shown = 0;
+      for (const screens::CriticalShoot* label : hud.PlayerTopHeadCollections) {
+        if (!label->node().ActiveInHierarchy()) continue;
+        ++shown;
+        const engine::Bounds tag = label->node().CanvasBounds();
+        EXPECT_LE(tag.max.y, board.min.y) << "a name at " << tag.min.x << ", " << tag.max.y;
+      }
+      EXPECT_GE(shown, 12);
+      hud.SwithCamera();
+      match::GameHandler::ins->GamePlayCameraHandler()->SyncTransform(match::CameraTargetPoint::TeamASrv);
+    }
+    game.Quit();
+    EXPECT_THAT(game.errors, testing::IsEmpty());
+  }
 }
 
 /// A device that draws 20 frames a second.

@@ -1,11 +1,18 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/scene/world.h"
 #include "engine/ui/graphics/image.h"
+#include "match/ball/ball.h"
+#include "match/game/game_handler.h"
 #include "match/game/game_speed.h"
+#include "match_view/cameras/game_play_camera.h"
 #include "match_view/controls/hud_button_manager.h"
+#include "match_view/controls/hud_power_bar.h"
+#include "match_view/hud/hud_control.h"
 #include "match_view/tutorial/tutorial_handler.h"
 #include "match_view/tutorial/tutorial_widgets.h"
 #include "tests/match_view/match_hud.h"
@@ -209,6 +216,47 @@ TEST(LessonHands, EveryHintKeepsItsHandOnTheScreen) {
       }
       EXPECT_EQ(shown, 1);
     }
+  }
+}
+
+// While the coach speaks at the first lesson's serve, on a 16:9 and a 20:9 screen: neither his bubble nor the
+// hint to tap covers the server, who holds the ball, or the power bar, and the lesson's title is drawn over
+// his shade.
+TEST(LessonCoach, TheBubbleAndItsHintKeepClearOfTheServerAndTheTitleStaysLit) {
+  for (const int width : {1280, 1600}) {
+    SCOPED_TRACE(std::to_string(width) + " wide");
+    drive::Driver game({.size = {.width = width, .height = 720}});
+    game.LaunchAtHome({.played = 0, .won = 0});
+    drive::StartLessonFromHome(game);
+    game.Await("TutorialDialogBox");
+    game.Run(0.5f);
+    const TutorialDialogBox& box = *test::AtTheServe::Hud().TutorialDialogBox;
+    ASSERT_TRUE(box.IsOpen());
+    const screens::GamePlayCamera& camera = *screens::GamePlayCamera::Instance;
+    const engine::Vec3 ball =
+        camera.cam->WorldToScreenPoint(match::GameHandler::ins->Ball->node().Position());
+    // The ball in the server's hand, and his head above it.
+    const engine::Bounds server{{ball.x - 40, ball.y - 20}, {ball.x + 40, ball.y + 80}};
+    std::vector<std::pair<const char*, engine::Bounds>> keep_clear = {{"server", server}};
+    const engine::Node& bar = test::AtTheServe::Hud().HudPowerBar->node();
+    if (bar.ActiveInHierarchy()) keep_clear.emplace_back("power bar", bar.CanvasBounds());
+    const engine::Node* text = game.Find("TutorialDialogBox/Text");
+    const engine::Node* hint = game.Find("TutorialDialogBox/TapHint");
+    ASSERT_TRUE(text && hint);
+    for (const auto& [part, shown] :
+         {std::pair("bubble", static_cast<const engine::Node*>(text->Parent())), std::pair("hint", hint)}) {
+      const engine::Bounds rect = shown->CanvasBounds();
+      for (const auto& [name, other] : keep_clear)
+        EXPECT_TRUE(rect.Intersection(other).Empty()) << "the " << part << " covers the " << name;
+    }
+    // Drawn in the order of a walk through the tree: the title after the shade.
+    std::vector<const engine::Node*> order;
+    game.Find("HudCanvas")->Visit([&order](const engine::Node& node) { order.push_back(&node); });
+    const auto at = [&order](const engine::Node* node) {
+      return std::distance(order.begin(), std::find(order.begin(), order.end(), node));
+    };
+    EXPECT_LT(at(game.Find("TutorialDialogBox/Shade")), at(game.Find("TutorialStepUI/Caption")));
+    game.Quit();
   }
 }
 

@@ -1,6 +1,9 @@
 #include "match_view/cameras/game_play_camera_handler.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/json/enum_names.h"
 #include "engine/scene/world.h"
@@ -24,9 +27,18 @@ constexpr float kWideAspect = 2;
 constexpr float kNarrowServeFocal = 23;
 constexpr float kNarrowRallyFocal = 27;
 constexpr engine::Vec2 kNarrowLensShift{-0.05f, 0.07f};
+/// Half the height of the picture at a focal length of one.
+constexpr float kHalfSensorHeight = 12;
 
 constexpr float kShakeSeconds = 1;
 constexpr float kShakeStrength = 0.5f;
+
+/// The turn that makes a lens of `focal` length look up by as much as the narrow lens shifts the picture
+/// down.
+engine::Quat LookUp(float focal) {
+  return glm::angleAxis(-std::atan(2 * kNarrowLensShift.y * kHalfSensorHeight / focal),
+                        engine::Vec3(1, 0, 0));
+}
 
 }  // namespace
 
@@ -51,10 +63,28 @@ void GamePlayCameraHandler::Awake() {
     Srvfocal = kNarrowServeFocal;
     ingamefocal = kNarrowRallyFocal;
     GamePlayCamera->node().Get<engine::Camera>()->lens_shift = kNarrowLensShift;
+  } else {
+    LookUpOnWideScreens();
   }
   const auto show_end = [this] { SyncTransform(CameraTargetPoint::EndSet); };
   match::GameEventSystem::instance->OnSetEnd.Subscribe(*this, show_end);
   match::GameEventSystem::instance->OnMatchEnd.Subscribe(*this, show_end);
+}
+
+// The viewpoints frame the court for a 16:9 screen, whose lens shifts the picture down so that the far side
+// stands clear of the scoreboard. A wider screen keeps a centred lens and a longer focal length, which would
+// put the far court under the scoreboard: each viewpoint looks up by the angle that moves the picture down as
+// far as the narrow lens does.
+void GamePlayCameraHandler::LookUpOnWideScreens() {
+  for (const CameraTargetObject& entry : AllPoint) {
+    const bool serve =
+        entry.PointName == CameraTargetPoint::TeamASrv || entry.PointName == CameraTargetPoint::TeamBSrv;
+    engine::Node& point = *entry.PointTransform;
+    point.SetLocalRotation(point.LocalRotation() * LookUp(serve ? Srvfocal : ingamefocal));
+  }
+  // The camera stands where the rig put it at its making, the serve viewpoint as it was.
+  engine::Node& camera = GamePlayCamera->node();
+  camera.SetRotation(camera.Rotation() * LookUp(Srvfocal));
 }
 
 engine::Node* GamePlayCameraHandler::Focus(CameraTargetPoint point) {

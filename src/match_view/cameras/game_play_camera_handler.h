@@ -38,6 +38,7 @@ class GamePlayCameraHandler final : public engine::Component, public match::Game
  private:
   /// Chooses the point's focal length, and returns its viewpoint if the rig has one.
   engine::Node* Focus(match::CameraTargetPoint point);
+  void LookUpOnWideScreens();
 
   engine::Tween shake_;
 };

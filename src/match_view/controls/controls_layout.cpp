@@ -22,6 +22,9 @@ constexpr float kBarWidth = 30;
 constexpr float kBarHeight = 176;
 constexpr float kGaugeWidth = 96;
 constexpr float kGaugeHeight = 12;
+constexpr TextStyle kOdds = Strong(22);
+constexpr Color kOddsOut = Color::Hex(0xFFA3A6);
+constexpr Color kOddsIn = Color::Hex(0x9CF5A6);
 
 /// A round button that holds one of the input's named buttons down.
 Element RoundButton(std::string node_name, std::string fire, const std::string& base, float side) {
@@ -56,8 +59,9 @@ Element ActionButton(HudButtonManager& controls) {
 }
 
 Element RiskyButton(HudButtonManager& controls) {
-  const Element odds = Row(kSmallGap, Label(kCaptionStrong).Named("Out").Tint(kRed).Bind(controls.RiskOut),
-                           Label(kCaptionStrong).Named("In").Tint(kGreen).Bind(controls.RiskIn))
+  // Light shades of the warning and the go colours, large enough to read on the pill at a glance.
+  const Element odds = Row(kSmallGap, Label(kOdds).Named("Out").Tint(kOddsOut).Bind(controls.RiskOut),
+                           Label(kOdds).Named("In").Tint(kOddsIn).Bind(controls.RiskIn))
                            .LeftToRight()
                            .Padding({kSmallGap, 2})
                            .Background(kPill)
@@ -68,7 +72,11 @@ Element RiskyButton(HudButtonManager& controls) {
                                 .Tint(kGold)
                                 .Filled(FillOrigin::Bottom)
                                 .Bind(controls.RiskBarFill),
-                            Label(kTag).Named("Charge").CenterAt(kTop, 0, 4).Bind(controls.RiskBarText))
+                            // On a pill of its own: it stands over the court's light blue.
+                            Row(0, Label(kTag).Named("Charge").Bind(controls.RiskBarText))
+                                .Padding({kSmallGap, 0})
+                                .Background(kPill)
+                                .CenterAt(kTop, 0, 4))
                           .Stretch();
   return RoundButton("Risky", "Fire2", "Red", kSideButton)
       .Anchor(kBottomRight, -kEdge - kActionSide - kGap, kEdge + 8)

@@ -103,7 +103,7 @@ void CriticalShoot::updatePos() {
 }
 
 void PlaceLabels(std::span<CriticalShoot* const> labels, std::span<const engine::Bounds> keep_clear,
-                 float seconds) {
+                 float seconds, std::span<const engine::Bounds> hide_under) {
   std::vector<CriticalShoot*> showing;
   for (CriticalShoot* label : labels) {
     if (!label->node().ActiveSelf()) continue;
@@ -124,6 +124,8 @@ void PlaceLabels(std::span<CriticalShoot* const> labels, std::span<const engine:
     }
     if (std::ranges::any_of(keep_clear, [&](const engine::Bounds& clear) { return Overlap(area, clear); }))
       wanted = std::min(wanted, kOverBallOpacity);
+    if (std::ranges::any_of(hide_under, [&](const engine::Bounds& bar) { return Overlap(area, bar); }))
+      wanted = 0;
     float& opacity = label->node().frame().opacity;
     const float step = kFadeRate * seconds;
     opacity = std::clamp(wanted, opacity - step, opacity + step);

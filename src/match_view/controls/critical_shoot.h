@@ -49,9 +49,10 @@ class CriticalShoot : public engine::Component, public match::OverheadLabel {
 
 /// Once a frame, after the camera has moved: places every showing label, then lets the nearer of two that
 /// overlap be read and fades the other out, and all but fades those over `keep_clear` (the ball, the power
-/// bar, on the canvas) so that nothing the rally needs is hidden. `seconds` is the frame's real time.
+/// bar, on the canvas) so that nothing the rally needs is hidden, and hides those over `hide_under` (the
+/// power bar, whose player the bar itself points out). `seconds` is the frame's real time.
 void PlaceLabels(std::span<CriticalShoot* const> labels, std::span<const engine::Bounds> keep_clear,
-                 float seconds);
+                 float seconds, std::span<const engine::Bounds> hide_under = {});
 
 ui::Element Layout(CriticalShoot& label);
 

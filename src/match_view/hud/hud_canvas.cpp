@@ -67,12 +67,11 @@ struct HudLayers {
   }
 
   // clang-format off
-  /// What follows the players and the ball: overhead labels and the floating action sprites.
+  /// What follows the players and the ball: overhead labels and the ball's marker.
   Elements World() const {
     return {
       Labels(),
       Picture("controls/Ring").Named("BallMarker").Size(kBallMarkerSide).Tint(kGold).CenterAt(kCenter).Hidden().Bind(hud.BallMarker),
-      Layer("Commentaries").Bind(hud.Commentary),
     };
   }
 
@@ -82,6 +81,8 @@ struct HudLayers {
       Widget<ScoreboardUI>().Bind(hud.Scoreboard),
       Row(0, Label(kBanner).Named("Text").Bind(hud.Intro)).Named("Intro").Padding({kWideGap, kSmallGap}).Background(kRibbon).Anchor(kTop, 0, -kIntroTop).Hidden(),
       Widget<TextMotiveUI>().Bind(hud.TextMotiveUI),
+      // A verdict on the rally's last touch is still rising as the point's banner comes: it shows over it.
+      Layer("Commentaries").Bind(hud.Commentary),
       Widget<PlayerStaticsUI>().Bind(hud.PlayerStatics),
       Widget<SubstitutionUI>().Bind(hud.SubstitutionUI),
       Widget<VideoCheckUI>().Bind(hud.VideoCheck),
@@ -100,11 +101,12 @@ struct HudLayers {
   Elements Coaching() const {
     return {
         Widget<GuideGameplay>().Bind(hud.GuideGameplay),
-        TutorialPanels(view),
         Widget<TutorialAction>().Bind(hud.TutorialAction),
         Widget<TutorialHandUI>(std::string("LeftHand"), true),
         Widget<TutorialHandUI>(std::string("RightHand")),
         Widget<TutorialDialogBox>().Bind(hud.TutorialDialogBox),
+        // Over the coach's shade: the lesson's title and count stay in the light while he speaks.
+        TutorialPanels(view),
     };
   }
 

@@ -20,6 +20,7 @@
 #include "match_view/hud/diagnostics.h"
 #include "match_view/hud/guide_gameplay.h"
 #include "match_view/hud/scoreboard_ui.h"
+#include "match_view/hud/text_motive_ui.h"
 #include "match_view/match_end/match_end_ui.h"
 
 namespace screens {
@@ -64,14 +65,16 @@ void HUDControl::LateUpdate() {
     BallMarker->SetActive(ball.has_value());
     if (ball) BallMarker->SetLocalPosition({ball->x, ball->y, 0});
   }
+  // A name behind the power bar would show through it: the bar stands by its player, who needs no name then.
+  std::vector<engine::Bounds> bar;
   if (HudPowerBar && HudPowerBar->node().ActiveSelf()) {
     const engine::Vec2 centre(HudPowerBar->node().LocalPosition());
     const engine::Vec2 half = HudPowerBar->node().Size() / 2.0f;
-    keep_clear.push_back({centre - half, centre + half});
+    bar.push_back({centre - half, centre + half});
   }
   if (PlayerTopHeadCollections.empty() || !PlayerTopHeadCollections.front()->node().Parent()->ActiveSelf())
     return;
-  PlaceLabels(PlayerTopHeadCollections, keep_clear, world().RealDeltaTime());
+  PlaceLabels(PlayerTopHeadCollections, keep_clear, world().RealDeltaTime(), bar);
 }
 
 std::optional<engine::Vec2> HUDControl::BallOnScreen() const {
@@ -104,16 +107,37 @@ match::OverheadLabel* HUDControl::GetPlayerTopHead() {
   return PlayerTopHeadCollections[index++];
 }
 
-engine::Vec3 HUDControl::BelowStrip(engine::Vec3 position, engine::Vec2 size, float rise,
-                                    std::optional<engine::Bounds> strip) {
-  if (!strip) return position;
-  const engine::Vec2 top{position.x, position.y + rise};
-  const engine::Bounds risen{top - size * 0.5f, top + size * 0.5f};
-  const engine::Bounds keep_out = strip->Grown(kStripGap);
-  if (risen.Intersection(keep_out).Empty()) return position;
-  // Under the strip, where it still reads when it has risen.
-  position.y = keep_out.min.y - size.y * 0.5f - rise;
+engine::Vec3 HUDControl::ClearOf(engine::Vec3 position, engine::Vec2 size, float rise,
+                                 const std::vector<engine::Bounds>& panels) {
+  // Each move goes down, so going past every panel as often as there are panels settles it.
+  for (std::size_t pass = 0; pass < panels.size(); ++pass) {
+    bool moved = false;
+    for (const engine::Bounds& panel : panels) {
+      const engine::Vec2 top{position.x, position.y + rise};
+      const engine::Bounds risen{top - size * 0.5f, top + size * 0.5f};
+      const engine::Bounds keep_out = panel.Grown(kStripGap);
+      if (risen.Intersection(keep_out).Empty()) continue;
+      // Under the panel, where it still reads when it has risen.
+      position.y = keep_out.min.y - size.y * 0.5f - rise;
+      moved = true;
+    }
+    if (!moved) break;
+  }
   return position;
+}
+
+std::vector<engine::Bounds> HUDControl::PanelsInSight() const {
+  std::vector<engine::Bounds> panels;
+  if (GuideGameplay) {
+    if (const std::optional<engine::Bounds> strip = GuideGameplay->InSight()) panels.push_back(*strip);
+  }
+  const auto add = [&panels](const engine::Node* panel) {
+    if (panel && panel->ActiveInHierarchy()) panels.push_back(panel->CanvasBounds());
+  };
+  if (Scoreboard) add(&Scoreboard->node());
+  if (SubstitutionUI) add(&SubstitutionUI->node());
+  if (TextMotiveUI) add(&TextMotiveUI->node());
+  return panels;
 }
 
 void HUDControl::ShowCommentary(engine::Vec3 position, match::CommentaryText key) {
@@ -125,10 +149,8 @@ void HUDControl::ShowCommentary(engine::Vec3 position, match::CommentaryText key
                             .CenterAt(ui::kCenter)
                             .Tint(engine::kWhite.WithAlpha(0))
                             .Build(*Commentary);
-  if (GuideGameplay) {
-    const engine::Vec2 size = engine::Vec2(kBadgeWidth, kBadgeHeight) * kBadgeSwell;
-    position = BelowStrip(position, size, kBadgeRise, GuideGameplay->InSight());
-  }
+  const engine::Vec2 size = engine::Vec2(kBadgeWidth, kBadgeHeight) * kBadgeSwell;
+  position = ClearOf(position, size, kBadgeRise, PanelsInSight());
   badge.SetLocalPosition(position);
   auto* image = badge.Get<ui::Image>();
   engine::tween::Sequence(badge)

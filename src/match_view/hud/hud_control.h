@@ -44,9 +44,12 @@ class HUDControl : public engine::Component, public match::HudView {
   void changePlayerTopHeadActivation(bool activation) override;
   match::OverheadLabel* GetPlayerTopHead() override;
   void ShowCommentary(engine::Vec3 position, match::CommentaryText key) override;
-  /// Where a verdict that pops up at `position` and rises by `rise` keeps clear of the coach's strip.
-  static engine::Vec3 BelowStrip(engine::Vec3 position, engine::Vec2 size, float rise,
-                                 std::optional<engine::Bounds> strip);
+  /// Where a verdict that pops up at `position` and rises by `rise` keeps clear of the panels up on screen:
+  /// below every one that it would rise into.
+  static engine::Vec3 ClearOf(engine::Vec3 position, engine::Vec2 size, float rise,
+                              const std::vector<engine::Bounds>& panels);
+  /// The panels that a verdict keeps clear of: the scoreboard, the coach's strip, a notice or banner.
+  std::vector<engine::Bounds> PanelsInSight() const;
   void setdifficulty() override;
   void SetSkipButtonActive(bool active) override;
   void ShowIntro(std::string_view key) override;

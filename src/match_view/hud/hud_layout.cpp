@@ -27,9 +27,14 @@ constexpr float kCoachAspect = 290.0f / 280;
 constexpr float kStripWidth = 500;
 /// Below the scoreboard.
 constexpr float kStripTop = 130;
+/// The coach's strip ends where his picture ends, on a small margin.
+constexpr float kStripBottom = kStripTop + kCoachSide * kCoachAspect + kSmallGap;
+/// A banner after a point often comes with a hint about it: it runs below the coach's strip.
+constexpr float kBannerTop = kStripBottom + kGap;
 /// A longer name shrinks, so that beside the skip button the notice still ends short of the coach's strip
 /// on a 16:9 screen.
 constexpr float kNoticeNameWidth = 120;
+constexpr TextStyle kPaperCaption = Strong(18, kNavy);
 
 /// One team's half of the scoreboard, from the middle outwards.
 Element TeamHalf(const char* side, Text*& name, Text*& points, Text*& sets, Image*& logo, Image*& colour,
@@ -38,18 +43,18 @@ Element TeamHalf(const char* side, Text*& name, Text*& points, Text*& sets, Imag
   const Element crest = Icon("logos/Default", kLogoSide).Named("Logo").Bind(logo);
   const Element label = Label(kSubheading).Named("Name").Width(kNameWidth).Bind(name);
   const Element serving = Icon("emoji/volleyball", 26).Named("Serve").Bind(serve);
-  const Element score = Row(kSmallGap,
-                            Row(0, Label(kNumber).Named("Sets").Bind(sets))
-                                .Named("SetsWon")
-                                .Size(kSetsSide)
-                                .Justify(Alignment::Center)
-                                .Background(kGoldCard),
-                            Row(0, Label(kScore).Named("Points").Bind(points))
-                                .Named("Score")
-                                .Size(kScoreWidth, kScoreHeight)
-                                .Justify(Alignment::Center)
-                                .Background(kScoreWell))
-                            .LeftToRight();
+  const Element won = Row(0, Label(kNumber).Named("Sets").Bind(sets))
+                          .Named("SetsWon")
+                          .Size(kSetsSide)
+                          .Justify(Alignment::Center)
+                          .Background(kGoldCard);
+  const Element well = Row(0, Label(kScore).Named("Points").Bind(points))
+                           .Named("Score")
+                           .Size(kScoreWidth, kScoreHeight)
+                           .Justify(Alignment::Center)
+                           .Background(kScoreWell);
+  // The two halves mirror each other: both points wells in the middle, the sets won beside them.
+  const Element score = (left ? Row(kSmallGap, won, well) : Row(kSmallGap, well, won)).LeftToRight();
   const Element half = left ? Row(kSmallGap, crest, stripe, label, serving, score)
                             : Row(kSmallGap, score, serving, label, stripe, crest);
   return half.LeftToRight().Named(side);
@@ -80,7 +85,7 @@ Element Layout(TextMotiveUI& banner) {
                line.Named("Line1").CenterAt(kTop, 0, 0).Bind(banner.Line1),
                line.Named("Line2").CenterAt(kBottom, 0, 0).Bind(banner.Line2),
                Label(kBanner).Named("Text").CenterAt(kCenter).Bind(banner.Text))
-      .Anchor(kCenter, 0, 90)
+      .Anchor(kTop, 0, -kBannerTop)
       .StretchWidth()
       .Height(kBannerHeight)
       .Hidden();
@@ -160,9 +165,16 @@ Element Layout(HUDLogger& logger) {
 }
 
 Element Layout(SubstitutionSuggestionUI& card) {
-  return Row(kSmallGap, Picture("portraits/Default").Named("PlayerOut").Size(64).Bind(card.PlayerOutPicture),
-             Icon("icon/arrows-left-right-bold", 28),
-             Picture("portraits/Default").Named("PlayerIn").Size(64).Bind(card.PlayerInPicture),
+  // On the coach's paper: dark marks, and under each face whether the player comes in or goes out.
+  const auto face = [](const char* name, const char* arrow, const Color& tint, const char* key,
+                       Image*& picture) {
+    return Column(2, Picture("portraits/Default").Named(name).Size(64).Bind(picture),
+                  Row(2, Icon(arrow, 20).Tint(tint), Caption(kPaperCaption, key)));
+  };
+  return Row(kSmallGap,
+             face("PlayerOut", "icon/arrow-fat-down-fill", kRed, "PlayerOut", card.PlayerOutPicture),
+             Icon("icon/arrows-left-right-bold", 28).Named("Swap").Tint(kNavy),
+             face("PlayerIn", "icon/arrow-fat-up-fill", kGreen, "PlayerIn", card.PlayerInPicture),
              TextButton("Yes", kConfirm, "Yes", "icon/check-bold")
                  .Width(150)
                  .OnClick(card, &SubstitutionSuggestionUI::ClickYes))

@@ -80,7 +80,11 @@ Element Layout(TutorialDialogBox& box) {
   const Element icons = Group("Icons", HoldIcon().Hidden().Bind(box.Icons)).Stretch();
   const Element popup =
       Row(kGap, Picture("coach/Welcome").Named("Coach").Size(kCoachSize.x, kCoachSize.y).Bind(box.Coach),
-          Column(kSmallGap, speech, Pulsing(TapToContinue())).Padding({0, 0, 0, kGap}))
+          // The hint stands at the coach's end of the bubble, away from the server and the power bar on
+          // the left of the court.
+          Column(kSmallGap, speech, Pulsing(TapToContinue()))
+              .Align(Alignment::Start)
+              .Padding({0, 0, 0, kGap}))
           .Align(Alignment::End)
           .Named("Popup")
           .Anchor(kTop, 0, -kDialogTop)

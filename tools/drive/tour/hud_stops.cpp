@@ -31,14 +31,17 @@ void TourHud(Tour& tour) {
   match::GameHandler& game = *match::GameHandler::ins;
   match::PlayerHandler& star = *game.PlayerTeam->PlayerCollection[1];
   tour.Snap("ScoreboardUI", 0);
+  // A point's end puts the players' names and the touch controls away before its banner comes; the next serve
+  // brings them back.
+  hud.changePlayerTopHeadActivation(false);
+  hud.HudButtonManager->CahngeCanvasStatus(false);
   hud.TextMotiveUI->Init("PointForYou", {0, 0, 0, 0}, 0);
   tour.Snap("TextMotiveUI", 0.35f);
-  // What a point's end brings up comes with the touch controls put away, and after the banner and the
-  // rally's last action sprites have gone, as in play.
+  // What a point's end brings up comes after the banner and the rally's last action sprites have gone, as in
+  // play.
   // The ball stops where it is, so that the rally brings up no more.
   engine::SphereBody& ball = *game.Ball->MyRig;
   ball.SetKinematic(true);
-  hud.HudButtonManager->CahngeCanvasStatus(false);
   tour.Run(1.5f);
   // The board opens for a player who has done something in the match.
   game.PlayerTeam->PlayerStaticCtrl.SetStatics(*star.Player, match::PlayerStaticsActions::SpikePoints);
