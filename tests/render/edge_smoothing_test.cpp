@@ -86,6 +86,37 @@ TEST_F(EdgeSmoothing, HighQualityRampsTheStepsOfASlantedEdgeAndLeavesFlatAreasAl
   EXPECT_GE(shades.size(), 2u + 3u);
 }
 
+TEST_F(EdgeSmoothing, DetailOfLittleContrastIsCopiedAsItIs) {
+  // A faint square beside the white one: its slanted outline steps between 0 and about 10 of 255.
+  engine::Material faint;
+  faint.unlit = true;
+  faint.color = {0.04f, 0.04f, 0.04f, 1};
+  engine::Node& square = world_.root().AddChild("Faint");
+  square.Add<engine::MeshRenderer>(engine::Mesh::Quad(), faint);
+  square.SetLocalPosition({3, 0, 0});
+  square.SetLocalScale(1.2f);
+  square.SetLocalRotation(glm::angleAxis(std::numbers::pi_v<float> / 9, engine::Vec3(0, 0, 1)));
+  const engine::Image low = Draw(1);
+  const engine::Image high = Draw(2);
+  // Every pixel whose neighbours all lie away from the white square keeps its value: a blur would ramp the
+  // faint outline too.
+  int faint_pixels = 0, compared = 0;
+  for (int y = 1; y + 1 < kHeight; ++y) {
+    for (int x = 1; x + 1 < kWidth; ++x) {
+      bool near_white = false;
+      for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) near_white |= Red(low, x + dx, y + dy) > 128;
+      }
+      if (near_white) continue;
+      ++compared;
+      faint_pixels += Red(low, x, y) > 0;
+      ASSERT_EQ(Red(high, x, y), Red(low, x, y)) << x << "," << y;
+    }
+  }
+  EXPECT_GT(faint_pixels, 2000) << "the faint square is in the picture";
+  EXPECT_GT(compared, kWidth * kHeight / 2);
+}
+
 TEST_F(EdgeSmoothing, TheCanvasIsDrawnSharpOverTheSmoothedPicture) {
   // A line of the canvas one pixel wide, over the background to the left of the square; the canvas is 720
   // units high.

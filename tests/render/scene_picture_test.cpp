@@ -37,7 +37,8 @@ TEST(ScenePicture, AThingThatHasGoneIsNotKeptAliveByTheLastPictureThatShowedIt) 
 }
 
 // A camera inside a closed hall does not clear the colour: whatever the scene leaves uncovered keeps the last
-// picture's. High quality draws into samples of its own, low straight into the window.
+// picture's. High quality draws into a picture of its own and smooths it into the window, low straight into
+// the window.
 TEST(ScenePicture, ACameraThatLeavesTheColourDrawsOverTheLastPicture) {
   const Window window({.width = 640, .height = 360, .offscreen = true});
   const auto renderer = engine::MakeSceneRenderer(test::SharedAssets());

@@ -25,7 +25,7 @@ class Camera final : public Component {
   Color background = Color::Hex(0x0B1630);
   /// Off where the scene covers every pixel, as a closed hall does for the cameras inside it: the picture is
   /// then drawn over the last one rather than over the background, which saves clearing a colour for every
-  /// pixel, or every sample of one at high quality.
+  /// pixel.
   bool clear_color = true;
 
   /// Vertical, in degrees: another way to state the focal length.

@@ -51,6 +51,7 @@ class GlSceneRenderer final : public SceneRenderer {
     if (main_target_) {
       glBindFramebuffer(GL_FRAMEBUFFER, screen);
       smoothing_.Draw(main_target_->Resolve(), {width, height});
+      ++statistics.draw_calls;
       RestoreDefaults();
     }
     return true;

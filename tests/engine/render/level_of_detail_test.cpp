@@ -170,8 +170,8 @@ TEST_F(LevelOfDetail, AFigureIsDrawnCoarserTheFewerPixelsItCovers) {
   // Half the picture's height is as few pixels as twice the distance.
   for (int step = 0; step + 4 < kSteps; ++step)
     EXPECT_EQ(on_a_small_screen[step], far_away[step + 4]) << step;
-  // With one sample a pixel, at low quality or smoothed afterwards, a level may stray twice as far: as at
-  // twice the distance.
+  // At low quality, and at high quality in a picture of one sample a pixel smoothed afterwards, a level may
+  // stray twice as far: as at twice the distance.
   for (const auto& [quality, multisampled] : {std::pair{1, true}, {2, false}}) {
     world_.display().quality_level = quality;
     list_.multisampled = multisampled;

@@ -22,8 +22,9 @@ constexpr float kInset = 1;
 /// The most that the coarser levels may stray from the figure, in its units (metres for the athletes).
 constexpr std::array kLevelErrors = {0.006f, 0.009f, 0.014f, 0.02f};
 /// How far on the screen a level may stray where it is drawn, so that a switch does not show: half a pixel
-/// where the edges are smoothed by multisampling, and a whole one where, drawn with one sample a pixel, they
-/// step from pixel to pixel, whether they are smoothed afterwards or not.
+/// in a high-quality picture whose edges are smoothed by multisampling (a view inside a screen), and a whole
+/// one at low quality and where, drawn with one sample a pixel, the edges step from pixel to pixel, whether
+/// they are smoothed afterwards or not.
 constexpr float kMostPixels = 0.5f;
 constexpr float kMostPixelsOneSample = 1;
 /// Smaller parts are kept whole: they save little, and they are the socks, pads and bands that lie a few
