@@ -230,6 +230,8 @@ TEST_F(Leagues, ThePinnedRowFollowsTheScrolling) {
   ASSERT_NEAR(list.Offset(), 0, 0.5f);
   EXPECT_TRUE(menu().UserMember->node().ActiveSelf());
   EXPECT_TRUE(menu().EmptyMember->ActiveSelf());
+  // The spacer has lengthened the list at its foot, not pushed its first row past its top.
+  EXPECT_LE(ShownRows().front()->node().CanvasBounds().max.y, list.node().CanvasBounds().max.y + 0.5f);
   EXPECT_EQ(menu().UserMember->Member.user, profile().id);
   // It is drawn at full strength, as the rows above it are.
   const auto tint_of = [](const LeagueMemberUI& row) {
@@ -451,6 +453,11 @@ TEST_F(Leagues, TheLastLeagueOpensOnTheUsersRowFarDownTheList) {
   EXPECT_GE(mine.min.y, window.min.y) << "the user's row is cut at the window's foot or below it";
   EXPECT_LE(mine.max.y, window.max.y) << "the user's row is cut at the window's top or above it";
   EXPECT_FALSE(window.Contains(rows.front()->node().CanvasBounds().Center())) << "the list opened at its top";
+  // It rests on a whole row: the highest one in sight is not cut by the window's top.
+  const auto seen = std::ranges::find_if(
+      rows, [&window](const auto* row) { return row->node().CanvasBounds().min.y < window.max.y; });
+  ASSERT_NE(seen, rows.end());
+  EXPECT_LE((*seen)->node().CanvasBounds().max.y, window.max.y + 0.5f) << "rank " << (*seen)->Member.rank;
 }
 
 // The weekly tab offers its own mission ladder beside the daily one that the menu shows at first.
