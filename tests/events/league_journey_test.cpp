@@ -597,5 +597,37 @@ TEST_F(Leagues, AMissionStepIsClaimedOnceItsPointsAreReached) {
   EXPECT_GT(profile().coin, coins);
 }
 
+// The ladder's tiles stand level, and each step's line runs from its points to the next step's, so that the
+// segments join the points written under the tiles.
+TEST_F(Leagues, TheMissionLadderStandsLevelWithItsLinesBetweenItsPoints) {
+  OpenHome();
+  OpenLeague();
+  const std::vector<MissionPrizeUI*>& steps = menu().Mission->MissionPrizeCollection;
+  std::vector<const MissionPrizeUI*> shown;
+  for (const MissionPrizeUI* step : steps)
+    if (step->node().ActiveSelf()) shown.push_back(step);
+  ASSERT_GE(shown.size(), 3u);
+  const auto middle = [](const ui::Text* text) { return text->node().CanvasBounds().Center().x; };
+  const engine::Bounds inside = menu().Mission->node().CanvasBounds().Grown(-theme::kGap);
+  EXPECT_NEAR(menu().Mission->node().Size().x, menu().PrizeBoxUI->node().Size().x, 0.5f)
+      << "the ladder is as wide as the panel under it";
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(shown[i]->Prize->Parent()->CanvasBounds().max.y,
+                shown.front()->Prize->Parent()->CanvasBounds().max.y, 0.5f);
+    const engine::Bounds tile = shown[i]->Prize->CanvasBounds();
+    EXPECT_TRUE(inside.Contains(tile.min) && inside.Contains(tile.max)) << "a tile on the ladder's edge";
+    EXPECT_NEAR(shown[i]->Point->node().CanvasBounds().Center().y,
+                shown.front()->Point->node().CanvasBounds().Center().y, 0.5f);
+    if (i + 1 == shown.size()) {
+      EXPECT_FALSE(shown[i]->LineHolder->ActiveSelf()) << "the last step has no line";
+      continue;
+    }
+    const engine::Bounds line = shown[i]->LineHolder->CanvasBounds();
+    EXPECT_NEAR(line.max.x, middle(shown[i]->Point), 0.5f);
+    EXPECT_NEAR(line.min.x, middle(shown[i + 1]->Point), 0.5f);
+  }
+}
+
 }  // namespace
 }  // namespace screens
