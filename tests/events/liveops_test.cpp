@@ -8,12 +8,14 @@
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/graphics/box.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/layout/layout.h"
 #include "events/career/take_prize_popup_ui.h"
 #include "events/leaderboard/leader_board_popup_ui.h"
 #include "events/liveops/challenge_menu.h"
 #include "events/liveops/challenge_ui.h"
 #include "events/liveops/live_ops_handler.h"
 #include "shell/home/counting.h"
+#include "shell/theme/theme.h"
 #include "tests/shell/home/home_fixture.h"
 #include "tests/support/model_world.h"
 
@@ -268,6 +270,13 @@ TEST_F(LiveOps, ARefillHidesWhatTheLastEventLeftAndPlacesPointPrizesOnTheBar) {
   for (const ChallengePrizeItemUI* slot : Menu().ChallengeRankPrizeBox->Slots)
     shown.push_back(slot->node().ActiveSelf());
   EXPECT_EQ(shown, (std::vector<bool>{true, true, false, false, true}));
+  // As in the standings, each rank stands at its row's start, on the right, and not in the middle.
+  ui::Rebuild(Menu().ChallengeRankPrizeBox->node());
+  for (const ChallengePrizeItemUI* slot : Menu().ChallengeRankPrizeBox->Slots) {
+    if (!slot->node().ActiveSelf()) continue;
+    const float row = slot->node().CanvasBounds().max.x, rank = slot->RankText->node().CanvasBounds().max.x;
+    EXPECT_LE(row - rank, theme::kGap + 0.5f) << slot->RankText->GetText();
+  }
   EXPECT_FALSE(Menu().ChallengeLeaderBoardBox->User->node().ActiveSelf())
       << "no pinned row before the answer";
 }

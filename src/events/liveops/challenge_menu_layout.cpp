@@ -68,9 +68,14 @@ Element Layout(ChallengeLeaderBoardBoxUI& box) {
 }
 
 Element Layout(ChallengePrizeItemUI& item) {
-  const Element rank = Label(kNumber).Named("Rank").Size(44).Background(kPill).Bind(item.RankText);
+  // The disc is drawn under the number, not over it; it stands at the row's start, as the ranks of the
+  // standings do.
+  const Element rank = Group("RankPlace", Label(kNumber).Named("Rank").Stretch().Bind(item.RankText))
+                           .Size(44)
+                           .Background(kPill);
   return Row(kGap, rank, Widget<PrizesUI>(false, 40.0f).Bind(item.Prizes))
       .Named("ChallengePrizeItemUI")
+      .Justify(Alignment::Start)
       .Padding({kGap, 0})
       .FillWidth()
       .Height(kRankSlotHeight)
