@@ -629,5 +629,21 @@ TEST_F(Leagues, TheMissionLadderStandsLevelWithItsLinesBetweenItsPoints) {
   }
 }
 
+// The popup twin stands whole on the screen: its title's tab keeps clear of the screen's top edge.
+TEST_F(Leagues, ThePopupTableKeepsItsTitleClearOfTheScreensTop) {
+  OpenHome();
+  LeaguePopupUI& popup = *popups().LeaguePopup;
+  popup.ShowPopup(1, {}, core::AnimationMode::Simple, true, 0);
+  game.Await("LeaguePopupUI");
+  game.RunUntil([&popup] { return !popup.Loading->ActiveSelf(); }, "the weekly rows");
+  game.Run(1);
+  // The screen: the outermost frame round the popup.
+  const engine::Node* screen = &popup.node();
+  while (screen->Parent() && !screen->Parent()->CanvasBounds().Empty()) screen = screen->Parent();
+  EXPECT_LE(popup.Title->node().Parent()->CanvasBounds().max.y,
+            screen->CanvasBounds().max.y - theme::kSmallGap);
+  popup.Close();
+}
+
 }  // namespace
 }  // namespace screens
