@@ -230,6 +230,8 @@ TEST_F(Leagues, ThePinnedRowFollowsTheScrolling) {
   ASSERT_NEAR(list.Offset(), 0, 0.5f);
   EXPECT_TRUE(menu().UserMember->node().ActiveSelf());
   EXPECT_TRUE(menu().EmptyMember->ActiveSelf());
+  // The spacer has lengthened the list at its foot, not pushed its first row past its top.
+  EXPECT_LE(ShownRows().front()->node().CanvasBounds().max.y, list.node().CanvasBounds().max.y + 0.5f);
   EXPECT_EQ(menu().UserMember->Member.user, profile().id);
   // It is drawn at full strength, as the rows above it are.
   const auto tint_of = [](const LeagueMemberUI& row) {
@@ -451,6 +453,11 @@ TEST_F(Leagues, TheLastLeagueOpensOnTheUsersRowFarDownTheList) {
   EXPECT_GE(mine.min.y, window.min.y) << "the user's row is cut at the window's foot or below it";
   EXPECT_LE(mine.max.y, window.max.y) << "the user's row is cut at the window's top or above it";
   EXPECT_FALSE(window.Contains(rows.front()->node().CanvasBounds().Center())) << "the list opened at its top";
+  // It rests on a whole row: the highest one in sight is not cut by the window's top.
+  const auto seen = std::ranges::find_if(
+      rows, [&window](const auto* row) { return row->node().CanvasBounds().min.y < window.max.y; });
+  ASSERT_NE(seen, rows.end());
+  EXPECT_LE((*seen)->node().CanvasBounds().max.y, window.max.y + 0.5f) << "rank " << (*seen)->Member.rank;
 }
 
 // The weekly tab offers its own mission ladder beside the daily one that the menu shows at first.
@@ -588,6 +595,54 @@ TEST_F(Leagues, AMissionStepIsClaimedOnceItsPointsAreReached) {
   EXPECT_TRUE(ladder.MissionPrizeCollection[2]->Lock->ActiveSelf());
   game.Run(2);
   EXPECT_GT(profile().coin, coins);
+}
+
+// The ladder's tiles stand level, and each step's line runs from its points to the next step's, so that the
+// segments join the points written under the tiles.
+TEST_F(Leagues, TheMissionLadderStandsLevelWithItsLinesBetweenItsPoints) {
+  OpenHome();
+  OpenLeague();
+  const std::vector<MissionPrizeUI*>& steps = menu().Mission->MissionPrizeCollection;
+  std::vector<const MissionPrizeUI*> shown;
+  for (const MissionPrizeUI* step : steps)
+    if (step->node().ActiveSelf()) shown.push_back(step);
+  ASSERT_GE(shown.size(), 3u);
+  const auto middle = [](const ui::Text* text) { return text->node().CanvasBounds().Center().x; };
+  const engine::Bounds inside = menu().Mission->node().CanvasBounds().Grown(-theme::kGap);
+  EXPECT_NEAR(menu().Mission->node().Size().x, menu().PrizeBoxUI->node().Size().x, 0.5f)
+      << "the ladder is as wide as the panel under it";
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(shown[i]->Prize->Parent()->CanvasBounds().max.y,
+                shown.front()->Prize->Parent()->CanvasBounds().max.y, 0.5f);
+    const engine::Bounds tile = shown[i]->Prize->CanvasBounds();
+    EXPECT_TRUE(inside.Contains(tile.min) && inside.Contains(tile.max)) << "a tile on the ladder's edge";
+    EXPECT_NEAR(shown[i]->Point->node().CanvasBounds().Center().y,
+                shown.front()->Point->node().CanvasBounds().Center().y, 0.5f);
+    if (i + 1 == shown.size()) {
+      EXPECT_FALSE(shown[i]->LineHolder->ActiveSelf()) << "the last step has no line";
+      continue;
+    }
+    const engine::Bounds line = shown[i]->LineHolder->CanvasBounds();
+    EXPECT_NEAR(line.max.x, middle(shown[i]->Point), 0.5f);
+    EXPECT_NEAR(line.min.x, middle(shown[i + 1]->Point), 0.5f);
+  }
+}
+
+// The popup twin stands whole on the screen: its title's tab keeps clear of the screen's top edge.
+TEST_F(Leagues, ThePopupTableKeepsItsTitleClearOfTheScreensTop) {
+  OpenHome();
+  LeaguePopupUI& popup = *popups().LeaguePopup;
+  popup.ShowPopup(1, {}, core::AnimationMode::Simple, true, 0);
+  game.Await("LeaguePopupUI");
+  game.RunUntil([&popup] { return !popup.Loading->ActiveSelf(); }, "the weekly rows");
+  game.Run(1);
+  // The screen: the outermost frame round the popup.
+  const engine::Node* screen = &popup.node();
+  while (screen->Parent() && !screen->Parent()->CanvasBounds().Empty()) screen = screen->Parent();
+  EXPECT_LE(popup.Title->node().Parent()->CanvasBounds().max.y,
+            screen->CanvasBounds().max.y - theme::kSmallGap);
+  popup.Close();
 }
 
 }  // namespace

@@ -8,12 +8,15 @@
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/graphics/box.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/layout/layout.h"
 #include "events/career/take_prize_popup_ui.h"
 #include "events/leaderboard/leader_board_popup_ui.h"
 #include "events/liveops/challenge_menu.h"
 #include "events/liveops/challenge_ui.h"
 #include "events/liveops/live_ops_handler.h"
 #include "shell/home/counting.h"
+#include "shell/theme/theme.h"
+#include "shell/widgets/progress_bar_ui.h"
 #include "tests/shell/home/home_fixture.h"
 #include "tests/support/model_world.h"
 
@@ -246,6 +249,14 @@ TEST_F(LiveOps, ARefillHidesWhatTheLastEventLeftAndPlacesPointPrizesOnTheBar) {
   EXPECT_EQ(box.Items[1]->Image->color, (engine::Color{0.7333333f, 0.7333333f, 0.7333333f, 1}));
   EXPECT_FALSE(box.Items[2]->IsPrizeAvailable()) << "locked";
   EXPECT_TRUE(Menu().IsNotTakenPrizeExist(small));
+  // The star that earned points fly to stands at the bar's start, on the right, beside its count.
+  ui::Rebuild(Menu().node());
+  const engine::Bounds star = Menu().CPointIconPosition->CanvasBounds(),
+                       bar = box.ProgressBar->node().CanvasBounds();
+  EXPECT_TRUE(Menu().CPointIconPosition->ActiveSelf());
+  EXPECT_GE(star.min.x, bar.max.x);
+  EXPECT_TRUE(box.node().CanvasBounds().Contains(star.Center()));
+  EXPECT_NEAR(star.Center().y, bar.Center().y, 1.0f);
 
   // No prize with a point: the bar has no length and nothing breaks.
   Menu().Init(Event(Once("zero", now - 100, now + 9000, 0, points({0, 0}))), nullptr);
@@ -268,6 +279,13 @@ TEST_F(LiveOps, ARefillHidesWhatTheLastEventLeftAndPlacesPointPrizesOnTheBar) {
   for (const ChallengePrizeItemUI* slot : Menu().ChallengeRankPrizeBox->Slots)
     shown.push_back(slot->node().ActiveSelf());
   EXPECT_EQ(shown, (std::vector<bool>{true, true, false, false, true}));
+  // As in the standings, each rank stands at its row's start, on the right, and not in the middle.
+  ui::Rebuild(Menu().ChallengeRankPrizeBox->node());
+  for (const ChallengePrizeItemUI* slot : Menu().ChallengeRankPrizeBox->Slots) {
+    if (!slot->node().ActiveSelf()) continue;
+    const float row = slot->node().CanvasBounds().max.x, rank = slot->RankText->node().CanvasBounds().max.x;
+    EXPECT_LE(row - rank, theme::kGap + 0.5f) << slot->RankText->GetText();
+  }
   EXPECT_FALSE(Menu().ChallengeLeaderBoardBox->User->node().ActiveSelf())
       << "no pinned row before the answer";
 }

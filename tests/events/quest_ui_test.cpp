@@ -166,6 +166,7 @@ TEST_F(QuestViews, ADayToComeSaysWhenItOpensAndAnEndedOneThatItIsOver) {
       if (c.title) EXPECT_EQ(view.LockTitle->GetText(), *c.title) << c.from;
     }
     EXPECT_EQ(view.Timer->GetText().empty(), !c.timer) << c.from;
+    EXPECT_EQ(view.Timer->node().ActiveInHierarchy(), c.timer) << c.from << ": an empty pill";
   }
 }
 

@@ -130,6 +130,18 @@ TEST_F(QuestJourney, AQuestMovedByAMatchIsCollectedOnceInTheCarnival) {
   EXPECT_TRUE(std::ranges::any_of(notices.QuestPopups, [&](const QuestPopupUI* popup) {
     return popup->ActiveSelf() && popup->Title->GetText() == title;
   }));
+  // Come to rest, the notices stand clear of the board, whose ribbon and tabs they would cover, and of the
+  // counters above it.
+  game.Run(ChallengesPopupsUI::kSlideSeconds + 0.1f);
+  for (const char* path : {"MatchEndUI/Board", "MatchEndUI/Header"}) {
+    const engine::Node* other = game.Find(path);
+    ASSERT_NE(other, nullptr) << path;
+    for (const QuestPopupUI* popup : notices.QuestPopups) {
+      if (!popup->ActiveSelf()) continue;
+      EXPECT_TRUE(popup->node().CanvasBounds().Intersection(other->CanvasBounds()).Empty())
+          << path << " under " << popup->Title->GetText();
+    }
+  }
   game.Tap("MatchEndUI/Board/BackBtn");
   game.RunUntil([] { return match::GameHandler::ins == nullptr; }, "the menu");
   game.Run(1);

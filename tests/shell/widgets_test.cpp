@@ -147,7 +147,9 @@ TEST_F(Widgets, ADragIsRelayedAFrameLaterAndOutlivesAFailingListener) {
   EXPECT_THAT(errors, testing::IsEmpty());
 }
 
-TEST_F(Widgets, AListFitsItsActiveChildrenAndCentresOne) {
+// A row brought to the middle of a window a row and a half long moves on to where the first row rests at the
+// start, so that no stub of the row above shows.
+TEST_F(Widgets, AListFitsItsActiveChildrenAndBringsOneToRestOnAWholeRow) {
   const Element row = Element().Size(100);
   const Element rows =
       Column(5, row, row, row.Hidden(), row).Padding({0, 10, 0, 20}).Justify(Alignment::Start);
@@ -156,9 +158,12 @@ TEST_F(Widgets, AListFitsItsActiveChildrenAndCentresOne) {
   const auto& list = *window.GetInChildren<ContentControllerUI>();
   list.FitContentSize();
   EXPECT_EQ(list.node().Size().y, 345);
+  list.Scroll(0);
+  const float start = list.node().Child(0).Position().y;
+  EXPECT_EQ(start, 15) << "the first row under the padding";
   list.Scroll(1);
   list.Scroll(4);
-  EXPECT_EQ(list.node().Child(1).Position().y, 0);
+  EXPECT_EQ(list.node().Child(1).Position().y, start);
 }
 
 TEST_F(Widgets, TheCatalogueFallsBackOnlyWhereItHasADefault) {

@@ -239,7 +239,10 @@ void LeagueTable::FreezeUser() {
   if (!UserInContent || !League) return;
   const bool below = LiesAtOrBelow(UserInContent->node(), UserMember->node());
   UserMember->node().SetActive(below || League->userRank > static_cast<int>(League->memberCollection.size()));
+  if (EmptyMember->ActiveSelf() == UserMember->node().ActiveSelf()) return;
   EmptyMember->SetActive(UserMember->node().ActiveSelf());
+  // The list's length follows its spacer, or the rows would spill past its top as well as its foot.
+  MembersContent->FitContentSize();
 }
 
 // --- The menu -------------------------------------------------------------------------------------------

@@ -18,7 +18,9 @@ namespace {
 constexpr float kRowHeight = 64;
 constexpr float kSideWidth = 430;
 constexpr float kPopupWidth = 860;
-constexpr float kPopupListHeight = 330;
+/// Four whole rows in the list's window, whose frame is a gap inside the holder; the dialog then leaves room
+/// over its title's tab at the screen's top.
+constexpr float kPopupListHeight = 4 * kRowHeight + 7 * kSmallGap;
 /// As many as the side leaves room for under the missions.
 constexpr int kTopPrizes = 2;
 /// The buttons beside the tabs stand as tall as the tabs.

@@ -13,7 +13,8 @@ namespace {
 constexpr int kTierViews = 3;
 constexpr float kInfoWidth = 880;
 constexpr float kContentHeight = 380;
-constexpr float kStepWidth = 68;
+/// Six steps and the ladder's side margins fit the league menu's side.
+constexpr float kStepWidth = 66;
 /// Whole rows of the last league, with the list's margins: a row cut in half at the edge looks broken.
 constexpr int kLastLeagueRows = 4;
 constexpr float kLastLeagueList =
@@ -118,10 +119,14 @@ Element Layout(LastLeaguePopupUI& popup) {
 }
 
 Element Layout(MissionPrizeUI& view) {
-  const Element line = Group("LineHolder", Panel(kTrack).Named("Track").Stretch(),
-                             Panel(kGoldBar).Named("Line").Stretch().Bind(view.Line))
-                           .Size(kStepWidth, 8)
-                           .Bind(view.LineHolder);
+  // The line runs from this step's middle to the next one's, on the left, so that the segments join the
+  // points under them; the last step keeps the line's room, so that its tile stands level with the others.
+  const Element line = Group("LineRoom", Group("LineHolder", Panel(kTrack).Named("Track").Stretch(),
+                                               Panel(kGoldBar).Named("Line").Stretch().Bind(view.Line))
+                                             .Size(kStepWidth, 8)
+                                             .Anchor(kCenter, -kStepWidth / 2, 0)
+                                             .Bind(view.LineHolder))
+                           .Size(kStepWidth, 8);
   const Element prize = ButtonFace("Prize", kCard)
                             .Children(Widget<SinglePrizeUi>(34.0f).Bind(view.prizeui))
                             .Size(kStepWidth - 4, 80)
@@ -142,7 +147,9 @@ Element Layout(LeagueMissionPopupUI& ladder) {
                     .Named("Steps")
                     .Bind(ladder.Steps))
       .Named("LeagueMissionPopupUI")
-      .Padding(kSmallGap)
+      // As wide as the panels under it, whatever the number of its steps.
+      .FillWidth()
+      .Padding({kGap, kSmallGap})
       .Background(kWell)
       .Hidden();
 }

@@ -24,6 +24,8 @@ constexpr float kBarInset = 70;
 /// How far the track and the gap above it reach up from the box's lower edge.
 constexpr float kTrackReach = 62;
 constexpr float kTrackFoot = 16;
+/// The star that the earned points fly to, in the room right of the bar.
+constexpr float kPointStar = 40;
 /// The prizes stand this far in from the box's top edge.
 constexpr float kPrizesInset = kSmallGap;
 constexpr float kLeaguePrizeIcon = 30;
@@ -68,9 +70,14 @@ Element Layout(ChallengeLeaderBoardBoxUI& box) {
 }
 
 Element Layout(ChallengePrizeItemUI& item) {
-  const Element rank = Label(kNumber).Named("Rank").Size(44).Background(kPill).Bind(item.RankText);
+  // The disc is drawn under the number, not over it; it stands at the row's start, as the ranks of the
+  // standings do.
+  const Element rank = Group("RankPlace", Label(kNumber).Named("Rank").Stretch().Bind(item.RankText))
+                           .Size(44)
+                           .Background(kPill);
   return Row(kGap, rank, Widget<PrizesUI>(false, 40.0f).Bind(item.Prizes))
       .Named("ChallengePrizeItemUI")
+      .Justify(Alignment::Start)
       .Padding({kGap, 0})
       .FillWidth()
       .Height(kRankSlotHeight)
@@ -172,8 +179,12 @@ Element Layout(ChallengeMenu& menu) {
       Row(kGap, Widget<ChallengeLeaderBoardBoxUI>().Hidden().Bind(menu.ChallengeLeaderBoardBox), quest_box,
           Widget<ChallengeRankPrizeBoxUI>().Hidden().Bind(menu.ChallengeRankPrizeBox))
           .Fill();
+  // Earned points fly to the star at the start of the point bar, beside the count they add to.
   const Element points =
-      Row(kSmallGap, Icon("points/StarsPoint", 40).Named("CPointIconPosition").Bind(menu.CPointIconPosition));
+      Icon("points/StarsPoint", kPointStar)
+          .Named("CPointIconPosition")
+          .Anchor(kBottomRight, -(kBarInset - kPointStar) / 2, kTrackFoot + (34 - kPointStar) / 2)
+          .Bind(menu.CPointIconPosition);
   // The carnival's countdown, on the description's line: its days below get the box's whole height.
   const Element carnival_time =
       Row(kSmallGap, Caption(kSubheading, "RemainingTime"),
@@ -182,8 +193,8 @@ Element Layout(ChallengeMenu& menu) {
           .Hidden()
           .Bind(menu.CarnivalTime);
   const Element content =
-      Column(kSmallGap, Row(kGap, texts, carnival_time, points).FillWidth(), boxes,
-             Widget<ChallengePointPrizeBoxUI>().Hidden().Bind(menu.ChallengePointPrizeBox));
+      Column(kSmallGap, Row(kGap, texts, carnival_time).FillWidth(), boxes,
+             Widget<ChallengePointPrizeBoxUI>().Children(points).Hidden().Bind(menu.ChallengePointPrizeBox));
   return Page(
       "ChallengeMenu", "", [&menu] { menu.Close(); }, bar, content);
 }

@@ -9,7 +9,9 @@ using namespace theme;
 namespace {
 
 constexpr float kWidth = 360;
-constexpr float kIcon = 44;
+/// Low enough to stand in the band between the match end's counters and its board.
+constexpr float kHeight = 50;
+constexpr float kIcon = 36;
 constexpr float kBarHeight = 20;
 
 }  // namespace
@@ -18,7 +20,7 @@ Element Layout(QuestPopupUI& popup) {
   const Element names = Row(kSmallGap, Label(kCaptionStrong).Named("Title").Bind(popup.Title),
                             Label(kCaption).Named("Info").Bind(popup.Info))
                             .Named("Names");
-  const Element texts = Column(4, names,
+  const Element texts = Column(0, names,
                                Widget<ProgressBarUI>(ProgressBarUI::Look{.fill = kGreenBar})
                                    .Height(kBarHeight)
                                    .Bind(popup.ProgressBar))
@@ -26,8 +28,8 @@ Element Layout(QuestPopupUI& popup) {
                             .FillWidth();
   return Row(kSmallGap, Icon("currency/QPoint", kIcon), texts)
       .Named("QuestPopupUI")
-      .Padding({kGap, kSmallGap})
-      .Width(kWidth)
+      .Padding({kGap, 3})
+      .Size(kWidth, kHeight)
       .Background(kPanel)
       .Hidden();
 }

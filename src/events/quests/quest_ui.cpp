@@ -176,6 +176,7 @@ void QuestUI::Init(const ChallengePtr& event, const screens::QuestCollection& co
   OrderRows();
   SetActive(true);
   SetLock();
+  ShowCountdown();
   if (LockImage && core::NewFolder::Instance->DEBUG) LockImage->color = kDebugLock;
 }
 
@@ -216,10 +217,16 @@ bool QuestUI::IsNotTakenPrizeExist() const {
 
 void QuestUI::Update() {
   if (!QuestCollection || world().FrameCount() % kTickEvery != 0) return;
+  ShowCountdown();
+}
+
+void QuestUI::ShowCountdown() {
   const int now = Now();
   const int left = QuestCollection->endUnix - now;
-  Timer->SetText(QuestCollection->startUnix < now && left > 0 ? core::Extention::ToTime(left)
-                                                              : std::string());
+  const bool running = QuestCollection->startUnix < now && left > 0;
+  Timer->SetText(running ? core::Extention::ToTime(left) : std::string());
+  // A day that has not begun or is over has no countdown; its pill goes with it, not to stand empty.
+  if (engine::Node* pill = Timer->node().Parent(); pill && pill != TimerHolder) pill->SetActive(running);
 }
 
 // --- The carnival's days -----------------------------------------------------------------------------------

@@ -77,6 +77,8 @@ class QuestUI : public engine::Component {
   void Update() override;
   void OrderRows();
   void SetLock();
+  /// The running day's countdown; a day that has not begun or is over shows none, and no empty pill.
+  void ShowCountdown();
 };
 
 class ChallengeQuestBoxUI : public engine::Component {

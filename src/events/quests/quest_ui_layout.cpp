@@ -19,6 +19,9 @@ constexpr float kLockIcon = 48;
 constexpr float kDoneIcon = 40;
 constexpr float kDimOpacity = 0.8f;
 
+/// As tall as the countdown's pill.
+constexpr float kTimerRow = 40;
+
 }  // namespace
 
 Element Layout(QuestConditionUI& row) {
@@ -63,6 +66,9 @@ Element Layout(QuestUI& day) {
                             .Named("TimerHolder")
                             .Justify(Alignment::Start)
                             .FillWidth()
+                            // Its room stays when a day that has not begun puts its pill away: the lock's
+                            // title stands there.
+                            .Height(kTimerRow)
                             .Bind(day.TimerHolder);
   const Element lock = Group("Lock", Panel(kShade).Named("Cover").Stretch().Bind(day.LockImage),
                              // At the top, which comes into view first.

@@ -9,8 +9,8 @@ using namespace theme;
 namespace {
 
 constexpr int kQuestPopups = 3;
-/// Between the header's counters and the board.
-constexpr float kBelowHeader = 78;
+/// In the band between the header's counters and the board, clear of both.
+constexpr float kBelowHeader = 64;
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "shell/widgets/content_controller_ui.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "engine/ui/controls/scroll_view.h"
@@ -13,13 +14,33 @@ namespace tween = engine::tween;
 
 namespace {
 
+/// The offset nearest to `wanted` at which a child's leading edge stands where the first one's does at the
+/// list's start, so that the list comes to rest on a whole row rather than on a stub of one. A list
+/// starts at its top, a strip at its right.
+float RowStart(const Node& content, const ui::ScrollView& view, float wanted) {
+  const int axis = view.axis;
+  // Both start edges are the greater ones: the top of a list, the right of a strip.
+  const float start = content.CanvasBounds().max[axis];
+  std::optional<float> first, best;
+  for (const Node* child : content.Children()) {
+    if (!child->ActiveSelf() || child->frame().floating) continue;
+    const float stop = start - child->CanvasBounds().max[axis];
+    if (!first) first = stop;
+    const float offset = stop - *first;
+    if (offset > view.Range() + 0.5f) break;
+    if (!best || std::abs(offset - wanted) < std::abs(*best - wanted)) best = offset;
+  }
+  return std::clamp(best.value_or(wanted), 0.0f, view.Range());
+}
+
 std::optional<Vec2> PositionShowing(Node& content, int index, Vec2 offset) {
   const auto* view = content.Parent()->Get<ui::ScrollView>();
   if (!view || index < 0 || index >= content.ChildCount()) return std::nullopt;
   ui::Rebuild(view->node());
+  const int axis = view->axis;
+  const float wanted = std::clamp(view->OffsetOf(content.Child(index)) + offset[axis], 0.0f, view->Range());
   Vec2 position = content.AnchoredPosition();
-  position[view->axis] =
-      std::clamp(view->OffsetOf(content.Child(index)) + offset[view->axis], 0.0f, view->Range());
+  position[axis] = RowStart(content, *view, wanted);
   return position;
 }
 
@@ -60,7 +81,7 @@ void ScrollToRow(Node& row) {
   auto* view = content->Parent()->Get<ui::ScrollView>();
   if (!view) return;
   ui::Rebuild(view->node());
-  view->SetOffset(view->OffsetOf(row));
+  view->SetOffset(RowStart(*content, *view, view->OffsetOf(row)));
 }
 
 bool LiesAtOrBelow(const Node& row, const Node& pinned) {

@@ -12,14 +12,15 @@ class ContentControllerUI : public engine::Component {
   void FitContentSize() const;
 
   /// Brings the child of that index to the middle of the view, moved by the offsets, as far as the ends
-  /// allow. An index that names no child does nothing.
+  /// allow, and then on to the nearest place where a whole row starts the view. An index that names no
+  /// child does nothing.
   void Scroll(int index, float offsetX = 0, float offsetY = 0) const;
   engine::Tween DOScroll(int to, float duration, float offsetX = 0, float offsetY = 0) const;
   engine::Tween DOScroll(int from, int to, float duration, float offsetX, float offsetY) const;
 };
 
 /// Scrolls the list that holds `row`, a child of its content, to bring the row as near to the middle as the
-/// list's ends allow. A row outside any list stays where it is.
+/// list's ends allow, resting on a whole row at its start. A row outside any list stays where it is.
 void ScrollToRow(engine::Node& row);
 
 /// Whether `row`, a row of a list, lies at or below `pinned`, the copy of it that stands over the foot of the
