@@ -20,6 +20,8 @@ TEST(ScenePicture, AThingThatHasGoneIsNotKeptAliveByTheLastPictureThatShowedIt) 
   window.Pump(world);
   engine::Renderer renderer(test::SharedAssets());
   world.Spawn<engine::Camera>().node().SetLocalPosition({0, 0, -4});
+  // Straight into the window, so that the only draws counted are the scene's own.
+  world.display().quality_level = 1;
 
   auto shape = std::make_shared<engine::Mesh>(*engine::Mesh::Sphere());
   const std::weak_ptr<const engine::Mesh> drawn = shape;
