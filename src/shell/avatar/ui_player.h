@@ -32,6 +32,8 @@ class UIPlayer final : public engine::Component {
     float focal_length = 0;
     /// About the vertical; 180 faces the camera.
     float heading = 0;
+    /// Drawn once, for a figure that holds a pose.
+    bool still = false;
   };
   /// A figure standing at ease, from its shoes to just above its head.
   static const Framing kStanding;

@@ -16,6 +16,7 @@ const engine::Camera& AddCamera(engine::Node& stage, const UIPlayer::Framing& fr
   lens.SetLocalRotation(engine::LookRotation(framing.aim - framing.lens));
   auto& camera = lens.Add<engine::Camera>();
   camera.focal_length = framing.focal_length;
+  camera.still = framing.still;
   return camera;
 }
 

@@ -24,9 +24,9 @@ constexpr float kPlayerOffset = 488;
 constexpr float kPlayerLift = 30;
 /// A little from above, as the background shows its court, with room for a jump and raised arms.
 const UIPlayer::Framing kSpikeFraming{
-    .lens = {0.3f, 2, -6}, .aim = {0.3f, 1.3f, 0}, .focal_length = 46, .heading = 120};
+    .lens = {0.3f, 2, -6}, .aim = {0.3f, 1.3f, 0}, .focal_length = 46, .heading = 120, .still = true};
 const UIPlayer::Framing kBlockFraming{
-    .lens = {0, 2, -6}, .aim = {0, 1.3f, 0}, .focal_length = 46, .heading = 235};
+    .lens = {0, 2, -6}, .aim = {0, 1.3f, 0}, .focal_length = 46, .heading = 235, .still = true};
 
 /// The ball over the spiker's reaching hand, drawn at the players' scale.
 constexpr float kBallView = 76;
@@ -85,6 +85,7 @@ Element Ball() {
         lens.SetLocalRotation(engine::LookRotation(-kBallLens));
         auto& camera = lens.Add<engine::Camera>();
         camera.focal_length = kBallFocalLength;
+        camera.still = true;
         view.SetCamera(&camera);
         engine::Node& ball = stage.AddChild("BallModel");
         ball.SetLocalEulerAngles(kBallTurn);
