@@ -4,6 +4,7 @@
 #include "core/services/game_analytics_handler.h"
 #include "core/services/scenes_manager.h"
 #include "core/services/sound_effect_handler.h"
+#include "engine/assets/model_instance.h"
 #include "engine/base/log.h"
 #include "match/athlete/dressing.h"
 #include "model/meta_handler.h"
@@ -66,7 +67,7 @@ void SplashMenu::Init() {
               .SetLoops(engine::kForever, engine::LoopType::Incremental)
               .Unscaled();
   // The first picture of the game comes without them: their models, and their first drawing, take longer
-  // than the rest of it.
+  // than all the rest of it.
   Invoke(0, [this] { StandPlayers(); });
   CurrentUser = &core::NewFolder::Instance->CurrentUser;
   Tooltip->ShowRandomTooltip(TooltipCategory::Splash);
@@ -126,6 +127,7 @@ void SplashMenu::ShowLoading(bool loading) const {
 void SplashMenu::StandPlayers() const {
   Stand(*Spiker, kSpike);
   Stand(*Blocker, kBlock);
+  if (Ball->ChildCount() == 0) engine::InstantiateModel(*Ball, "Ball");
   for (engine::Node* view : {&Spiker->node(), &Blocker->node(), BallView}) {
     view->SetActive(true);
     view->frame().opacity = 0;

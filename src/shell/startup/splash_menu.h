@@ -36,6 +36,8 @@ class SplashMenu : public engine::Component, public core::SessionEnd {
   UIPlayer* Spiker = nullptr;
   UIPlayer* Blocker = nullptr;
   engine::Node* BallView = nullptr;
+  /// Where the ball's model goes in its view.
+  engine::Node* Ball = nullptr;
 
   core::UserClass* CurrentUser = nullptr;
   float SplashDuration = 5;

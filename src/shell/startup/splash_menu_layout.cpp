@@ -1,4 +1,3 @@
-#include "engine/assets/model_instance.h"
 #include "engine/render/camera.h"
 #include "engine/ui/graphics/view3d.h"
 #include "shell/avatar/ui_player.h"
@@ -72,12 +71,12 @@ Element LoginPanel(SplashMenu& splash) {
       .Hidden();
 }
 
-Element Ball() {
+Element Ball(SplashMenu& splash) {
   return Element()
       .Named("Ball")
       .Size(kBallView)
       .CenterAt(kBottom, kBallAt.x, kBallAt.y)
-      .With<View3D>([](View3D& view) {
+      .With<View3D>([&splash](View3D& view) {
         engine::Node& stage = view.node().AddChild("Stage");
         stage.Add<engine::Stage>();
         engine::Node& lens = stage.AddChild("Camera");
@@ -87,9 +86,8 @@ Element Ball() {
         camera.focal_length = kBallFocalLength;
         camera.still = true;
         view.SetCamera(&camera);
-        engine::Node& ball = stage.AddChild("BallModel");
-        ball.SetLocalEulerAngles(kBallTurn);
-        engine::InstantiateModel(ball, "Ball");
+        splash.Ball = &stage.AddChild("BallModel");
+        splash.Ball->SetLocalEulerAngles(kBallTurn);
       })
       .Hidden();
 }
@@ -100,7 +98,8 @@ Element Layout(SplashMenu& splash) {
   splash.world().Provide<core::SessionEnd>(splash, &splash);
   return Layer("SplashMenu", Backdrop("backgrounds/Splash"),
                Player("Spiker", kSpikeFraming, -kPlayerOffset, splash.Spiker),
-               Player("Blocker", kBlockFraming, kPlayerOffset, splash.Blocker), Ball().Bind(splash.BallView),
+               Player("Blocker", kBlockFraming, kPlayerOffset, splash.Blocker),
+               Ball(splash).Bind(splash.BallView),
                Picture("brand/Logo").Named("Logo").Height(kLogoHeight).FitWidth().CenterAt(kTop, 0, -190),
                LoadingPanel(splash).Bind(splash.LoadingPanel), LoginPanel(splash).Bind(splash.LoginPanel))
       .Hidden();
