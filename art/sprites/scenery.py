@@ -1,12 +1,11 @@
 """The logo, the window icon, the full-screen backgrounds and the light effects."""
 import random
 
-import athlete
 from props import ball, blazing_ball, faceted_star, ribbon, tile_pattern, wings
 
 from svg import (
-    AMBER, BLUE, GOLD, GREEN, INK, NAVY, NIGHT, ORANGE, PINK, RED, SILVER, TURQUOISE, Tone, WHITE, at, both_sides,
-    centred, circle, clipped, document, ellipse, flat, flipped, glow, group, line, linear, masked, outline, path,
+    AMBER, BLUE, GOLD, GREEN, INK, NAVY, NIGHT, ORANGE, PINK, SILVER, TURQUOISE, Tone, WHITE, at, both_sides,
+    centred, circle, clipped, document, ellipse, flat, glow, group, line, linear, masked, outline, path,
     polygon, radial, rays, rect, solid, sparkle, star, text, tiled,
 )  # fmt: skip
 
@@ -206,22 +205,7 @@ def home():
 
 
 def splash():
-    spiker = at(
-        -440,
-        370,
-        glow(0, 0, 60, 70, TURQUOISE.base, 0.7),
-        athlete.dressed(athlete.SPIKE, GOLD, BLUE, "۵"),
-        scale=4.6,
-        turn=8,
-    )
-    blocker = at(
-        470,
-        400,
-        glow(0, -10, 50, 70, ORANGE.base, 0.55),
-        flipped(athlete.dressed(athlete.LEAP, RED, WHITE, "۸")),
-        scale=4.3,
-        turn=-4,
-    )
+    """The players themselves are the game's own figures, which the splash stands on this court."""
     return (
         hall()
         + flat(SCREEN, linear((NAVY, 0.15), (BLUE.dark, 0.35), (NAVY, 0), (NAVY, 0.1)))
@@ -235,9 +219,6 @@ def splash():
             glow(0, 0, 200, 160, LAMP, 0.5),
         )
         + motes(5, 60)
-        + spiker
-        + blocker
-        + at(-350, 112, glow(0, 0, 130, 130, GOLD.base, 0.7), ball(), scale=0.8)
     )
 
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -67,6 +68,33 @@ TEST(ScenePicture, ACameraThatLeavesTheColourDrawsOverTheLastPicture) {
     camera.clear_color = true;
     EXPECT_EQ(corner({0, 0, 1, 1}), (Rgb{0, 0, 255}));
   }
+}
+
+// A posed figure inside a screen is drawn once; its picture is shown again until the view's size changes.
+TEST(ScenePicture, AStillViewIsDrawnOnceForEachSize) {
+  const Window window({.width = 320, .height = 180, .offscreen = true});
+  const auto renderer = engine::MakeSceneRenderer(test::SharedAssets());
+  test::TestWorld world;
+  engine::Node& stage = world.root().AddChild("Stage");
+  stage.Add<engine::Stage>();
+  auto& camera = stage.AddChild("Camera").Add<engine::Camera>();
+  camera.node().SetLocalPosition({0, 0, -4});
+  stage.AddChild("Ball").Add<engine::MeshRenderer>(engine::Mesh::Sphere());
+  const auto draw = [&](int side) {
+    engine::DrawStatistics statistics;
+    const unsigned picture = renderer->DrawView(camera, side, side, statistics);
+    return std::pair{picture, statistics.draw_calls};
+  };
+
+  camera.still = true;
+  const auto [first, calls] = draw(64);
+  EXPECT_NE(first, 0U);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(draw(64), std::pair(first, 0));
+  EXPECT_EQ(draw(96).second, 1);
+  EXPECT_EQ(draw(96).second, 0);
+  camera.still = false;
+  EXPECT_EQ(draw(96).second, 1);
 }
 
 }  // namespace

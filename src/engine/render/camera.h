@@ -27,6 +27,9 @@ class Camera final : public Component {
   /// then drawn over the last one rather than over the background, which saves clearing a colour for every
   /// pixel.
   bool clear_color = true;
+  /// On for a view inside a screen whose scene holds still, such as a posed figure: it is drawn once, and
+  /// that picture is shown again for as long as the view keeps its size. Of no effect on the main camera.
+  bool still = false;
 
   /// Vertical, in degrees: another way to state the focal length.
   float FieldOfView() const;

@@ -59,25 +59,33 @@ class GlSceneRenderer final : public SceneRenderer {
 
   unsigned DrawView(const Camera& camera, int width, int height, DrawStatistics& statistics) override {
     const glm::ivec2 size = glm::max(glm::ivec2(width, height), 1);
+    if (const View& kept = ViewOf(camera);
+        camera.still && kept.picture != 0 && kept.target->Matches(size, true))
+      return kept.picture;
     list_.multisampled = true;
     Prepare(camera, size);
-    const RenderTarget& target = Fitted(TargetOf(camera), size, true);
+    // Looked up again: preparing forgets the views of cameras that are switched off.
+    View& view = ViewOf(camera);
+    const RenderTarget& target = Fitted(view.target, size, true);
     target.Bind();
     Draw(size, kClear, statistics);
-    return target.Resolve();
+    view.picture = target.Resolve();
+    return view.picture;
   }
 
  private:
   struct View {
     Ref<const Camera> camera;
     std::optional<RenderTarget> target;
+    /// The texture that holds the last picture; 0 before the first.
+    unsigned picture = 0;
   };
 
-  std::optional<RenderTarget>& TargetOf(const Camera& camera) {
+  View& ViewOf(const Camera& camera) {
     for (View& view : views_) {
-      if (view.camera == &camera) return view.target;
+      if (view.camera == &camera) return view;
     }
-    return views_.emplace_back(View{&camera}).target;
+    return views_.emplace_back(View{&camera});
   }
 
   void Prepare(const Camera& camera, glm::ivec2 size) {

@@ -96,10 +96,25 @@ void UIPlayer::Active() {
   if (withanim) goIdleAnim();
 }
 
+void UIPlayer::HoldPose(std::string_view state, float seconds) {
+  withanim = false;
+  StopAllTasks();
+  if (!body) return;
+  engine::Animator& animator = body->animator();
+  // A motion that is stopped never finishes blending in, so the pose is taken whole.
+  animator.SetPoseSmoothing(0);
+  animator.Play(state, 0);
+  const float length = animator.CurrentLength();
+  animator.Play(state, length > 0 ? seconds / length : 0);
+  animator.SetSpeed(0);
+}
+
 void UIPlayer::Run(engine::Task routine) {
   SetActive(true);
   StopAllTasks();
-  if (body) routine_ = StartTask(std::move(routine));
+  if (!body) return;
+  body->animator().SetSpeed(1);
+  routine_ = StartTask(std::move(routine));
 }
 
 engine::Task UIPlayer::IdleLoop() {

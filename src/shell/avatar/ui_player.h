@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/assets/image.h"
 #include "engine/ui/element.h"
@@ -23,6 +24,19 @@ class UIPlayer final : public engine::Component {
  public:
   using Look = std::shared_ptr<model::PlayerAppearanceClass>;
   using Kit = std::shared_ptr<const model::GameItemMetaClass>;
+
+  /// Where the camera stands, in metres from the figure's feet, and which way the figure faces.
+  struct Framing {
+    engine::Vec3 lens;
+    engine::Vec3 aim;
+    float focal_length = 0;
+    /// About the vertical; 180 faces the camera.
+    float heading = 0;
+    /// Drawn once, for a figure that holds a pose.
+    bool still = false;
+  };
+  /// A figure standing at ease, from its shoes to just above its head.
+  static const Framing kStanding;
 
   /// The caller's own record: the keys of the gear that is worn are written into it.
   Look appearance;
@@ -49,9 +63,11 @@ class UIPlayer final : public engine::Component {
   void Dance();
   void goIdleAnim();
   void Active();
+  /// Stops the figure `seconds` into a motion, as a photograph would, until it dances or idles again.
+  void HoldPose(std::string_view state, float seconds);
 
  private:
-  friend ui::Element Layout(UIPlayer& avatar);
+  friend ui::Element Layout(UIPlayer& avatar, const Framing& framing);
 
   void BuildFigure();
   void Wear(const engine::ImagePtr& texture, const Kit& kit);
@@ -64,6 +80,6 @@ class UIPlayer final : public engine::Component {
   engine::TaskHandle routine_;
 };
 
-ui::Element Layout(UIPlayer& avatar);
+ui::Element Layout(UIPlayer& avatar, const UIPlayer::Framing& framing = UIPlayer::kStanding);
 
 }  // namespace screens

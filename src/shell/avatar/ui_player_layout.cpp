@@ -3,32 +3,32 @@
 #include "shell/avatar/ui_player.h"
 
 namespace screens {
+
+// Towards the camera, and a little to one side.
+const UIPlayer::Framing UIPlayer::kStanding{
+    .lens = {0, 1.3f, -4.6f}, .aim = {0, 0.98f, 0}, .focal_length = 51, .heading = 192};
+
 namespace {
 
-constexpr engine::Vec3 kLens{0, 1.3f, -4.6f};
-constexpr engine::Vec3 kAim{0, 0.98f, 0};
-constexpr float kFocalLength = 51;
-/// Towards the camera, and a little to one side.
-constexpr float kHeading = 192;
-
-const engine::Camera& AddCamera(engine::Node& stage) {
+const engine::Camera& AddCamera(engine::Node& stage, const UIPlayer::Framing& framing) {
   engine::Node& lens = stage.AddChild("Camera");
-  lens.SetLocalPosition(kLens);
-  lens.SetLocalRotation(engine::LookRotation(kAim - kLens));
+  lens.SetLocalPosition(framing.lens);
+  lens.SetLocalRotation(engine::LookRotation(framing.aim - framing.lens));
   auto& camera = lens.Add<engine::Camera>();
-  camera.focal_length = kFocalLength;
+  camera.focal_length = framing.focal_length;
+  camera.still = framing.still;
   return camera;
 }
 
 }  // namespace
 
-ui::Element Layout(UIPlayer& avatar) {
-  return ui::Element().Named("UIPlayer").With<ui::View3D>([&avatar](ui::View3D& view) {
+ui::Element Layout(UIPlayer& avatar, const UIPlayer::Framing& framing) {
+  return ui::Element().Named("UIPlayer").With<ui::View3D>([&avatar, framing](ui::View3D& view) {
     engine::Node& stage = view.node().AddChild("Stage");
     stage.Add<engine::Stage>();
-    view.SetCamera(&AddCamera(stage));
+    view.SetCamera(&AddCamera(stage, framing));
     avatar.stand_ = &stage.AddChild("Stand");
-    avatar.stand_->SetLocalEulerAngles({0, kHeading, 0});
+    avatar.stand_->SetLocalEulerAngles({0, framing.heading, 0});
   });
 }
 

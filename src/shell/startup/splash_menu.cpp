@@ -4,8 +4,13 @@
 #include "core/services/game_analytics_handler.h"
 #include "core/services/scenes_manager.h"
 #include "core/services/sound_effect_handler.h"
+#include "engine/assets/model_instance.h"
 #include "engine/base/log.h"
+#include "match/athlete/dressing.h"
+#include "model/meta_handler.h"
+#include "model/player/player_class.h"
 #include "platform/device.h"
+#include "shell/avatar/ui_player.h"
 #include "shell/controller/popup_handler.h"
 #include "shell/controller/ui_handler.h"
 #include "shell/popups/msg_box.h"
@@ -19,8 +24,35 @@ namespace {
 
 constexpr float kTurnSeconds = 0.75f;
 constexpr float kLookAgainSeconds = 0.2f;
+constexpr float kPlayersFadeIn = 0.3f;
 /// Kept across the new start, and a kill on the way, until the splash has told the player.
 constexpr const char* kSessionEndedKey = "SessionEnded";
+
+/// Who stands on the splash, in which kits, and the moment of their motion that it shows.
+struct SplashPlayer {
+  const char* player;
+  const char* motion;
+  float seconds;
+  bool away;
+};
+constexpr const char* kHomeKit = "05";
+constexpr const char* kAwayKit = "03";
+/// Arched in the air, the hitting arm drawn back.
+constexpr SplashPlayer kSpike{"P07", "SPK", 0.68f, false};
+/// At the top of the jump, both hands pressed over the net.
+constexpr SplashPlayer kBlock{"P29", "BLK", 1.1f, true};
+
+void Stand(UIPlayer& avatar, const SplashPlayer& figure) {
+  model::MetaHandler& meta = model::Meta();
+  const model::ConstPlayerPtr player = meta.PlayerDataControl.GetPlayer(figure.player);
+  if (!player) return;
+  avatar.init(std::make_shared<model::PlayerAppearanceClass>(player->appearance),
+              meta.GameItemDataControl.GetKit(kHomeKit), meta.GameItemDataControl.GetKit(kAwayKit), false);
+  if (!avatar.body) return;
+  if (figure.away) avatar.ChangeKit();
+  match::DressNumber(*avatar.body, player->number);
+  avatar.HoldPose(figure.motion, figure.seconds);
+}
 
 }  // namespace
 
@@ -34,6 +66,9 @@ void SplashMenu::Init() {
               .SetEase(engine::Ease::Linear)
               .SetLoops(engine::kForever, engine::LoopType::Incremental)
               .Unscaled();
+  // The first picture of the game comes without them: their models, and their first drawing, take longer
+  // than all the rest of it.
+  Invoke(0, [this] { StandPlayers(); });
   CurrentUser = &core::NewFolder::Instance->CurrentUser;
   Tooltip->ShowRandomTooltip(TooltipCategory::Splash);
   if (CurrentUser->isLogin) {
@@ -73,6 +108,8 @@ void SplashMenu::Deactive() {
   }
   if (DEBUG) engine::LogInfo("Splsh Deactive RemainigTime <= 0 {}", world().RealTime());
   if (core::NewFolder::Instance->CurrentUser.isLogin) UiHandler::Instance->SplashDeactive();
+  Spiker->Deactive();
+  Blocker->Deactive();
   SetActive(false);
 }
 
@@ -85,6 +122,17 @@ void SplashMenu::SessionEnded() {
 void SplashMenu::ShowLoading(bool loading) const {
   LoadingPanel->SetActive(loading);
   LoginPanel->SetActive(!loading);
+}
+
+void SplashMenu::StandPlayers() const {
+  Stand(*Spiker, kSpike);
+  Stand(*Blocker, kBlock);
+  if (Ball->ChildCount() == 0) engine::InstantiateModel(*Ball, "Ball");
+  for (engine::Node* view : {&Spiker->node(), &Blocker->node(), BallView}) {
+    view->SetActive(true);
+    view->frame().opacity = 0;
+    tween::Opacity(*view, 1, kPlayersFadeIn);
+  }
 }
 
 void SplashMenu::CheckBan() const {

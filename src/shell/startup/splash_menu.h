@@ -13,6 +13,7 @@ class UserClass;
 namespace screens {
 
 class TooltipUI;
+class UIPlayer;
 
 class SplashMenu : public engine::Component, public core::SessionEnd {
  public:
@@ -31,6 +32,12 @@ class SplashMenu : public engine::Component, public core::SessionEnd {
   engine::Node* LoadingCircle = nullptr;
   ui::Graphic* LoadingFillBar = nullptr;
   TooltipUI* Tooltip = nullptr;
+  /// Two players of the game on the court behind the panels: a spike at the left, a block at the right.
+  UIPlayer* Spiker = nullptr;
+  UIPlayer* Blocker = nullptr;
+  engine::Node* BallView = nullptr;
+  /// Where the ball's model goes in its view.
+  engine::Node* Ball = nullptr;
 
   core::UserClass* CurrentUser = nullptr;
   float SplashDuration = 5;
@@ -41,6 +48,7 @@ class SplashMenu : public engine::Component, public core::SessionEnd {
   void OnDisable() override { spin_.Kill(); }
   void ShowLoading(bool loading) const;
   void CheckBan() const;
+  void StandPlayers() const;
 
   engine::Tween spin_;
 };

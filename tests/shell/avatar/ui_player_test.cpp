@@ -91,5 +91,21 @@ TEST_F(Avatar, IdlesWhenAskedToAndAfterACelebration) {
   EXPECT_THAT(State(), StartsWith("Menu"));
 }
 
+// The body blends each new motion in over a moment of its own time, which a held pose never gets.
+TEST_F(Avatar, HoldsAMomentOfAMotionUntilItIsToldToMoveAgain) {
+  Build(true);
+  avatar_.HoldPose("BLK", 1.1f);
+  world_.Run(3);
+  engine::Animator& animator = avatar_.body->animator();
+  EXPECT_EQ(State(), "BLK");
+  EXPECT_NEAR(animator.NormalizedTime() * animator.CurrentLength(), 1.1f, 1e-3);
+  EXPECT_GT(animator.BonePosition("RightHand").y, animator.BonePosition("Head").y + 0.2f);
+
+  avatar_.Dance();
+  world_.Run(0.5f);
+  EXPECT_THAT(State(), StartsWith("Win_Point_"));
+  EXPECT_GT(animator.NormalizedTime(), 0);
+}
+
 }  // namespace
 }  // namespace screens
