@@ -155,6 +155,33 @@ TEST_F(StepPanel, EveryLessonsCaptionHasOneSizeAndHidesTheWholeRow) {
   }
 }
 
+// Frame by frame, while the caption opens, slides onto the row and narrows on it, a socket that shows is
+// wholly covered by the caption or wholly clear of it; once the caption has gone the marks show again.
+TEST_F(StepPanel, NoMarkShowsHalfCoveredByTheCaption) {
+  panel().SetActive(true);
+  panel().Init(1, 3, "block");
+  const engine::Node& row = *panel().Marks;
+  const auto overlap = [](const engine::Bounds& a, const engine::Bounds& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+  };
+  const auto inside = [](const engine::Bounds& a, const engine::Bounds& b) {
+    return a.min.x <= b.min.x && a.max.x >= b.max.x && a.min.y <= b.min.y && a.max.y >= b.max.y;
+  };
+  int half_covered = 0;
+  for (float t = 0; t < 4.5f; t += 1.0f / 30) {
+    game.Run(1.0f / 30);
+    if (row.frame().opacity <= 0 || CaptionHeight() <= 0) continue;
+    const engine::Bounds banner = panel().TextArea->CanvasBounds();
+    for (const engine::Node* slot : row.Children()) {
+      const engine::Bounds socket = slot->CanvasBounds();
+      if (overlap(banner, socket) && !inside(banner, socket)) ++half_covered;
+    }
+  }
+  EXPECT_EQ(half_covered, 0);
+  game.Run(0.5f);
+  EXPECT_EQ(row.frame().opacity, 1);
+}
+
 // The marks stand wholly on a backing of their own, so that they read over any part of the hall.
 TEST_F(StepPanel, TheMarksStandOnTheirOwnBacking) {
   panel().SetActive(true);

@@ -113,7 +113,8 @@ Element Layout(TutorialStepUI& panel) {
   const Element marks = Row(kGap, Mark(1, panel.Step1), Mark(2, panel.Step2), Mark(3, panel.Step3))
                             .Named("Marks")
                             .Padding({kMarksRim, kMarksRim})
-                            .Background(kMarksBacking);
+                            .Background(kMarksBacking)
+                            .Bind(panel.Marks);
   const Element caption = Caption(kHeading, "").Named("Caption").Bind(panel.Text);
   const Element area = Row(0, caption)
                            .Named("TextArea")
