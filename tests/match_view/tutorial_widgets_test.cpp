@@ -5,7 +5,9 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/scene/world.h"
+#include "engine/ui/graphics/box.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
 #include "match/ball/ball.h"
 #include "match/game/game_handler.h"
 #include "match/game/game_speed.h"
@@ -15,6 +17,7 @@
 #include "match_view/hud/hud_control.h"
 #include "match_view/tutorial/tutorial_handler.h"
 #include "match_view/tutorial/tutorial_widgets.h"
+#include "shell/theme/theme.h"
 #include "tests/match_view/match_hud.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/match_start.h"
@@ -127,6 +130,75 @@ TEST_F(StepPanel, TheCaptionWaitsWhileTheGameIsFrozen) {
   game.world().SetTimeScale(match::GameSpeed());
   game.Run(0.3f);
   EXPECT_EQ(CaptionHeight(), 1);
+}
+
+// Every lesson's caption is set at one size, the longest included; resting on a mark, it covers the whole
+// row and its backing, whichever mark it rests on.
+TEST_F(StepPanel, EveryLessonsCaptionHasOneSizeAndHidesTheWholeRow) {
+  panel().SetActive(true);
+  const ui::Text& caption = *panel().Text;
+  const engine::Node* row = panel().node().FindDescendant("Marks");
+  ASSERT_NE(row, nullptr);
+  for (const char* lesson : {"servise", "resive", "pass", "spack", "block", "critical"}) {
+    for (int passed = 0; passed < 3; ++passed) {
+      SCOPED_TRACE(std::string(lesson) + " " + std::to_string(passed));
+      panel().Init(passed, 3, lesson);
+      game.Run(0.6f);
+      EXPECT_FALSE(caption.Overflows());
+      EXPECT_FLOAT_EQ(caption.DrawnSize(), theme::kHeading.size);
+      const engine::Bounds banner = panel().TextArea->CanvasBounds(), backing = row->CanvasBounds();
+      EXPECT_LE(banner.min.x, backing.min.x);
+      EXPECT_GE(banner.max.x, backing.max.x);
+      EXPECT_LE(banner.min.y, backing.min.y);
+      EXPECT_GE(banner.max.y, backing.max.y);
+    }
+  }
+}
+
+// Frame by frame, while the caption opens, slides onto the row and narrows on it, a socket that shows is
+// wholly covered by the caption or wholly clear of it; once the caption has gone the marks show again.
+TEST_F(StepPanel, NoMarkShowsHalfCoveredByTheCaption) {
+  panel().SetActive(true);
+  panel().Init(1, 3, "block");
+  const engine::Node& row = *panel().Marks;
+  const auto overlap = [](const engine::Bounds& a, const engine::Bounds& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+  };
+  const auto inside = [](const engine::Bounds& a, const engine::Bounds& b) {
+    return a.min.x <= b.min.x && a.max.x >= b.max.x && a.min.y <= b.min.y && a.max.y >= b.max.y;
+  };
+  int half_covered = 0;
+  for (float t = 0; t < 4.5f; t += 1.0f / 30) {
+    game.Run(1.0f / 30);
+    if (row.frame().opacity <= 0 || CaptionHeight() <= 0) continue;
+    const engine::Bounds banner = panel().TextArea->CanvasBounds();
+    for (const engine::Node* slot : row.Children()) {
+      const engine::Bounds socket = slot->CanvasBounds();
+      if (overlap(banner, socket) && !inside(banner, socket)) ++half_covered;
+    }
+  }
+  EXPECT_EQ(half_covered, 0);
+  game.Run(0.5f);
+  EXPECT_EQ(row.frame().opacity, 1);
+}
+
+// The marks stand wholly on a backing of their own, so that they read over any part of the hall.
+TEST_F(StepPanel, TheMarksStandOnTheirOwnBacking) {
+  panel().SetActive(true);
+  panel().Init(1, 3, "servise");
+  const engine::Node* row = panel().node().FindDescendant("Marks");
+  ASSERT_NE(row, nullptr);
+  const ui::Box* backing = row->Get<ui::Box>();
+  ASSERT_NE(backing, nullptr);
+  EXPECT_GE(std::min(backing->style.fill.top.a, backing->style.fill.bottom.a), 0.8f);
+  const engine::Bounds around = row->CanvasBounds();
+  for (const engine::Node* mark : {panel().Step1, panel().Step2, panel().Step3}) {
+    const engine::Bounds socket = mark->CanvasBounds();
+    EXPECT_GT(socket.min.x, around.min.x);
+    EXPECT_LT(socket.max.x, around.max.x);
+    EXPECT_GT(socket.min.y, around.min.y);
+    EXPECT_LT(socket.max.y, around.max.y);
+  }
 }
 
 struct Hands : test::AtTheServe {

@@ -96,6 +96,10 @@ void TutorialStepUI::Init(int step, int maxStep, const std::string& key) {
   tween::KillAll(*TextArea);
   TextArea->SetPosition(TextHome);
   TextArea->SetLocalScale({1, 0, 1});
+  if (Marks) {
+    tween::KillAll(*Marks);
+    Marks->frame().opacity = 1;
+  }
   Step1->SetActive(step > 0);
   Step2->SetActive(step > 1);
   Step3->SetActive(step > 2);
@@ -108,6 +112,13 @@ void TutorialStepUI::Init(int step, int maxStep, const std::string& key) {
       .Append(tween::Move(*TextArea, next.Position(), kCaptionMove))
       .AppendInterval(kCaptionStay)
       .Append(tween::Scale(*TextArea, Vec3(1, 0, 1), kCaptionMove));
+  if (!Marks) return;
+  // The marks fade out while the caption opens below them and come back once it has closed, so that no
+  // socket shows half covered while the caption slides over the row or narrows on it.
+  tween::Sequence(*Marks)
+      .Append(tween::Opacity(*Marks, 0, kCaptionMove))
+      .AppendInterval(kCaptionMove + kCaptionStay + kCaptionMove)
+      .Append(tween::Opacity(*Marks, 1, kCaptionMove));
 }
 
 void TutorialStepUI::ChangeSkipBtnActivation(bool status) const { SkiBtn->SetActive(status); }

@@ -82,6 +82,8 @@ class TutorialStepUI : public engine::Component {
   engine::Node* Step2 = nullptr;
   engine::Node* Step3 = nullptr;
   engine::Node* TextArea = nullptr;
+  /// The three marks on their backing, faded out while the caption is out.
+  engine::Node* Marks = nullptr;
   ui::Text* Text = nullptr;
   engine::Node* SkiBtn = nullptr;
   /// Where the caption rests while it is shown.

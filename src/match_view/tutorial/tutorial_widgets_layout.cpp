@@ -13,11 +13,15 @@ constexpr engine::Vec2 kCoachSize{200, 207};
 /// As large as the action button that it stands on.
 constexpr float kIconSide = 176;
 constexpr float kMarkSide = 46;
-/// Resting on an end socket, the caption still reaches past the other end of the row.
-constexpr float kCaptionWidth = 2 * (2 * (kMarkSide + kGap) + kMarkSide / 2) + 2 * kWideGap + 40;
-constexpr float kCaptionHeight = kMarkSide + 2 * kSmallGap;
+/// The rim of the marks' backing around the sockets.
+constexpr float kMarksRim = 6;
+constexpr float kMarksHeight = kMarkSide + 2 * kMarksRim;
+/// Resting on an end socket, the caption still reaches past the other end of the row and its backing.
+constexpr float kCaptionWidth = 2 * (2 * (kMarkSide + kGap) + kMarkSide / 2 + kMarksRim) + 2 * kWideGap + 28;
+/// Taller than the marks' backing, which it hides while it rests on the row.
+constexpr float kCaptionHeight = kMarksHeight + kSmallGap;
 /// The coach speaks below the lesson's panel, which stands at the top with its caption under the marks.
-constexpr float kDialogTop = kMargin + kMarkSide + kGap + kCaptionHeight + kGap;
+constexpr float kDialogTop = kMargin + kMarksHeight + kGap + kCaptionHeight + kGap;
 constexpr engine::Vec2 kHandSize{96, 115};
 /// The fingertip, as a fraction of the hand's picture from its lower left corner.
 constexpr engine::Vec2 kFingertip{46.0f / 120, 1 - 10.0f / 144};
@@ -48,6 +52,14 @@ constexpr float kGhostOpacity = 0.45f;
 /// A passed try: the same socket, closed, under its tick.
 constexpr BoxStyle kPassedSocket{
     .fill = kInk, .radius = kRound, .border = 3, .border_color = kWhite.WithAlpha(0.45f)};
+
+/// Under the three sockets, dark and nearly opaque: the hall behind, its boards and banners included, does
+/// not show through the faint numbers.
+constexpr BoxStyle kMarksBacking{.fill = {kNavy.WithAlpha(0.9f), kInk.WithAlpha(0.9f)},
+                                 .radius = kRound,
+                                 .border = 2,
+                                 .border_color = kWhite.WithAlpha(0.3f),
+                                 .shadow = 6};
 
 /// A socket for each try, so that the row keeps its three places; `mark` is the tick that a pass shows.
 Element Mark(int number, engine::Node*& mark) {
@@ -97,8 +109,12 @@ Element Layout(TutorialDialogBox& box) {
 }
 
 Element Layout(TutorialStepUI& panel) {
-  // No box around the row: the caption comes to rest on one of the sockets and must hide the whole row.
-  const Element marks = Row(kGap, Mark(1, panel.Step1), Mark(2, panel.Step2), Mark(3, panel.Step3));
+  // The caption comes to rest on one of the sockets and hides the whole row, its backing included.
+  const Element marks = Row(kGap, Mark(1, panel.Step1), Mark(2, panel.Step2), Mark(3, panel.Step3))
+                            .Named("Marks")
+                            .Padding({kMarksRim, kMarksRim})
+                            .Background(kMarksBacking)
+                            .Bind(panel.Marks);
   const Element caption = Caption(kHeading, "").Named("Caption").Bind(panel.Text);
   const Element area = Row(0, caption)
                            .Named("TextArea")
