@@ -15,8 +15,9 @@ constexpr float kActionWidth = 250;
 /// A switch with its picture, name and a word on what it does.
 Element SwitchRow(const std::string& name, const std::string& icon, const std::string& title_key,
                   const std::string& hint_key, ToggleUI*& toggle) {
-  const Element words =
-      Column(2, Caption(kHeading, title_key), Caption(kCaption, hint_key)).Align(Alignment::Start).FillWidth();
+  const Element words = Column(2, Caption(kHeading, title_key), Caption(kCaption, hint_key))
+                            .Align(Alignment::Start)
+                            .FillWidth();
   // Flat and tinted as the account row's picture, beside the white pictures of the buttons.
   return Row(kGap, Icon(icon, kCardIcon).Tint(kTurquoise), words,
              Widget<ToggleUI>().Named(name + "Toggle").Bind(toggle))

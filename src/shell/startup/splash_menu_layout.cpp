@@ -30,8 +30,6 @@ const UIPlayer::Framing kBlockFraming{
 /// The ball over the spiker's reaching hand, drawn at the players' scale.
 constexpr float kBallView = 76;
 constexpr engine::Vec2 kBallAt{-362, 664};
-constexpr engine::Vec3 kBallLens{0, 0, -0.9f};
-constexpr float kBallFocalLength = 50;
 constexpr engine::Vec3 kBallTurn{24, 40, 0};
 
 Element Player(const std::string& name, const UIPlayer::Framing& framing, float offset, UIPlayer*& field) {
@@ -77,16 +75,7 @@ Element Ball(SplashMenu& splash) {
       .Size(kBallView)
       .CenterAt(kBottom, kBallAt.x, kBallAt.y)
       .With<View3D>([&splash](View3D& view) {
-        engine::Node& stage = view.node().AddChild("Stage");
-        stage.Add<engine::Stage>();
-        engine::Node& lens = stage.AddChild("Camera");
-        lens.SetLocalPosition(kBallLens);
-        lens.SetLocalRotation(engine::LookRotation(-kBallLens));
-        auto& camera = lens.Add<engine::Camera>();
-        camera.focal_length = kBallFocalLength;
-        camera.still = true;
-        view.SetCamera(&camera);
-        splash.Ball = &stage.AddChild("BallModel");
+        splash.Ball = &BallStage(view, true);
         splash.Ball->SetLocalEulerAngles(kBallTurn);
       })
       .Hidden();

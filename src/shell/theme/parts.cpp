@@ -1,6 +1,9 @@
 #include "shell/theme/parts.h"
 
+#include "engine/render/camera.h"
+#include "engine/scene/world.h"
 #include "engine/ui/controls/input_field.h"
+#include "engine/ui/graphics/view3d.h"
 
 namespace screens {
 using namespace ui;
@@ -172,6 +175,21 @@ Element Page(std::string name, const std::string& title_key, engine::Action back
                    .StretchWidth()
                    .Background(kTopBar))
       .Hidden();
+}
+
+engine::Node& BallStage(ui::View3D& view, bool still) {
+  constexpr engine::Vec3 kLens{0, 0, -0.9f};
+  constexpr float kFocalLength = 50;
+  engine::Node& stage = view.node().AddChild("Stage");
+  stage.Add<engine::Stage>();
+  engine::Node& lens = stage.AddChild("Camera");
+  lens.SetLocalPosition(kLens);
+  lens.SetLocalRotation(engine::LookRotation(-kLens));
+  auto& camera = lens.Add<engine::Camera>();
+  camera.focal_length = kFocalLength;
+  camera.still = still;
+  view.SetCamera(&camera);
+  return stage.AddChild("BallModel");
 }
 
 }  // namespace screens

@@ -6,6 +6,10 @@
 #include "engine/ui/elements.h"
 #include "shell/theme/theme.h"
 
+namespace ui {
+class View3D;
+}
+
 namespace screens {
 
 /// Marks a node whose texts are identifiers meant for developers, and so are not Persian.
@@ -35,6 +39,9 @@ ui::Element IconButton(std::string name, const theme::BoxStyle& style, const std
 /// one, in the screen's upper left corner, where a right-to-left reader looks for the way on, and below the
 /// band that the match's scoreboard takes. Its parent must cover the screen. Give it `OnClick`.
 ui::Element SkipButton();
+/// A ball's own stage inside `view`, filmed from just in front of it, which is what the view shows; `still`
+/// draws it once for each size. Returns the node that the ball's model goes under.
+engine::Node& BallStage(ui::View3D& view, bool still = false);
 /// Where `SkipButton` stands: its distance from the screen's left and upper edges, and its size.
 inline constexpr float kSkipLeft = theme::kMargin;
 inline constexpr float kSkipTop = 122;

@@ -14,8 +14,6 @@ namespace {
 
 constexpr engine::Vec2 kAvatar{260, 360};
 constexpr float kBallView = 110;
-constexpr engine::Vec3 kBallLens{0, 0, -0.9f};
-constexpr float kBallFocalLength = 50;
 
 /// The ball alone on a little stage of its own, turning slowly.
 class TurningBall : public engine::Component {
@@ -27,17 +25,9 @@ class TurningBall : public engine::Component {
   float angle_ = 0;
 };
 
-Element BallStage(ClubCapitanUI& captain) {
+Element CaptainsBall(ClubCapitanUI& captain) {
   return Element().Named("BallView").Size(kBallView).With<View3D>([&captain](View3D& view) {
-    engine::Node& stage = view.node().AddChild("Stage");
-    stage.Add<engine::Stage>();
-    engine::Node& lens = stage.AddChild("Camera");
-    lens.SetLocalPosition(kBallLens);
-    lens.SetLocalRotation(engine::LookRotation(-kBallLens));
-    auto& camera = lens.Add<engine::Camera>();
-    camera.focal_length = kBallFocalLength;
-    view.SetCamera(&camera);
-    engine::Node& ball = stage.AddChild("BallModel");
+    engine::Node& ball = BallStage(view);
     ball.Add<TurningBall>();
     if (engine::InstantiateModel(ball, "Ball")) captain.Ball = &ball;
   });
@@ -48,7 +38,7 @@ Element BallStage(ClubCapitanUI& captain) {
 Element Layout(ClubCapitanUI& captain) {
   return Group("ClubCapitanUI", Rays(480, kTurquoise).Opacity(0.3f).CenterAt(kBottom, 0, kAvatar.y * 0.5f),
                Widget<UIPlayer>().Size(kAvatar.x, kAvatar.y).Anchor(kBottom).Bind(captain.Player),
-               BallStage(captain).Anchor(kBottomLeft, -20, 0),
+               CaptainsBall(captain).Anchor(kBottomLeft, -20, 0),
                Pill("icon/t-shirt-fill").Named("Kit").Anchor(kTop, 0, 0).Bind(captain.Kit))
       .Size(kAvatar.x + 100, kAvatar.y + 30);
 }
