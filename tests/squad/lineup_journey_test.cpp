@@ -376,6 +376,35 @@ TEST_F(Lineup, ACardsTreeButtonOpensTheFullScreenInfoWithItsSkillTree) {
   test::ExpectSavedOnServer(game);
 }
 
+// The tree's branches run between the skills, crossing none of their names.
+TEST_F(Lineup, NoBranchOfTheSkillTreeCrossesASkillsName) {
+  game.LaunchAtHome();
+  LineupMenu& menu = Open();
+  game.TapAt(menu.CourtLineup->CardCollection[0]->PlayerInfoMenuButton->CanvasBounds().Center());
+  engine::Node& tree = game.Await("PlayerInfoMenu/SkillTreeUI");
+  game.Run(1);
+  std::vector<engine::Bounds> names;
+  for (const NodeUI* skill : tree.GetAllInChildren<NodeUI>()) {
+    if (skill->Title && skill->node().ActiveInHierarchy())
+      names.push_back(skill->Title->node().CanvasBounds());
+  }
+  ASSERT_GE(names.size(), 2u);
+  int branches = 0;
+  const std::vector<BranchUI*> drawers = tree.GetAllInChildren<BranchUI>();
+  ASSERT_EQ(drawers.size(), 1u);
+  for (const engine::Node* line : drawers.front()->node().Children()) {
+    if (!line->ActiveInHierarchy()) continue;
+    ++branches;
+    const engine::Bounds local = line->LocalBounds();
+    for (int step = 1; step < 20; ++step) {
+      const float x = glm::mix(local.min.x, local.max.x, static_cast<float>(step) / 20);
+      const engine::Vec2 point(line->TransformPoint(engine::Vec3(x, local.Center().y, 0)));
+      for (const engine::Bounds& name : names) EXPECT_FALSE(name.Contains(point)) << "branch " << branches;
+    }
+  }
+  EXPECT_GE(branches, 1);
+}
+
 // The guide's level-up step holds for the full-screen info as for the lineup's panels.
 TEST_F(Lineup, TheGuidePointsAtTheLevelUpOfTheFullScreenInfo) {
   const server::AccountState state = test::RichVeteran();

@@ -15,6 +15,18 @@ constexpr float kShortest = 0.00001f;
 
 bool Placed(const model::PlayerSkillNode& node) { return node.Row >= 0 && node.Column > 0; }
 
+/// Where a branch leaves a skill above it: under the skill's name.
+engine::Vec2 Under(const engine::Node& skill) {
+  const engine::Node* title = skill.FindChild("Title");
+  const engine::Bounds lowest = (title && title->ActiveInHierarchy() ? *title : skill).CanvasBounds();
+  return {skill.CanvasBounds().Center().x, std::min(lowest.min.y, skill.CanvasBounds().min.y)};
+}
+
+engine::Vec2 Over(const engine::Node& skill) {
+  const engine::Bounds bounds = skill.CanvasBounds();
+  return {bounds.Center().x, bounds.max.y};
+}
+
 }  // namespace
 
 void NodeUI::Init(const model::PlayerSkillNode& node) {
@@ -26,8 +38,15 @@ void NodeUI::Init(const model::PlayerSkillNode& node) {
 void BranchUI::DrawBranch(const engine::Node& pointA, const engine::Node& pointB) {
   engine::Node& line = Template.Build(node());
   lineImage = &line;
-  const engine::Vec2 a(pointA.CanvasBounds().Center());
-  const engine::Vec2 b(pointB.CanvasBounds().Center());
+  // A branch between two rows runs from under the upper skill's name to the top of the lower skill, so that
+  // it crosses neither.
+  engine::Vec2 a(pointA.CanvasBounds().Center());
+  engine::Vec2 b(pointB.CanvasBounds().Center());
+  if (a.y != b.y) {
+    const bool a_above = a.y > b.y;
+    a = a_above ? Under(pointA) : Over(pointA);
+    b = a_above ? Over(pointB) : Under(pointB);
+  }
   const engine::Vec2 along = b - a;
   const float length = glm::length(along);
   const float scale = node().Scale().x;
