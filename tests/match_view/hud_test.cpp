@@ -278,6 +278,34 @@ TEST(AfterAPoint, TheBannerTheCoachAndAVerdictStayClearOfEachOther) {
   }
 }
 
+// While the coach offers a change, no name shows half under his strip, on a 16:9 or a 20:9 screen.
+TEST(UnderTheCoachsStrip, NoNameShows) {
+  int under = 0;
+  for (const int width : {1280, 1600}) {
+    SCOPED_TRACE(std::to_string(width) + " wide");
+    drive::Driver game({.size = {.width = width, .height = 720}});
+    game.LaunchAtHome();
+    drive::StartMatchFromHome(game);
+    drive::AwaitUserServe(game);
+    screens::HUDControl& hud = *screens::HUDControl::Instance;
+    match::GameHandler& match = *match::GameHandler::ins;
+    match.MatchClass->CurrentSet->TeamAPoints = 5;
+    match.MatchClass->CurrentSet->TeamBPoints = 2;
+    hud.GuideGameplay->ShowSubstitutionSuggestion();
+    game.Await("SubstitutionSuggestionUI");
+    game.Run(1.5f);
+    const std::optional<engine::Bounds> strip = hud.GuideGameplay->InSight();
+    ASSERT_TRUE(strip.has_value());
+    for (const screens::CriticalShoot* label : hud.PlayerTopHeadCollections) {
+      if (!label->node().ActiveInHierarchy() || label->node().CanvasBounds().Intersection(*strip).Empty())
+        continue;
+      ++under;
+      EXPECT_EQ(label->node().frame().opacity, 0) << label->node().Path();
+    }
+  }
+  EXPECT_GE(under, 1) << "a far player's name stands where the strip does";
+}
+
 // Whichever rig films the serve, on a 16:9 and on a 20:9 screen, the far side's players stand below the
 // scoreboard, and their names with them.
 TEST(AtTheServeOnEveryScreen, EveryNameShowsBelowTheScoreboard) {

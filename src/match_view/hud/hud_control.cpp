@@ -66,7 +66,8 @@ void HUDControl::LateUpdate() {
     if (ball) BallMarker->SetLocalPosition({ball->x, ball->y, 0});
   }
   // A name behind the power bar would show through it: the bar stands by its player, who needs no name then.
-  std::vector<engine::Bounds> bar;
+  // A name half under the coach's strip, the scoreboard or a notice would read cut: it waits until they go.
+  std::vector<engine::Bounds> bar = PanelsInSight();
   if (HudPowerBar && HudPowerBar->node().ActiveSelf()) {
     const engine::Vec2 centre(HudPowerBar->node().LocalPosition());
     const engine::Vec2 half = HudPowerBar->node().Size() / 2.0f;
