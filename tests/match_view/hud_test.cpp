@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <memory>
+
 #include "core/config/live_options.h"
 #include "core/util/extention.h"
 #include "engine/input/input.h"
@@ -30,6 +32,16 @@ namespace {
 using test::AtTheServe;
 
 using Overlays = AtTheServe;
+
+/// A match at the user's serve, on a screen `width` units wide and 720 high.
+std::unique_ptr<drive::Driver> ServingOn(int width) {
+  auto game =
+      std::make_unique<drive::Driver>(drive::Driver::Options{.size = {.width = width, .height = 720}});
+  game->LaunchAtHome();
+  drive::StartMatchFromHome(*game);
+  drive::AwaitUserServe(*game);
+  return game;
+}
 
 // Only a colour of nothing at all stands for white; any other keeps its hue and takes the banner's alpha.
 TEST_F(Overlays, ABannerOfNoColourIsWhiteAndAnyOtherKeepsItsHue) {
@@ -241,10 +253,8 @@ TEST_F(CoachStrip, ASuggestionNeedsFivePointsAndNoLiberoGoingOut) {
 TEST(AfterAPoint, TheBannerTheCoachAndAVerdictStayClearOfEachOther) {
   for (const int width : {1280, 1600}) {
     SCOPED_TRACE(std::to_string(width) + " wide");
-    drive::Driver game({.size = {.width = width, .height = 720}});
-    game.LaunchAtHome();
-    drive::StartMatchFromHome(game);
-    drive::AwaitUserServe(game);
+    const std::unique_ptr<drive::Driver> serving = ServingOn(width);
+    drive::Driver& game = *serving;
     screens::HUDControl& hud = *screens::HUDControl::Instance;
     match::GameHandler& match = *match::GameHandler::ins;
     model::UserProfile().userMetaData.gamePlayedCount = 10;
@@ -283,10 +293,8 @@ TEST(UnderTheCoachsStrip, NoNameShows) {
   int under = 0;
   for (const int width : {1280, 1600}) {
     SCOPED_TRACE(std::to_string(width) + " wide");
-    drive::Driver game({.size = {.width = width, .height = 720}});
-    game.LaunchAtHome();
-    drive::StartMatchFromHome(game);
-    drive::AwaitUserServe(game);
+    const std::unique_ptr<drive::Driver> serving = ServingOn(width);
+    drive::Driver& game = *serving;
     screens::HUDControl& hud = *screens::HUDControl::Instance;
     match::GameHandler& match = *match::GameHandler::ins;
     match.MatchClass->CurrentSet->TeamAPoints = 5;
@@ -311,10 +319,8 @@ TEST(UnderTheCoachsStrip, NoNameShows) {
 TEST(AtTheServeOnEveryScreen, EveryNameShowsBelowTheScoreboard) {
   for (const int width : {1280, 1600}) {
     SCOPED_TRACE(std::to_string(width) + " wide");
-    drive::Driver game({.size = {.width = width, .height = 720}});
-    game.LaunchAtHome();
-    drive::StartMatchFromHome(game);
-    drive::AwaitUserServe(game);
+    const std::unique_ptr<drive::Driver> serving = ServingOn(width);
+    drive::Driver& game = *serving;
     screens::HUDControl& hud = *screens::HUDControl::Instance;
     for (const char* rig : {"over the corner", "on the axis"}) {
       SCOPED_TRACE(rig);
