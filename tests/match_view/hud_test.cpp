@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <memory>
 
 #include "core/config/live_options.h"
@@ -41,6 +42,15 @@ std::unique_ptr<drive::Driver> ServingOn(int width) {
   drive::StartMatchFromHome(*game);
   drive::AwaitUserServe(*game);
   return game;
+}
+
+/// Runs `check` at the user's serve on a 16:9 and on a 20:9 screen.
+void AtTheServeOnEachShape(const std::function<void(drive::Driver&, screens::HUDControl&)>& check) {
+  for (const int width : {1280, 1600}) {
+    SCOPED_TRACE(std::to_string(width) + " wide");
+    const std::unique_ptr<drive::Driver> game = ServingOn(width);
+    check(*game, *screens::HUDControl::Instance);
+  }
 }
 
 // Only a colour of nothing at all stands for white; any other keeps its hue and takes the banner's alpha.
@@ -251,11 +261,7 @@ TEST_F(CoachStrip, ASuggestionNeedsFivePointsAndNoLiberoGoingOut) {
 // verdict on the last touch: on a 16:9 and a 20:9 screen the banner runs clear of the coach's strip, and a
 // verdict that would rise into any of them rises below it instead.
 TEST(AfterAPoint, TheBannerTheCoachAndAVerdictStayClearOfEachOther) {
-  for (const int width : {1280, 1600}) {
-    SCOPED_TRACE(std::to_string(width) + " wide");
-    const std::unique_ptr<drive::Driver> serving = ServingOn(width);
-    drive::Driver& game = *serving;
-    screens::HUDControl& hud = *screens::HUDControl::Instance;
+  AtTheServeOnEachShape([&](drive::Driver& game, screens::HUDControl& hud) {
     match::GameHandler& match = *match::GameHandler::ins;
     model::UserProfile().userMetaData.gamePlayedCount = 10;
     hud.GuideGameplay->Show("FillPowerMore");
@@ -285,17 +291,13 @@ TEST(AfterAPoint, TheBannerTheCoachAndAVerdictStayClearOfEachOther) {
     }
     game.Quit();
     EXPECT_THAT(game.errors, testing::IsEmpty());
-  }
+  });
 }
 
 // While the coach offers a change, no name shows half under his strip, on a 16:9 or a 20:9 screen.
 TEST(UnderTheCoachsStrip, NoNameShows) {
   int under = 0;
-  for (const int width : {1280, 1600}) {
-    SCOPED_TRACE(std::to_string(width) + " wide");
-    const std::unique_ptr<drive::Driver> serving = ServingOn(width);
-    drive::Driver& game = *serving;
-    screens::HUDControl& hud = *screens::HUDControl::Instance;
+  AtTheServeOnEachShape([&](drive::Driver& game, screens::HUDControl& hud) {
     match::GameHandler& match = *match::GameHandler::ins;
     match.MatchClass->CurrentSet->TeamAPoints = 5;
     match.MatchClass->CurrentSet->TeamBPoints = 2;
@@ -310,18 +312,14 @@ TEST(UnderTheCoachsStrip, NoNameShows) {
       ++under;
       EXPECT_EQ(label->node().frame().opacity, 0) << label->node().Path();
     }
-  }
+  });
   EXPECT_GE(under, 1) << "a far player's name stands where the strip does";
 }
 
 // Whichever rig films the serve, on a 16:9 and on a 20:9 screen, the far side's players stand below the
 // scoreboard, and their names with them.
 TEST(AtTheServeOnEveryScreen, EveryNameShowsBelowTheScoreboard) {
-  for (const int width : {1280, 1600}) {
-    SCOPED_TRACE(std::to_string(width) + " wide");
-    const std::unique_ptr<drive::Driver> serving = ServingOn(width);
-    drive::Driver& game = *serving;
-    screens::HUDControl& hud = *screens::HUDControl::Instance;
+  AtTheServeOnEachShape([&](drive::Driver& game, screens::HUDControl& hud) {
     for (const char* rig : {"over the corner", "on the axis"}) {
       SCOPED_TRACE(rig);
       game.Run(1);
@@ -339,7 +337,7 @@ TEST(AtTheServeOnEveryScreen, EveryNameShowsBelowTheScoreboard) {
     }
     game.Quit();
     EXPECT_THAT(game.errors, testing::IsEmpty());
-  }
+  });
 }
 
 /// A device that draws 20 frames a second.
