@@ -6,6 +6,7 @@
 #include "events/liveops/challenge_menu.h"
 #include "events/liveops/challenge_response.h"
 #include "events/liveops/live_ops_handler.h"
+#include "match_view/arena/crowd/audience_controller.h"
 #include "model/items/item_response.h"
 #include "model/menu_links.h"
 #include "model/profile/profile_handler.h"
@@ -17,6 +18,7 @@
 #include "shell/widgets/switches.h"
 #include "squad/packs/pack_popup_ui.h"
 #include "tests/support/journey.h"
+#include "tools/drive/match_start.h"
 
 namespace {
 using model::CurrencyType;
@@ -99,6 +101,19 @@ TEST_F(Settings, SwitchesAreSavedAtOnceAndKeptAcrossARestart) {
   game.AwaitGone("SettingMenu");
   EXPECT_FALSE(Live().GamePlaySound);
   EXPECT_EQ(game.fakes.preferences.GetInt(screens::kGamePlaySoundKey, 1), 0);
+}
+
+// The menus run at high quality; the next match is set up at the user's, with its quieter crowd.
+TEST_F(Settings, LowQualitySeatsTheQuietCrowdFromTheNextMatchOn) {
+  game.LaunchAtHome();
+  OpenSettings();
+  game.Tap("SettingMenu/Quality/QualityToggle");
+  game.Tap("SettingMenu/Back");
+  game.AwaitGone("SettingMenu");
+  EXPECT_EQ(game.world().display().quality_level, 2);
+  drive::StartMatchFromHome(game);
+  EXPECT_EQ(game.world().display().quality_level, 1);
+  EXPECT_EQ(screens::AudienceController::ins->AudienceCrowd, screens::Crowd::quite);
 }
 
 TEST_F(Settings, AQualityOutsideTheTwoLevelsShowsHighAndIsSavedAsHigh) {

@@ -44,10 +44,12 @@ engine::Task ScenesManager::LoadMatch() {
 
   SetMenusActive(false);
   for (engine::Node* root : GameScene->Children()) root->SetActive(true);
+  // Before the match is set up, which seats a crowd as large as the user's quality allows: the menus ran at
+  // high quality.
+  LiveOptions::Instance->SetQuality();
   Use<MatchStarter>().StartMatch(camT, ctrlT);
   if (!GameScene) co_return;
   world().SetActiveScene(*GameScene);
-  LiveOptions::Instance->SetQuality();
 }
 
 void ScenesManager::GoToMenu() {
