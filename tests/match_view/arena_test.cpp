@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/config/live_options.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/effects/sprite_renderer.h"
@@ -66,7 +67,7 @@ TEST(Crowd, AMatchFillsTheStandsAndEveryPointMakesThemCheer) {
 
 TEST(Crowd, LowQualityFillsAFifthOfTheSeats) {
   ArenaWorld arena;
-  arena.display().quality_level = 1;
+  core::LiveOptions::Instance->Quality = core::LiveOptions::kLowQuality;
   ASSERT_TRUE(arena.Start());
   EXPECT_EQ(arena.Find<AudienceController>().AudienceCrowd, Crowd::quite);
   std::size_t seats = 0;
