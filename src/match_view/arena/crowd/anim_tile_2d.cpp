@@ -1,5 +1,6 @@
 #include "match_view/arena/crowd/anim_tile_2d.h"
 
+#include "engine/render/effects/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "match_view/arena/crowd/audience_controller.h"
 #include "match_view/arena/crowd/audience_pool.h"
@@ -16,17 +17,19 @@ void AnimTile2D::Init(AtlasPage texture) {
   const AudiencePool& pool = *AudienceController::ins->audiencePool;
   Clips = pool.GetAnimClips(false);
   IdleClips = pool.GetAnimClips(true);
-  Begin(std::move(texture));
+  Begin(std::move(texture), pool.ClipBounds);
 }
 
 void AnimTile2D::setClip(std::vector<Anim2DClip> clips, AtlasPage texture) {
   Clips = IdleClips = std::move(clips);
-  Begin(std::move(texture));
+  Begin(std::move(texture), {});
 }
 
-void AnimTile2D::Begin(AtlasPage texture) {
+void AnimTile2D::Begin(AtlasPage texture, std::vector<FigureBounds> bounds) {
   page_ = std::move(texture);
+  bounds_ = std::move(bounds);
   Mat = FindMaterial(node());
+  if (!sprite_ && (sprite_ = node().Get<engine::SpriteRenderer>())) whole_ = {sprite_->size, sprite_->pivot};
   GoIdle();
 }
 
@@ -47,7 +50,13 @@ void AnimTile2D::SelectNewClip(bool for_idle) {
 }
 
 void AnimTile2D::ShowFrame(int frame) {
-  page_.Cell(frame, PlayClipIndex, MaxFrameCount, ClipCount).ShowOn(*Mat);
+  const AtlasPage cell = page_.Cell(frame, PlayClipIndex, MaxFrameCount, ClipCount);
+  const auto clip = static_cast<std::size_t>(activeClip->ClipIndex);
+  if (sprite_ && clip < bounds_.size()) {
+    ShowPart(*sprite_, cell, bounds_[clip], whole_);
+  } else {
+    cell.ShowOn(*Mat);
+  }
 }
 
 void AnimTile2D::Update() {

@@ -52,13 +52,17 @@ class AnimTile2D final : public engine::Component {
   void Update() override;
 
  private:
-  void Begin(AtlasPage texture);
+  void Begin(AtlasPage texture, std::vector<FigureBounds> bounds);
   void SetMode(bool idle);
   void ShowFrame(int frame);
   void Advance(double now);
   void Rest(double now);
 
   AtlasPage page_;
+  std::vector<FigureBounds> bounds_;
+  /// The renderer's quad for a whole cell, before it is cut to a clip's figures.
+  engine::SpriteRenderer* sprite_ = nullptr;
+  WholeCell whole_;
   bool idle_ = true;
   int current_frame_ = 0;
   int direction_ = 1;

@@ -21,10 +21,21 @@ std::vector<AtlasPage> AtlasPage::Cells(int columns, int rows) const {
   return cells;
 }
 
+AtlasPage AtlasPage::Part(Vec2 from, Vec2 to) const {
+  return {texture, origin + size * from, size * (to - from)};
+}
+
 void AtlasPage::ShowOn(engine::Material& material) const {
   material.main_texture = texture;
   material.tiling = size;
   material.offset = origin;
+}
+
+void ShowPart(engine::SpriteRenderer& sprite, const AtlasPage& cell, FigureBounds part, WholeCell whole) {
+  cell.Part(part.from, part.to).ShowOn(sprite.material);
+  const Vec2 extent = part.to - part.from;
+  sprite.size = whole.size * extent;
+  sprite.pivot = (whole.pivot - part.from) / extent;
 }
 
 engine::Material* FindMaterial(const engine::Node& node) {

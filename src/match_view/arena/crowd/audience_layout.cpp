@@ -17,6 +17,15 @@ namespace {
 
 using engine::Node;
 
+/// A clip's figures in the texels of a cell, from its top left; the right and bottom edges are outside.
+struct TexelBox {
+  int Left;
+  int Top;
+  int Right;
+  int Bottom;
+};
+BOOST_DESCRIBE_STRUCT(TexelBox, (), (Left, Top, Right, Bottom))
+
 struct CrowdLayout {
   int Spectators;
   /// The crowd's texture is a grid of atlases, one for each look.
@@ -24,13 +33,15 @@ struct CrowdLayout {
   int PageRows;
   int MaxFrameCount;
   std::vector<Anim2DClip> AnimClips;
+  /// By `ClipIndex`, over every look and frame of the clip.
+  std::vector<TexelBox> FigureBounds;
   int HandFlags;
   /// The light fades with a row's height, which keeps the ball easy to find against the stands.
   float FloorBrightness;
   float BrightnessLostAMetre;
 };
 BOOST_DESCRIBE_STRUCT(CrowdLayout, (),
-                      (Spectators, PageColumns, PageRows, MaxFrameCount, AnimClips, HandFlags,
+                      (Spectators, PageColumns, PageRows, MaxFrameCount, AnimClips, FigureBounds, HandFlags,
                        FloorBrightness, BrightnessLostAMetre))
 
 void FurnishRow(Node& row, const CrowdLayout& layout) {
@@ -45,6 +56,16 @@ AudiencePool& AddPool(Node& parent, const CrowdLayout& layout) {
   pool.AnimClips = layout.AnimClips;
   const AtlasPage sheet{parent.world().assets().FindTexture("Crowd")};
   pool.AudienceTexture = sheet.Cells(layout.PageColumns, layout.PageRows);
+  if (sheet.texture) {
+    const engine::Vec2 cell_texels =
+        engine::Vec2(sheet.texture->Width(), sheet.texture->Height()) /
+        engine::Vec2(layout.PageColumns * layout.MaxFrameCount,
+                     layout.PageRows * static_cast<int>(layout.AnimClips.size()));
+    for (const TexelBox& box : layout.FigureBounds) {
+      pool.ClipBounds.push_back({engine::Vec2(box.Left, cell_texels.y - box.Bottom) / cell_texels,
+                                 engine::Vec2(box.Right, cell_texels.y - box.Top) / cell_texels});
+    }
+  }
   for (int i = 0; i < layout.Spectators; ++i) {
     Audience::Create(pool.node(), layout.MaxFrameCount, static_cast<int>(layout.AnimClips.size()));
   }

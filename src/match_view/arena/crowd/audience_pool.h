@@ -20,6 +20,8 @@ class AudiencePool final : public engine::Component {
   int Index = 0;
   std::vector<Anim2DClip> AnimClips;
   std::vector<AtlasPage> AudienceTexture;
+  /// Where the figures of each clip lie in a cell, by `ClipIndex`; a clip without is drawn whole.
+  std::vector<FigureBounds> ClipBounds;
 };
 
 }  // namespace screens
