@@ -81,7 +81,8 @@ TEST(CrowdPicture, EveryLookAndFrameOfAClipLiesInsideItsBounds) {
   }
 }
 
-// Near, and as far as the stands are from the match camera, where the smaller picture levels draw it, the cut quad shows what the whole cell did.
+// Near, and as far as the stands are from the match camera, where the smaller picture levels draw it, the
+// cut quad shows what the whole cell did.
 TEST(CrowdPicture, ASpectatorCutToItsClipsFiguresLooksAsTheWholeCellDid) {
   const test::GraphicsDriverAllocations driver;
   const platform::Window window({.width = kSide, .height = kSide, .offscreen = true});
