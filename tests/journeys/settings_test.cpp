@@ -2,7 +2,9 @@
 
 #include "core/config/build_settings.h"
 #include "core/config/live_options.h"
+#include "engine/assets/assets.h"
 #include "engine/scene/world.h"
+#include "engine/ui/graphics/image.h"
 #include "events/liveops/challenge_menu.h"
 #include "events/liveops/challenge_response.h"
 #include "events/liveops/live_ops_handler.h"
@@ -45,6 +47,9 @@ struct Menus : model::HeaderCounters, model::PackOpener {
 };
 
 struct Settings : test::Journey {
+  Settings() = default;
+  explicit Settings(const drive::Driver::Options& options) : Journey(options) {}
+
   void OpenSettings() {
     game.Tap("LeftSidebarUI/Settings");
     game.Await("SettingMenu/Quality");
@@ -115,6 +120,39 @@ TEST_F(Settings, LowQualitySeatsTheQuietCrowdFromTheNextMatchOn) {
   EXPECT_EQ(game.world().display().quality_level, 1);
   EXPECT_EQ(screens::AudienceController::ins->AudienceCrowd, screens::Crowd::quite);
 }
+
+struct SettingsOnEachShape : Settings, testing::WithParamInterface<int> {
+  SettingsOnEachShape() : Settings(drive::Driver::Options{.size = {GetParam(), 720}}) {}
+};
+
+// The two panels are as high as the taller one's content, stand level on the middle of the screen under the
+// top bar, and end just under their last control; the button grid keeps the account row's width.
+TEST_P(SettingsOnEachShape, ThePanelsFitTheirContentAndStandTogether) {
+  game.LaunchAtHome();
+  OpenSettings();
+  game.Run(0.5f);
+  const engine::Bounds screen = game.Await("SettingMenu").CanvasBounds();
+  const engine::Bounds bar = game.Await("SettingMenu/TopBar").CanvasBounds();
+  const engine::Bounds sound = game.Await("SettingMenu/SoundPanel").CanvasBounds();
+  const engine::Bounds account = game.Await("SettingMenu/AccountPanel").CanvasBounds();
+  // The canvas runs y up: a box's foot is its least y. Within a padding and a gap of the panel's foot.
+  constexpr float kFoot = 40;
+  EXPECT_NEAR(sound.min.y, game.Await("SettingMenu/Quality").CanvasBounds().min.y, kFoot);
+  EXPECT_NEAR(account.min.y, game.Await("SettingMenu/Version").CanvasBounds().min.y, kFoot);
+  EXPECT_FLOAT_EQ(sound.min.y, account.min.y);
+  EXPECT_FLOAT_EQ(sound.max.y, account.max.y);
+  // On the middle: as much room to either side of the pair, and above it, under the bar, as below it.
+  EXPECT_NEAR(std::min(sound.min.x, account.min.x) - screen.min.x,
+              screen.max.x - std::max(sound.max.x, account.max.x), 1);
+  EXPECT_GT(bar.min.y, sound.max.y);
+  EXPECT_NEAR(bar.min.y - sound.max.y, sound.min.y - screen.min.y, 40);
+  const engine::Bounds row = game.Await("SettingMenu/AccountSettingUI").CanvasBounds();
+  const engine::Bounds grid = game.Await("SettingMenu/Actions").CanvasBounds();
+  EXPECT_NEAR(grid.min.x, row.min.x, 0.5f);
+  EXPECT_NEAR(grid.max.x, row.max.x, 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SettingsOnEachShape, testing::Values(1280, 1600));
 
 TEST_F(Settings, AQualityOutsideTheTwoLevelsShowsHighAndIsSavedAsHigh) {
   game.LaunchAtHome();
@@ -409,6 +447,36 @@ TEST_F(Settings, HelpShowsAPageOfItsOwnOrTheGenericEntry) {
 }
 
 }  // namespace
+
+// Each rarity is shown on the game's own card, with a player on it: a name, a rating, a post and a level, all
+// on cards that stand level with each other.
+TEST_F(Settings, TheRarityPageShowsAPlayerOnEachCard) {
+  game.LaunchAtHome();
+  PopupHandler::Instance->FaqItemPopup->ShowPopup("Rarity");
+  game.Run(0.5f);
+  std::vector<std::string> names;
+  std::vector<float> tops;
+  for (const char* rarity : {"Rki", "Pro", "Str"}) {
+    SCOPED_TRACE(rarity);
+    const std::string card = std::string("FaqItemPopupUI/Content/Rarity/") + rarity + "/PlayerCardUI";
+    for (const char* part : {"/Name", "/OverallRating", "/LevelText"})
+      EXPECT_FALSE(game.TextOf(card + part).empty()) << part;
+    const auto* post = game.Await(card + "/PlayerPost").Get<ui::Image>();
+    ASSERT_NE(post, nullptr);
+    EXPECT_NE(post->Sprite(), nullptr);
+    const auto* background = game.Await(card + "/Background").Get<ui::Image>();
+    ASSERT_NE(background, nullptr);
+    ASSERT_NE(background->Sprite(), nullptr);
+    EXPECT_EQ(background->Sprite(),
+              game.world().assets().FindSprite(std::string("cards/PlayerCard") + rarity));
+    names.push_back(game.TextOf(card + "/Name"));
+    tops.push_back(game.Await(card).CanvasBounds().max.y);
+  }
+  EXPECT_NE(names[0], names[1]);
+  EXPECT_NE(names[1], names[2]);
+  EXPECT_FLOAT_EQ(tops[0], tops[1]);
+  EXPECT_FLOAT_EQ(tops[1], tops[2]);
+}
 
 TEST(GiftCodeRefusal, IsFoundInTheAnswerInOrder) {
   EXPECT_EQ(screens::GiftCodeRefusal(R"({"error": "The entered gift code is invalid."})"),

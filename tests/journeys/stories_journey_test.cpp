@@ -1,8 +1,10 @@
+#include "engine/assets/image.h"
 #include "engine/text/string_tables.h"
 #include "engine/ui/graphics/box.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "events/stories/story_handler.h"
+#include "events/stories/story_item_ui.h"
 #include "events/stories/story_popup_ui.h"
 #include "shell/controller/ui_handler.h"
 #include "tests/support/journey.h"
@@ -12,6 +14,8 @@ using screens::StoryHandler;
 using screens::StoryPopupUI;
 
 struct Stories : test::Journey {
+  Stories() = default;
+  explicit Stories(const drive::Driver::Options& options) : Journey(options) {}
   void SetUp() override { game.SignIn(); }
   void Launch() {
     game.QuietHome();
@@ -111,6 +115,89 @@ TEST_F(Stories, TapsStepHoldsPauseAndALongDragCloses) {
   game.Release();
   game.AwaitGone("StoryPopupUI/Timers");
   EXPECT_EQ(Viewer().currentIndex, 0);
+}
+
+struct StoriesOnEachShape : Stories, testing::WithParamInterface<int> {
+  StoriesOnEachShape() : Stories(drive::Driver::Options{.size = {GetParam(), 720}}) {}
+};
+
+// The picture keeps its 16:9 size on the middle at every shape, its blurred colours behind it; the arrows and
+// the close button stand beside it, clear of its art and texts, the bars above it. Rows run from the right:
+// the next story is to the left, and each arrow leads the way it points.
+TEST_P(StoriesOnEachShape, TheArrowsAndTheCloseButtonStandBesideThePicture) {
+  Launch();
+  Open();
+  game.RunUntil([&] { return Viewer().items[0]->Image->Sprite() != nullptr; }, "the first picture");
+  EXPECT_NE(Viewer().items[0]->Glow->Sprite(), nullptr);
+  const engine::Bounds screen = Viewer().node().CanvasBounds();
+  const engine::Bounds picture = game.Await("StoryPopupUI/StoryItemUI/Frame").CanvasBounds();
+  EXPECT_NEAR(picture.Size().x / picture.Size().y, 16.0f / 9, 0.01f);
+  EXPECT_NEAR(picture.Center().x, screen.Center().x, 0.5f);
+  const auto clear_beside = [&](const char* name) {
+    SCOPED_TRACE(name);
+    const engine::Bounds box = game.Await(std::string("StoryPopupUI/") + name).CanvasBounds();
+    EXPECT_TRUE(box.Intersection(picture).Empty());
+    EXPECT_GE(box.min.x, screen.min.x);
+    EXPECT_LE(box.max.x, screen.max.x);
+    EXPECT_GE(box.min.y, screen.min.y);
+    EXPECT_LE(box.max.y, screen.max.y);
+    return box;
+  };
+  const engine::Bounds next = clear_beside("Next");
+  const engine::Bounds previous = clear_beside("Previous");
+  const engine::Bounds close = clear_beside("Close");
+  EXPECT_LT(next.max.x, picture.min.x);
+  EXPECT_GT(previous.min.x, picture.max.x);
+  // Each hugs the picture rather than the screen's edge.
+  EXPECT_NEAR(picture.min.x - next.max.x, previous.min.x - picture.max.x, 0.5f);
+  EXPECT_LT(picture.min.x - next.max.x, 40);
+  EXPECT_NEAR(close.Center().x, next.Center().x, 0.5f);
+  const engine::Bounds bars = game.Await("StoryPopupUI/Timers").CanvasBounds();
+  EXPECT_GT(bars.min.y, picture.max.y);
+  EXPECT_NEAR(bars.min.x, picture.min.x, 0.5f);
+  EXPECT_NEAR(bars.max.x, picture.max.x, 0.5f);
+
+  game.Tap("StoryPopupUI/Next");
+  game.Run(0.2f);
+  EXPECT_EQ(Viewer().currentIndex, 1);
+  game.Tap("StoryPopupUI/Previous");
+  game.Run(0.2f);
+  EXPECT_EQ(Viewer().currentIndex, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, StoriesOnEachShape, testing::Values(1280, 1600));
+
+// The glow keeps where each colour is and loses the shapes: a picture red on the left and blue on the right
+// gives a red left edge, a blue right edge and a soft change between, darker than the picture.
+TEST(StoryGlow, KeepsTheColoursWhereTheyAreAndBlursTheirBorder) {
+  constexpr int kWidth = 320, kHeight = 180;
+  std::vector<std::uint8_t> rgba;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const bool left = x < kWidth / 2;
+      rgba.insert(rgba.end(), {static_cast<std::uint8_t>(left ? 240 : 0), 0,
+                               static_cast<std::uint8_t>(left ? 0 : 240), 255});
+    }
+  }
+  const engine::ImagePtr glow = screens::GlowOf(engine::Image(kWidth, kHeight, std::move(rgba)));
+  ASSERT_NE(glow, nullptr);
+  ASSERT_LT(glow->Width(), kWidth / 4);
+  const std::vector<std::uint8_t>& pixels = glow->Pixels();
+  const auto at = [&](int x, int y) {
+    return &pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(glow->Width()) + x) * 4];
+  };
+  const int middle = glow->Height() / 2, last = glow->Width() - 1;
+  EXPECT_GT(at(0, middle)[0], 150);
+  EXPECT_LT(at(0, middle)[0], 240);
+  EXPECT_EQ(at(0, middle)[2], 0);
+  EXPECT_GT(at(last, middle)[2], 150);
+  EXPECT_EQ(at(last, middle)[0], 0);
+  // Beside the border both colours mix.
+  const int border = glow->Width() / 2;
+  EXPECT_GT(at(border, middle)[0], 20);
+  EXPECT_GT(at(border, middle)[2], 20);
+  EXPECT_EQ(at(border, middle)[3], 255);
+  EXPECT_EQ(screens::GlowOf(engine::Image(0, 0, {})), nullptr);
 }
 
 TEST_F(Stories, TheLastBarClosesTheViewerAndTheRingTurnsWhite) {

@@ -1,6 +1,11 @@
 #include "events/stories/story_item_ui.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 #include "core/services/game_analytics_handler.h"
+#include "engine/assets/image.h"
 #include "engine/base/log.h"
 #include "engine/text/string_tables.h"
 #include "engine/ui/graphics/box.h"
@@ -120,9 +125,61 @@ void StoryItemUI::Load(engine::Action loaded) {
           core::GameAnalyticsHandler::SendEvent("Story:" + std::to_string(id) + ":ImageErr");
         } else if (Story.id == id) {
           Image->SetSprite(picture);
+          Glow->SetSprite(GlowOf(*picture));
         }
         engine::Call(loaded);
       }));
+}
+
+engine::ImagePtr GlowOf(const engine::Image& picture) {
+  // Block averages on a coarse grid, then a few box blurs: what is left is the colour of each region.
+  constexpr int kWidth = 32, kHeight = 18, kBlurs = 3;
+  constexpr float kDarken = 0.75f;
+  const int width = picture.Width(), height = picture.Height();
+  if (width <= 0 || height <= 0) return nullptr;
+  const std::vector<std::uint8_t>& pixels = picture.Pixels();
+  if (pixels.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) return nullptr;
+  std::vector<std::array<float, 3>> grid(kWidth * kHeight);
+  for (int gy = 0; gy < kHeight; ++gy) {
+    for (int gx = 0; gx < kWidth; ++gx) {
+      const int x0 = gx * width / kWidth, x1 = std::max(x0 + 1, (gx + 1) * width / kWidth);
+      const int y0 = gy * height / kHeight, y1 = std::max(y0 + 1, (gy + 1) * height / kHeight);
+      std::array<float, 3> sum{};
+      for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+          const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + x) * 4;
+          for (int c = 0; c < 3; ++c) sum[c] += pixels[at + c];
+        }
+      }
+      const auto count = static_cast<float>((x1 - x0) * (y1 - y0));
+      for (float& channel : sum) channel /= count;
+      grid[gy * kWidth + gx] = sum;
+    }
+  }
+  for (int pass = 0; pass < kBlurs; ++pass) {
+    std::vector<std::array<float, 3>> blurred(grid.size());
+    for (int gy = 0; gy < kHeight; ++gy) {
+      for (int gx = 0; gx < kWidth; ++gx) {
+        std::array<float, 3> sum{};
+        for (int dy = -1; dy <= 1; ++dy) {
+          for (int dx = -1; dx <= 1; ++dx) {
+            const int x = std::clamp(gx + dx, 0, kWidth - 1), y = std::clamp(gy + dy, 0, kHeight - 1);
+            for (int c = 0; c < 3; ++c) sum[c] += grid[y * kWidth + x][c];
+          }
+        }
+        for (int c = 0; c < 3; ++c) blurred[gy * kWidth + gx][c] = sum[c] / 9;
+      }
+    }
+    grid = std::move(blurred);
+  }
+  std::vector<std::uint8_t> rgba;
+  rgba.reserve(grid.size() * 4);
+  for (const std::array<float, 3>& colour : grid) {
+    for (const float channel : colour)
+      rgba.push_back(static_cast<std::uint8_t>(std::lround(channel * kDarken)));
+    rgba.push_back(255);
+  }
+  return std::make_shared<engine::Image>(kWidth, kHeight, std::move(rgba));
 }
 
 void StoryItemUI::CallToAction() {

@@ -56,6 +56,8 @@ class StoryItemUI : public engine::Component {
   void CallToAction();
 
   ui::Image* Image = nullptr;
+  /// The picture's colours, blurred, behind it over the whole screen.
+  ui::Image* Glow = nullptr;
   ui::Text* Text = nullptr;
   engine::Node* TagCollection = nullptr;
   std::vector<StoryTagUI*> Tags;
@@ -64,6 +66,10 @@ class StoryItemUI : public engine::Component {
   StoryClass Story;
   StoryTimerUI* Timer = nullptr;
 };
+
+/// A small, blurred and darkened copy of a picture, to be stretched behind it: its colours without its
+/// shapes.
+engine::ImagePtr GlowOf(const engine::Image& picture);
 
 ui::Element Layout(StoryTimerUI& timer);
 ui::Element Layout(StoryTagUI& tag);

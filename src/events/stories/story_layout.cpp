@@ -11,11 +11,13 @@ namespace {
 
 constexpr float kBarHeight = 8;
 constexpr float kTagIcon = 28;
-constexpr float kArrowInset = 56;
-/// The bars leave room for the close button.
-constexpr float kBarsInset = 110;
-/// Clear of the arrows at either side.
-constexpr float kCaptionWidth = 1280 - 4 * kArrowInset;
+/// The story's picture, 16:9, the same at every screen shape: on the narrowest it leaves a column at either
+/// side for the arrows and the close button, and a band above for the bars.
+constexpr engine::Vec2 kStory{1056, 594};
+/// The middle of a side column, from the picture's edge.
+constexpr float kColumn = (1280 - kStory.x) / 4;
+/// The middle of the band above the picture, from its upper edge.
+constexpr float kBand = (720 - kStory.y) / 4;
 
 /// A content template: its children are named after the members of a story's `content`.
 Element PrizeTemplate() {
@@ -59,13 +61,17 @@ Element Layout(StoryItemUI& item) {
                              .OnClick(item, &StoryItemUI::CallToAction)
                              .Bind(item.CallToActionButton)
                              .Bind(item.CallToActionText);
-  return Group("StoryItemUI", Picture().Named("Image").Stretch().Bind(item.Image),
-               Row(kWideGap, words, action)
-                   .Named("Caption")
-                   .Padding({kWideGap, kGap, kWideGap, kGap})
-                   .Background(kGlass)
-                   .Width(kCaptionWidth)
-                   .Anchor(kBottom, 0, kMargin))
+  // The picture's own colours, blurred, reach the screen's edges behind it.
+  return Group("StoryItemUI", Picture().Named("Glow").Mode(ImageMode::Stretch).Stretch().Bind(item.Glow),
+               Group("Frame", Picture().Named("Image").Stretch().Bind(item.Image),
+                     Row(kWideGap, words, action)
+                         .Named("Caption")
+                         .Padding({kWideGap, kGap, kWideGap, kGap})
+                         .Background(kGlass)
+                         .Anchor(kBottom, 0, kGap)
+                         .StretchWidth(kWideGap, kWideGap))
+                   .Size(kStory.x, kStory.y)
+                   .CenterAt(kCenter))
       .Stretch();
 }
 
@@ -73,9 +79,9 @@ Element Layout(StoryPopupUI& viewer) {
   const Element bars = Row(kSmallGap)
                            .Named("Timers")
                            .Children(Widget<StoryTimerUI>())
-                           .Width(1280 - 2 * kBarsInset)
+                           .Width(kStory.x)
                            .Height(kBarHeight)
-                           .Anchor(kTop, 0, -kMargin)
+                           .CenterAt(kCenter, 0, kStory.y / 2 + kBand)
                            .Bind(viewer.StoryTimerCollection);
   // The shade under everything hears the presses and drags that no button takes.
   const Element shade =
@@ -89,15 +95,17 @@ Element Layout(StoryPopupUI& viewer) {
                Group("Pages", Widget<StoryItemUI>()).Stretch().Bind(viewer.StoryItemCollection),
                // From the middle, where the page's picture is, so that the box keeps its place on the
                // picture at every shape: under the picture's headline, clear of its art.
-               Group("Content", PrizeTemplate()).CenterAt(kCenter, -280, -70).Bind(viewer.ContentRoot), bars,
-               IconButton("Previous", kQuiet, "icon/caret-left-bold")
-                   .CenterAt(kLeft, kArrowInset, 0)
-                   .OnClick(viewer, &StoryPopupUI::ShowPreviousStory),
-               IconButton("Next", kQuiet, "icon/caret-right-bold")
-                   .CenterAt(kRight, -kArrowInset, 0)
+               Group("Content", PrizeTemplate()).CenterAt(kCenter, -232, -68).Bind(viewer.ContentRoot), bars,
+               // In the columns beside the picture, clear of its art. Rows run from the right, as the bars
+               // do: the next story is to the left.
+               IconButton("Next", kQuiet, "icon/caret-left-bold")
+                   .CenterAt(kCenter, -(kStory.x / 2 + kColumn), 0)
                    .OnClick(viewer, &StoryPopupUI::ShowNextStory),
+               IconButton("Previous", kQuiet, "icon/caret-right-bold")
+                   .CenterAt(kCenter, kStory.x / 2 + kColumn, 0)
+                   .OnClick(viewer, &StoryPopupUI::ShowPreviousStory),
                CloseButton()
-                   .CenterAt(kTopLeft, kBarsInset / 2, -kBarsInset / 2)
+                   .CenterAt(kCenter, -(kStory.x / 2 + kColumn), kStory.y / 2 + kBand - kColumn / 2)
                    .OnClick(viewer, &StoryPopupUI::Close))
       .Hidden();
 }

@@ -2,13 +2,53 @@
 
 #include "core/services/game_analytics_handler.h"
 #include "core/util/extention.h"
+#include "engine/scene/world.h"
+#include "engine/text/string_tables.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/graphics/image.h"
 #include "shell/controller/popup_handler.h"
 #include "shell/controller/ui_handler.h"
+#include "squad/cards/player_card_ui.h"
 
 namespace screens {
 using core::Extention::SetLocalizedStringOrText;
+
+namespace {
+
+/// A made-up player of a rarity as the rarity page shows it: a typical rating, post and look for it, a few
+/// cards towards the next level, and a name from the help's texts.
+struct Sample {
+  model::PlayerRarity rarity;
+  model::Post post;
+  int rating;
+  int cards;
+  const char* look;
+};
+
+constexpr Sample kSamples[] = {
+    {model::PlayerRarity::Rki, model::Post::OH, 52, 3, "Look03"},
+    {model::PlayerRarity::Pro, model::Post::S, 67, 1, "Look05"},
+    {model::PlayerRarity::Str, model::Post::OP, 84, 0, "Look01"},
+};
+
+model::PlayerPtr MakeSample(const Sample& sample, const engine::StringTables& strings) {
+  auto player = std::make_shared<model::PlayerClass>();
+  const std::string rarity = RarityName(sample.rarity);
+  if (const std::string* name = strings.Find("InfoTable", rarity + "SampleName")) player->name = *name;
+  player->id = "Sample" + rarity;
+  player->nationality = "ir";
+  player->post = sample.post;
+  player->rarity = sample.rarity;
+  player->card = sample.cards;
+  player->appearance.Id = sample.look;
+  // Every power at the rating, so that the card's overall figure is the rating whatever the post.
+  model::PlayerPowerClass& power = player->power;
+  power.serve = power.pass = power.recieve = power.spike = power.block = sample.rating;
+  power.com = power.agility = power.stamina = power.jump = sample.rating;
+  return player;
+}
+
+}  // namespace
 
 void FaqItemButtonUI::Init(const std::string& faq) {
   Faq = faq;
@@ -54,8 +94,19 @@ void FaqItemPopupUI::ShowPopup(const std::string& key, const std::vector<std::st
     own_page = own_page || page->Name() == key;
   }
   if (!own_page) Generic->Init(key, title_arguments, info_arguments);
+  if (key == "Rarity") ShowRaritySamples();
   UiHandler::Instance->ShowPopup(node());
   core::GameAnalyticsHandler::SendEvent("FAQ:Click:" + key);
+}
+
+void FaqItemPopupUI::ShowRaritySamples() {
+  if (RaritySamples.empty()) {
+    for (const Sample& sample : kSamples) RaritySamples.push_back(MakeSample(sample, world().strings()));
+  }
+  for (std::size_t i = 0; i < RarityCards.size() && i < RaritySamples.size(); ++i) {
+    RarityCards[i]->Init(RaritySamples[i], false, true, false, false);
+    RarityCards[i]->MakeStill();
+  }
 }
 
 void FaqItemPopupUI::Close() { UiHandler::Instance->HidePopup(node()); }

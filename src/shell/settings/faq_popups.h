@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/ui/element.h"
+#include "model/player/player_class.h"
 
 namespace ui {
 class Image;
@@ -12,6 +13,8 @@ class ScrollView;
 }  // namespace ui
 
 namespace screens {
+
+class PlayerCardUI;
 
 /// A topic of the list.
 class FaqItemButtonUI : public engine::Component {
@@ -67,6 +70,12 @@ class FaqItemPopupUI : public engine::Component {
   /// One child a topic with a page of its own, named after its key, and the generic page.
   engine::Node* Content = nullptr;
   FaqItemUI* Generic = nullptr;
+  /// The rarity page's example cards, a rookie, a pro and a star, and the made-up players they show.
+  std::vector<PlayerCardUI*> RarityCards;
+  std::vector<model::PlayerPtr> RaritySamples;
+
+ private:
+  void ShowRaritySamples();
 };
 
 ui::Element Layout(FaqItemPopupUI& popup);

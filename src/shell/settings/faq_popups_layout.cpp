@@ -3,6 +3,7 @@
 #include "engine/ui/controls/scroll_view.h"
 #include "shell/settings/faq_popups.h"
 #include "shell/theme/parts.h"
+#include "squad/cards/player_card_ui.h"
 
 namespace screens {
 using namespace ui;
@@ -13,10 +14,9 @@ namespace {
 constexpr float kPageWidth = 860;
 constexpr float kPageHeight = 400;
 constexpr float kRowHeight = 84;
-constexpr engine::Vec2 kRarityCard{112, 150};
-constexpr float kRarityFace = 84;
-constexpr float kRarityFaceTop = 58;
-constexpr float kRarityBoxHeight = 310;
+/// The width of the rarity page's example cards.
+constexpr float kRarityCard = 120;
+constexpr float kRarityBoxHeight = 320;
 
 Element Help(const Element& text, const std::string& key) { return text.Entry("InfoTable", key); }
 
@@ -30,24 +30,19 @@ Element Page(const std::string& key, const Element& body) {
   return Column(kGap, PageHeading(key), body).Named(key).Stretch().Hidden();
 }
 
-Element RarityPage() {
-  // A player on each frame, so that the three read as cards; the three boxes are as high as the tallest
-  // text needs and their tops line up.
-  const auto card = [](const std::string& rarity, const std::string& look) {
-    const Element face =
-        Group("Card", Picture("cards/PlayerCard" + rarity).Stretch(),
-              Picture("portraits/" + look).Size(kRarityFace).CenterAt(kTop, 0, -kRarityFaceTop))
-            .Size(kRarityCard.x, kRarityCard.y);
-    return Column(kSmallGap, face, Help(Label(kSubheading), rarity + "Title"),
-                  Help(Paragraph(kCaption), rarity + "Info"))
+Element RarityPage(FaqItemPopupUI& popup) {
+  // Each rarity shown on the game's own card, filled with a made-up player when the page opens; the three
+  // boxes are as high as the tallest text needs and their tops line up.
+  const auto card = [&popup](const std::string& rarity) {
+    return Column(kSmallGap, Widget<PlayerCardUI>(kRarityCard).Bind(popup.RarityCards),
+                  Help(Label(kSubheading), rarity + "Title"), Help(Paragraph(kCaption), rarity + "Info"))
         .Named(rarity)
         .Padding({kGap, kGap})
         .Size(250, kRarityBoxHeight)
         .Justify(Alignment::Start)
         .Background(kWell);
   };
-  return Page("Rarity", Row(kWideGap, card("Rki", "Look03"), card("Pro", "Look05"), card("Str", "Look01"))
-                            .Align(Alignment::Start));
+  return Page("Rarity", Row(kWideGap, card("Rki"), card("Pro"), card("Str")).Align(Alignment::Start));
 }
 
 Element PostsPage() {
@@ -126,7 +121,7 @@ Element Layout(FaqItemUI& view) {
 
 Element Layout(FaqItemPopupUI& popup) {
   const Element content =
-      Group("Content", RarityPage(), PostsPage(), PowersPage(), Widget<FaqItemUI>().Bind(popup.Generic))
+      Group("Content", RarityPage(popup), PostsPage(), PowersPage(), Widget<FaqItemUI>().Bind(popup.Generic))
           .Size(kPageWidth, kPageHeight)
           .Bind(popup.Content);
   return Dialog("FaqItemPopupUI", kPageWidth + 64, "HelpTitle", [&popup] { popup.Close(); })

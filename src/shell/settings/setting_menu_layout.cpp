@@ -11,6 +11,9 @@ namespace {
 
 constexpr float kCardIcon = 56;
 constexpr float kActionWidth = 250;
+/// Each of the two panels: half the room of the narrowest screen, so that at every shape the two stand side
+/// by side on the middle of the screen, as high as the taller one's content.
+constexpr float kPanelWidth = (1280 - 2 * kMargin - kWideGap) / 2;
 
 /// A switch with its picture, name and a word on what it does.
 Element SwitchRow(const std::string& name, const std::string& icon, const std::string& title_key,
@@ -24,6 +27,8 @@ Element SwitchRow(const std::string& name, const std::string& icon, const std::s
       .Named(name)
       .Padding({kGap, 10})
       .FillWidth()
+      // The three share what the panel has over them, so that they keep the rhythm of the button grid beside.
+      .FillHeight()
       .Background(kCard);
 }
 
@@ -63,7 +68,9 @@ Element Layout(SettingMenu& menu) {
           .Align(Alignment::Start)
           .Justify(Alignment::Start)
           .Padding({kWideGap, kGap})
-          .Fill()
+          .Named("SoundPanel")
+          .Width(kPanelWidth)
+          .FillHeight()
           .Background(kPanel);
 
   // Two buttons a row, as wide as the account row above them at every screen shape.
@@ -88,13 +95,17 @@ Element Layout(SettingMenu& menu) {
           .FillWidth();
   const Element account = Column(kGap, Widget<AccountSettingUI>().Bind(menu.AccountSetting), actions,
                                  Spacer(), Label(kCaption).Named("Version").Bind(menu.Version))
+                              .Named("AccountPanel")
                               .Padding({kWideGap, kGap})
-                              .Fill()
+                              .Width(kPanelWidth)
+                              .FillHeight()
                               .Background(kPanel);
 
   return Page(
       "SettingMenu", "SettingsTitle", [&menu] { menu.Deactive(); }, Group("Bar"),
-      Row(kWideGap, switches, account));
+      Column(0, Row(kWideGap, switches, account).Named("Panels"))
+          .Justify(Alignment::Center)
+          .Align(Alignment::Center));
 }
 
 }  // namespace screens
