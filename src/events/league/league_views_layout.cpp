@@ -13,6 +13,11 @@ namespace {
 constexpr int kTierViews = 3;
 constexpr float kInfoWidth = 880;
 constexpr float kContentHeight = 380;
+/// Every tier's card is as large as the others, whatever marks it carries.
+constexpr engine::Vec2 kTierCard{180, 250};
+constexpr float kConnector = 110;
+constexpr float kMark = 32;
+constexpr TextStyle kRibbonText = Strong(20, kInk);
 /// Six steps and the ladder's side margins fit the league menu's side.
 constexpr float kStepWidth = 66;
 /// Whole rows of the last league, with the list's margins: a row cut in half at the edge looks broken.
@@ -23,20 +28,36 @@ constexpr float kLastLeagueList =
 }  // namespace
 
 Element Layout(LeagueLevelUI& view) {
-  const Element circle =
-      Group("Mark", Panel(kQuiet).Named("Circle").Size(28).Bind(view.Circle),
-            Panel(kGreenCard).Named("CircleReached").Size(28).Hidden().Bind(view.CircleReached))
-          .Size(28);
+  // Reached tiers carry a tick, those above a lock: a mark that says something, never an empty pill.
+  const Element mark =
+      Group("Mark", Icon("icon/lock-key-fill", kMark).Named("Circle").Tint(kFaint).Bind(view.Circle),
+            Row(0, Icon("icon/check-bold", kMark - 10))
+                .Named("CircleReached")
+                .Size(kMark)
+                .Background(kGreenCard)
+                .Hidden()
+                .Bind(view.CircleReached))
+          .Size(kMark);
   const Element line = Group("Connector", Panel(kTrack).Named("Line").Stretch().Bind(view.Line),
                              Panel(kGreenBar).Named("LineReached").Stretch().Hidden().Bind(view.LineReached))
-                           .Size(120, 8);
+                           .Size(kConnector, 8);
+  // The user's own tier is framed and ribboned over its card, so that it stands level with the others.
+  const Element user_mark = Group("UserMark", Panel(kSelection).Named("Frame").Stretch({-4, -4, -4, -4}),
+                                  Row(0, Caption(kRibbonText, "YouAreHere"))
+                                      .Named("Ribbon")
+                                      .Padding({kGap, 2})
+                                      .Background(kGoldCard)
+                                      .CenterAt(kTop))
+                                .Stretch()
+                                .Hidden()
+                                .Bind(view.UserMark);
   return Row(0,
              Column(kSmallGap, Picture().Named("LeagueLogo").Size(120).Bind(view.LeagueLogo),
-                    Label(kHeading).Named("LeagueName").Bind(view.LeagueName), circle,
-                    Caption(kCaptionStrong, "YouAreHere").Named("UserMark").Hidden().Bind(view.UserMark))
+                    Label(kHeading).Named("LeagueName").Bind(view.LeagueName), mark)
                  .Named("Tier")
-                 .Padding(kGap)
+                 .Size(kTierCard.x, kTierCard.y)
                  .Background(kCard)
+                 .Children(user_mark)
                  .Bind(view.Background),
              line)
       .Named("LeagueLevelUI");
