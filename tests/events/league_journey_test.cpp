@@ -630,6 +630,38 @@ TEST_F(Leagues, TheMissionLadderStandsLevelWithItsLinesBetweenItsPoints) {
 }
 
 // The popup twin stands whole on the screen: its title's tab keeps clear of the screen's top edge.
+// The prizes tab shows every rank of every tier whole, daily and weekly: no row under the window's edge or
+// its fade, and the tiers across the panel's width rather than in a strip down its middle.
+TEST_F(Leagues, ThePrizesTabShowsEveryRankOfEveryTierWhole) {
+  OpenHome();
+  OpenLeague();
+  menu().ShowLeagueInfoPopup(0);
+  game.Await("LeagueInfoPopupUI");
+  LeagueInfoPopupUI& popup = *popups().LeagueInfoPopup;
+  const auto& view = *popup.Prizes->Get<ui::ScrollView>();
+  for (const int tab : {0, 1}) {
+    SCOPED_TRACE(tab == 0 ? "daily" : "weekly");
+    popup.Init(tab);
+    popup.ChangeTab(0);
+    game.Run(1);
+    const auto& tiers = tab == 0 ? model::Meta().LeagueConfig.daily : model::Meta().LeagueConfig.stars;
+    engine::Bounds window = popup.Prizes->CanvasBounds();
+    if (view.Range() > 0) window.min.y += view.SoftEdge();
+    ASSERT_GE(popup.LeaguePrizeCollection.size(), tiers.size());
+    for (std::size_t i = 0; i < tiers.size(); ++i) {
+      const LeaguePrizeUI& tier = *popup.LeaguePrizeCollection[i];
+      EXPECT_GE(tier.node().CanvasBounds().Size().x, 0.9f * window.Size().x) << tiers[i].name;
+      for (std::size_t j = 0; j < tiers[i].prizes.size(); ++j) {
+        const engine::Bounds row = tier.LeaguePrizeItemCollection.at(j)->node().CanvasBounds();
+        EXPECT_GE(row.min.y, window.min.y - 0.5f) << tiers[i].name << " rank " << j + 1;
+        EXPECT_LE(row.max.y, window.max.y + 0.5f) << tiers[i].name << " rank " << j + 1;
+        EXPECT_GE(row.min.x, window.min.x - 0.5f) << tiers[i].name << " rank " << j + 1;
+        EXPECT_LE(row.max.x, window.max.x + 0.5f) << tiers[i].name << " rank " << j + 1;
+      }
+    }
+  }
+}
+
 // The tiers tab stands its three cards level and centred, whichever tier is the user's: that one is marked
 // over its card, reached tiers carry a tick and those above a lock.
 TEST_F(Leagues, TheTierCardsStandLevelAndMarkTheUsersOwn) {

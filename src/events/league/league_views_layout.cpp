@@ -18,6 +18,11 @@ constexpr engine::Vec2 kTierCard{180, 250};
 constexpr float kConnector = 110;
 constexpr float kMark = 32;
 constexpr TextStyle kRibbonText = Strong(20, kInk);
+/// The prizes tab is a table, a row for each tier and a cell for each rank, all in sight at once.
+constexpr float kPrizeTier = 150;
+constexpr float kPrizeLogo = 56;
+constexpr float kPrizeIcon = 28;
+constexpr TextStyle kRankNumber = Display(26, kGold);
 /// Six steps and the ladder's side margins fit the league menu's side.
 constexpr float kStepWidth = 66;
 /// Whole rows of the last league, with the list's margins: a row cut in half at the edge looks broken.
@@ -64,21 +69,35 @@ Element Layout(LeagueLevelUI& view) {
 }
 
 Element Layout(LeaguePrizeUI& view) {
-  return Column(kSmallGap,
-                Row(kGap, Picture().Named("LeagueLogo").Size(72).Bind(view.LeagueLogo),
-                    Column(0, Label(kHeading).Named("LeagueName").Bind(view.LeagueName),
-                           Label(kCaption).Named("LeagueType").Bind(view.LeagueType))),
-                Column(kSmallGap, Widget<LeaguePrizeItemUI>().Bind(view.LeaguePrizeItemCollection))
-                    .Named("Items")
-                    .Bind(view.Items))
+  // One tier a row of the table, its badge and name at the reading edge and then a cell for each rank.
+  const Element tier = Row(6, Picture().Named("LeagueLogo").Size(kPrizeLogo).Bind(view.LeagueLogo),
+                           Column(0, Label(kSubheading).Named("LeagueName").Bind(view.LeagueName),
+                                  Label(kCaption).Named("LeagueType").Bind(view.LeagueType)))
+                           .Named("Tier")
+                           .Justify(Alignment::Start)
+                           .Width(kPrizeTier);
+  return Row(kSmallGap, tier,
+             Row(kSmallGap, Widget<LeaguePrizeItemUI>(kPrizeIcon, true).Bind(view.LeaguePrizeItemCollection))
+                 .Named("Items")
+                 .FillWidth()
+                 .Bind(view.Items))
       .Named("LeaguePrizeUI")
-      .Padding(kGap)
+      .Padding({kSmallGap, kSmallGap})
       .FillWidth()
       .Background(kCard)
       .Hidden();
 }
 
-Element Layout(LeaguePrizeItemUI& view, float icon) {
+Element Layout(LeaguePrizeItemUI& view, float icon, bool cell) {
+  if (cell)
+    return Row(6, Label(kRankNumber).Named("Rank").Bind(view.Rank),
+               Widget<PrizesUI>(false, icon, true).Bind(view.Prizes).FillWidth())
+        .Named("LeaguePrizeItemUI")
+        .FillWidth()
+        // The cells of a tier stand as high as its tallest, however many prizes each holds.
+        .FillHeight()
+        .Padding({kSmallGap, 4})
+        .Background(kWell);
   return Row(kGap, Label(kNumber).Named("Rank").Width(40).Bind(view.Rank),
              Widget<PrizesUI>(false, icon).Bind(view.Prizes), Spacer())
       .Named("LeaguePrizeItemUI")
@@ -89,7 +108,7 @@ Element Layout(LeaguePrizeItemUI& view, float icon) {
 
 Element Layout(LeagueInfoPopupUI& popup) {
   Element tiers = Row(0).Named("Overview");
-  Element prizes = Column(kGap).Named("PrizesContent").Bind(popup.PrizesContent);
+  Element prizes = Column(kSmallGap).Named("PrizesContent").Bind(popup.PrizesContent);
   for (int i = 0; i < kTierViews; ++i) {
     tiers = tiers.Children(
         Widget<LeagueLevelUI>().Named("Tier" + std::to_string(i)).Bind(popup.LeagueLevelCollection));
