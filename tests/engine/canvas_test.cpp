@@ -211,6 +211,31 @@ TEST_F(CanvasTest, AListWithStopsComesToRestOnOneWithAHardStartEdge) {
   EXPECT_FLOAT_EQ(view.Offset(), 500);
 }
 
+// Rows of different heights: the owner names the stops, and the list rests on them as on even ones.
+TEST_F(CanvasTest, AListRestsOnTheStopsItsOwnerNames) {
+  std::vector<Element> rows;
+  for (const float height : {60, 140, 100, 180, 90, 200, 120}) rows.push_back(Element().Size(200, height));
+  const std::vector<float> stops{0, 60, 200, 300, 480, 570, 770};
+  Node& window = Show(
+      Group("Window", ScrollColumn(Column(0).Children(rows)).With<ScrollView>([&stops](ScrollView& view) {
+        view.stops = [&stops] { return stops; };
+      })).Size(200, 250));
+  ScrollView& view = *window.GetInChildren<ScrollView>();
+  // 890 long in a window of 250: the range grows from 640 to the first stop past it.
+  EXPECT_FLOAT_EQ(view.Range(), 770);
+  for (const float drag : {30.0f, 160.0f, 75.0f, -120.0f}) {
+    SCOPED_TRACE(drag);
+    Send({Type::PointerDown, 0, {0, 0}});
+    for (int move = 1; move <= 6; ++move) Send({Type::PointerMove, 0, {0, drag * move / 6}});
+    Send({Type::PointerUp, 0, {0, drag}});
+    Run(3);
+    EXPECT_THAT(stops, testing::Contains(view.Offset()));
+    EXPECT_EQ(view.node().Get<Mask>()->soft_edges.top, 0);
+  }
+  // The fourth row brought to the middle as near as the stops allow.
+  EXPECT_FLOAT_EQ(view.OffsetOf(view.Content().Child(3)), 300);
+}
+
 TEST_F(CanvasTest, TwoFingersHoldTwoNamedButtons) {
   const auto named = [](const char* name) {
     return Element().Size(100).With<NamedButton>([name](NamedButton& button) { button.name = name; });

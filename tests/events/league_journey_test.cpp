@@ -630,6 +630,72 @@ TEST_F(Leagues, TheMissionLadderStandsLevelWithItsLinesBetweenItsPoints) {
 }
 
 // The popup twin stands whole on the screen: its title's tab keeps clear of the screen's top edge.
+// The prizes tab shows every rank of every tier whole, daily and weekly: no row under the window's edge or
+// its fade, and the tiers across the panel's width rather than in a strip down its middle.
+TEST_F(Leagues, ThePrizesTabShowsEveryRankOfEveryTierWhole) {
+  OpenHome();
+  OpenLeague();
+  menu().ShowLeagueInfoPopup(0);
+  game.Await("LeagueInfoPopupUI");
+  LeagueInfoPopupUI& popup = *popups().LeagueInfoPopup;
+  const auto& view = *popup.Prizes->Get<ui::ScrollView>();
+  for (const int tab : {0, 1}) {
+    SCOPED_TRACE(tab == 0 ? "daily" : "weekly");
+    popup.Init(tab);
+    popup.ChangeTab(0);
+    game.Run(1);
+    const auto& tiers = tab == 0 ? model::Meta().LeagueConfig.daily : model::Meta().LeagueConfig.stars;
+    engine::Bounds window = popup.Prizes->CanvasBounds();
+    if (view.Range() > 0) window.min.y += view.SoftEdge();
+    ASSERT_GE(popup.LeaguePrizeCollection.size(), tiers.size());
+    for (std::size_t i = 0; i < tiers.size(); ++i) {
+      const LeaguePrizeUI& tier = *popup.LeaguePrizeCollection[i];
+      EXPECT_GE(tier.node().CanvasBounds().Size().x, 0.9f * window.Size().x) << tiers[i].name;
+      for (std::size_t j = 0; j < tiers[i].prizes.size(); ++j) {
+        const engine::Bounds row = tier.LeaguePrizeItemCollection.at(j)->node().CanvasBounds();
+        EXPECT_GE(row.min.y, window.min.y - 0.5f) << tiers[i].name << " rank " << j + 1;
+        EXPECT_LE(row.max.y, window.max.y + 0.5f) << tiers[i].name << " rank " << j + 1;
+        EXPECT_GE(row.min.x, window.min.x - 0.5f) << tiers[i].name << " rank " << j + 1;
+        EXPECT_LE(row.max.x, window.max.x + 0.5f) << tiers[i].name << " rank " << j + 1;
+      }
+    }
+  }
+}
+
+// The tiers tab stands its three cards level and centred, whichever tier is the user's: that one is marked
+// over its card, reached tiers carry a tick and those above a lock.
+TEST_F(Leagues, TheTierCardsStandLevelAndMarkTheUsersOwn) {
+  OpenHome();
+  OpenLeague();
+  menu().ShowLeagueInfoPopup(1);
+  game.Await("LeagueInfoPopupUI");
+  LeagueInfoPopupUI& popup = *popups().LeagueInfoPopup;
+  const model::LeaguePtr daily = profile().league.Get("d");
+  for (const int level : {1, 2, 3}) {
+    SCOPED_TRACE(testing::Message() << "the user in tier " << level);
+    daily->level = level;
+    popup.Init(0);
+    game.Step();
+    const engine::Bounds row = popup.Overview->CanvasBounds();
+    const engine::Bounds room = popup.Overview->Parent()->CanvasBounds();
+    EXPECT_NEAR(row.min.x - room.min.x, room.max.x - row.max.x, 1) << "the row is off centre";
+    const auto& tiers = model::Meta().LeagueConfig.daily;
+    ASSERT_EQ(popup.LeagueLevelCollection.size(), tiers.size());
+    const engine::Bounds first = popup.LeagueLevelCollection.front()->Background->CanvasBounds();
+    for (std::size_t i = 0; i < tiers.size(); ++i) {
+      const LeagueLevelUI& tier = *popup.LeagueLevelCollection[i];
+      const engine::Bounds card = tier.Background->CanvasBounds();
+      EXPECT_NEAR(card.min.y, first.min.y, 0.5f) << tiers[i].name;
+      EXPECT_NEAR(card.max.y, first.max.y, 0.5f) << tiers[i].name;
+      EXPECT_GE(card.min.x, room.min.x) << tiers[i].name;
+      EXPECT_LE(card.max.x, room.max.x) << tiers[i].name;
+      EXPECT_EQ(tier.UserMark->ActiveSelf(), tiers[i].level == level) << tiers[i].name;
+      EXPECT_EQ(tier.CircleReached->ActiveSelf(), tiers[i].level <= level) << tiers[i].name;
+      EXPECT_NE(tier.Circle->ActiveSelf(), tier.CircleReached->ActiveSelf()) << tiers[i].name;
+    }
+  }
+}
+
 TEST_F(Leagues, ThePopupTableKeepsItsTitleClearOfTheScreensTop) {
   OpenHome();
   LeaguePopupUI& popup = *popups().LeaguePopup;

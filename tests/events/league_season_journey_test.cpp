@@ -1,6 +1,9 @@
 // A season's end: its results, promotion and relegation, its prize, and the join notice.
 #include "tests/events/league_journey.h"
 
+#include "shell/catalogue/ui_option.h"
+#include "shell/home/home_menu.h"
+
 namespace screens {
 namespace {
 
@@ -30,6 +33,31 @@ TEST_F(Leagues, ASeasonsEndPromotesAndItsPrizeIsOfferedAgainAfterAFailedClaimAnd
   game.Await("LeaguePopupUI");
   EXPECT_EQ(popups().LeaguePopup->League, profile().league.Get("w"));
   EXPECT_EQ(Sent("/api/profile/prize/"), 2);
+}
+
+// Every badge names the tier it stands for: home's league button the user's daily tier, the season's end the
+// tier that the season was played in, before and after a promotion.
+TEST_F(Leagues, TheBadgesOfHomeAndOfTheSeasonsEndAreThoseOfTheirTiers) {
+  const auto badge = [](int level) {
+    const auto& tiers = model::Meta().LeagueConfig.daily;
+    const auto tier = std::ranges::find(tiers, level, &model::LeagueDataResponse::level);
+    return tier == tiers.end() ? nullptr : Catalogue().GetLeagueLogo(tier->logo);
+  };
+  OpenHome();
+  const int level = profile().league.Get("d")->level;
+  ASSERT_TRUE(badge(level + 1)) << "the fixture's group must have a tier above it";
+  EXPECT_EQ(home().LeagueLogo->Sprite(), badge(level));
+  EndSeason();
+  ASSERT_EQ(result().state, LeagueResultPopupUI::kPromotion);
+  EXPECT_EQ(result().RankLogo->Sprite(), badge(level)) << "the rank was won in the old tier";
+  game.Tap("LeagueResultPopupUI/Button");
+  game.RunUntil([] { return menus().PackPopup->IsOpen(); }, "the season prize");
+  ClosePacks();
+  game.Await("LeaguePopupUI");
+  popups().LeaguePopup->Close();
+  menus().LeagueMenu->Close();
+  game.Await("HomeMenu");
+  EXPECT_EQ(home().LeagueLogo->Sprite(), badge(level + 1));
 }
 
 TEST_F(Leagues, CancellingAFailedClaimGoesOnAndLeavesThePrizeToTake) {

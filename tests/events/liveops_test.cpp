@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/config/config_class.h"
+#include "core/config/live_options.h"
 #include "core/http/new_folder.h"
 #include "core/services/unix_time_ctrl.h"
 #include "core/util/extention.h"
@@ -14,6 +15,7 @@
 #include "events/liveops/challenge_menu.h"
 #include "events/liveops/challenge_ui.h"
 #include "events/liveops/live_ops_handler.h"
+#include "events/prizes/prizes_ui.h"
 #include "shell/home/counting.h"
 #include "shell/theme/theme.h"
 #include "shell/widgets/progress_bar_ui.h"
@@ -309,6 +311,29 @@ TEST_F(LiveOps, AChallengeResultIsTitledEvenWhenItsEventHasLeftTheCalendar) {
     result.ShowPopup(prize, {});
     EXPECT_EQ(result.Title->GetText(), c.shown) << c.id << " " << c.title;
   }
+}
+
+// A result's prizes are its point: drawn large in the middle of its panel, and its twinkles stay on the panel
+// instead of flying over the dim around it.
+TEST_F(LiveOps, AChallengeResultShowsItsPrizesLargeWithItsTwinklesOnItsPanel) {
+  ChallengeResultUI& result = *UiHandler::Instance->TakePrizePopup->ChallengeResultView;
+  core::LiveOptions::Instance->UIData.showPrizeEarn = true;
+  model::PrizeResponse prize;
+  prize.type = model::PrizeType::Challenge;
+  prize.data.title = "Cup";
+  prize.earn.gem = 60;
+  prize.earn.pack = {"RarePack"};
+  result.ShowPopup(prize, {});
+  game.Run(0.5f);
+  // The panel holds the champion's row; the dim under it is a panel of its own.
+  const engine::Bounds panel = result.ChampionPanel->Parent()->CanvasBounds();
+  const engine::Bounds sparkles = result.node().FindDescendant("WinParticle")->CanvasBounds();
+  EXPECT_TRUE(panel.Contains(sparkles.min) && panel.Contains(sparkles.max)) << "the twinkles leave the panel";
+  ASSERT_TRUE(result.Prizes->Gem->ActiveSelf());
+  const engine::Bounds gem = result.Prizes->Gem->FindDescendant("Image")->CanvasBounds();
+  EXPECT_GE(gem.Size().y, 96) << "a prize as small as an icon";
+  const engine::Bounds prizes = result.Prizes->node().CanvasBounds();
+  EXPECT_NEAR(prizes.Center().x, panel.Center().x, 1) << "the prizes stand off the panel's middle";
 }
 
 }  // namespace

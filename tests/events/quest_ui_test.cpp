@@ -2,6 +2,9 @@
 
 #include "events/liveops/challenge_menu.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "core/services/unix_time_ctrl.h"
 #include "core/util/extention.h"
 #include "engine/ui/controls/scroll_view.h"
@@ -211,6 +214,66 @@ TEST_F(QuestViews, TheBoxSkipsUnknownDaysAndScrollsTheRunningOneToTheTop) {
   box.Init(event);
   EXPECT_FALSE(box.Days[1]->ActiveSelf());
   EXPECT_FALSE(box.IsNotTakenPrizeExist());
+}
+
+// Wherever a finger leaves the carnival's list, or brings a mission on the running day into reach by moving
+// it to the middle, the list comes to rest with no row cut by its top edge.
+TEST_F(QuestViews, TheCarnivalsListComesToRestOnAWholeRow) {
+  std::vector<QuestClass> quests;
+  for (QuestType type : {QuestType::Win, QuestType::Play, QuestType::BallBasket, QuestType::Win})
+    quests.push_back(Ladder(type, {1, 2}));
+  handler().QuestCollections = {Day("Day-1", -10, 86000, quests), Day("Day-2", 86000, 172000, quests)};
+  auto event = std::make_shared<ChallengeResponse>();
+  event->type = ChallengeType::Carnival;
+  event->quest = {"Day-1", "Day-2"};
+  event->startUnix = now - 10;
+  event->endUnix = now + 172000;
+  ChallengeMenu& menu = *menus().ChallengeMenu;
+  menu.ShowPopup(event, nullptr);
+  game.Run(2);
+  ChallengeQuestBoxUI& box = *menu.ChallengeQuestBox->GetInChildren<ChallengeQuestBoxUI>();
+  ui::ScrollView& view = *box.QuestCollection->Parent()->Get<ui::ScrollView>();
+  const engine::Bounds window = view.node().CanvasBounds();
+  const auto expect_whole_top = [&] {
+    for (const QuestUI* day : box.Days) {
+      for (const engine::Node* row : day->node().Children()) {
+        if (!row->ActiveInHierarchy() || row->frame().floating) continue;
+        const engine::Bounds bounds = row->CanvasBounds();
+        EXPECT_FALSE(bounds.max.y > window.max.y + 0.5f && bounds.min.y < window.max.y - 0.5f)
+            << row->Path() << " is cut by the top at offset " << view.Offset();
+      }
+    }
+  };
+  struct Move {
+    const char* what;
+    std::function<void()> make;
+  };
+  const engine::Vec2 middle = window.Center();
+  const auto drag = [&](float by) {
+    game.PressAt(middle);
+    for (int step = 1; step <= 6; ++step) game.MoveTo(middle + engine::Vec2(0, by * step / 6));
+    game.Release();
+  };
+  const Move moves[] = {
+      {"a short drag", [&] { drag(70); }},
+      {"a long drag", [&] { drag(260); }},
+      {"back to the start", [&] { drag(-600); }},
+      {"the day's last row to the middle",
+       [&] {
+         const auto& rows = box.Days[0]->Rows;
+         const auto last = std::ranges::min_element(
+             rows, {}, [](const QuestConditionUI* row) { return row->node().CanvasBounds().min.y; });
+         view.SetOffset(view.OffsetOf((*last)->node()));
+       }},
+  };
+  for (const Move& move : moves) {
+    SCOPED_TRACE(move.what);
+    move.make();
+    game.Run(3);
+    expect_whole_top();
+    EXPECT_EQ(view.node().Get<ui::Mask>()->soft_edges.top, 0) << "a list at rest keeps a hard top";
+  }
+  EXPECT_GT(view.Offset(), 0);
 }
 
 struct QuestViewsOnEachShape : QuestViews, testing::WithParamInterface<int> {

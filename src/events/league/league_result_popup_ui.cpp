@@ -135,6 +135,9 @@ void LeagueResultPopupUI::Init(engine::Action callback) {
     if (state == kPromotion) WinPartical->SetActive(true);
     if (state == kRelegation) LossPartical->SetActive(true);
     if (const char* title = ResultTitle(League->type, League->level)) TitleText->SetEntry("UiTable", title);
+    // The rank was won in the finished group's tier, whatever tier the new season is in.
+    if (const auto tier = LastLeague ? config.GetLeague(*LastLeague) : std::nullopt)
+      RankLogo->SetSprite(Catalogue().GetLeagueLogo(tier->logo));
     NoPrizePanel->SetActive(prizeCount == 0);
     PrizePanel->SetActive(false);
     if (prizeCount > 0) {

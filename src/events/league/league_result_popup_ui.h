@@ -41,6 +41,8 @@ class LeagueResultPopupUI final : public engine::Component {
   ui::Text* TitleText = nullptr;
   ui::Text* JoinLeagueText = nullptr;
   ui::Text* UserRankText = nullptr;
+  /// The badge of the tier that the finished season was played in.
+  ui::Image* RankLogo = nullptr;
   ui::Text* ChampionText = nullptr;
   ui::Text* UserPoint = nullptr;
   ui::Text* ChampionPoint = nullptr;

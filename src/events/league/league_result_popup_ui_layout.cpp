@@ -14,8 +14,8 @@ constexpr float kTitlePicture = 200;
 constexpr float kPackIcon = 110;
 constexpr float kPanelWidth = 620;
 
-Element Standing(std::string name, const std::string& icon, ui::Text*& caption, ui::Text*& points) {
-  return Row(kGap, Icon(icon, 40), Label(kHeading).Named("Caption").Bind(caption), Spacer(),
+Element Standing(std::string name, const Element& icon, ui::Text*& caption, ui::Text*& points) {
+  return Row(kGap, icon, Label(kHeading).Named("Caption").Bind(caption), Spacer(),
              Label(kNumber).Named("Points").Bind(points))
       .Named(std::move(name))
       .Padding({kWideGap, 10})
@@ -40,8 +40,10 @@ Element Layout(LeagueResultPopupUI& view) {
                  .Named("JoinPanel")
                  .Width(kPanelWidth)
                  .Bind(view.JoinPanel),
-             Standing("RankPanel", "menu/League", view.UserRankText, view.UserPoint).Bind(view.RankPanel),
-             Standing("ChampionPanel", "menu/Crown", view.ChampionText, view.ChampionPoint)
+             Standing("RankPanel", Icon("menu/League", 40).Named("RankLogo").Bind(view.RankLogo),
+                      view.UserRankText, view.UserPoint)
+                 .Bind(view.RankPanel),
+             Standing("ChampionPanel", Icon("menu/Crown", 40), view.ChampionText, view.ChampionPoint)
                  .Bind(view.ChampionPanel),
              packs, Widget<PrizesUI>(false, 72.0f).Bind(view.Prizes),
              Caption(kBody, "NoSeasonPrize").Named("NoPrizePanel").Hidden().Bind(view.NoPrizePanel),

@@ -122,7 +122,8 @@ void LeagueInfoPopupUI::InitOverview(const std::vector<LeagueDataResponse>& tier
     view.CircleReached->SetActive(user_level >= tier.level);
     view.Circle->SetActive(user_level < tier.level);
     const bool last = i + 1 == shown;
-    view.Line->SetActive(!last);
+    // The last tier has no connector, and no room kept for one that would push the row off centre.
+    view.Line->Parent()->SetActive(!last);
     view.LineReached->SetActive(!last && user_level >= tiers[i + 1].level);
     view.node().SetActive(true);
   }

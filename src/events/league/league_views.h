@@ -164,8 +164,8 @@ class LeagueMissionPopupUI : public engine::Component {
 ui::Element Layout(LeagueInfoPopupUI& popup);
 ui::Element Layout(LeagueLevelUI& view);
 ui::Element Layout(LeaguePrizeUI& view);
-/// `icon` is the size of the bundle's pictures.
-ui::Element Layout(LeaguePrizeItemUI& view, float icon = 40);
+/// `icon` is the size of the bundle's pictures; a `cell` of a table stacks them beside its rank.
+ui::Element Layout(LeaguePrizeItemUI& view, float icon = 40, bool cell = false);
 ui::Element Layout(LastLeaguePopupUI& popup);
 ui::Element Layout(MissionPrizeUI& view);
 ui::Element Layout(LeagueMissionPopupUI& ladder);

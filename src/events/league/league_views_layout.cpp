@@ -13,6 +13,16 @@ namespace {
 constexpr int kTierViews = 3;
 constexpr float kInfoWidth = 880;
 constexpr float kContentHeight = 380;
+/// Every tier's card is as large as the others, whatever marks it carries.
+constexpr engine::Vec2 kTierCard{180, 250};
+constexpr float kConnector = 110;
+constexpr float kMark = 32;
+constexpr TextStyle kRibbonText = Strong(20, kInk);
+/// The prizes tab is a table, a row for each tier and a cell for each rank, all in sight at once.
+constexpr float kPrizeTier = 150;
+constexpr float kPrizeLogo = 56;
+constexpr float kPrizeIcon = 28;
+constexpr TextStyle kRankNumber = Display(26, kGold);
 /// Six steps and the ladder's side margins fit the league menu's side.
 constexpr float kStepWidth = 66;
 /// Whole rows of the last league, with the list's margins: a row cut in half at the edge looks broken.
@@ -23,41 +33,71 @@ constexpr float kLastLeagueList =
 }  // namespace
 
 Element Layout(LeagueLevelUI& view) {
-  const Element circle =
-      Group("Mark", Panel(kQuiet).Named("Circle").Size(28).Bind(view.Circle),
-            Panel(kGreenCard).Named("CircleReached").Size(28).Hidden().Bind(view.CircleReached))
-          .Size(28);
+  // Reached tiers carry a tick, those above a lock: a mark that says something, never an empty pill.
+  const Element mark =
+      Group("Mark", Icon("icon/lock-key-fill", kMark).Named("Circle").Tint(kFaint).Bind(view.Circle),
+            Row(0, Icon("icon/check-bold", kMark - 10))
+                .Named("CircleReached")
+                .Size(kMark)
+                .Background(kGreenCard)
+                .Hidden()
+                .Bind(view.CircleReached))
+          .Size(kMark);
   const Element line = Group("Connector", Panel(kTrack).Named("Line").Stretch().Bind(view.Line),
                              Panel(kGreenBar).Named("LineReached").Stretch().Hidden().Bind(view.LineReached))
-                           .Size(120, 8);
+                           .Size(kConnector, 8);
+  // The user's own tier is framed and ribboned over its card, so that it stands level with the others.
+  const Element user_mark = Group("UserMark", Panel(kSelection).Named("Frame").Stretch({-4, -4, -4, -4}),
+                                  Row(0, Caption(kRibbonText, "YouAreHere"))
+                                      .Named("Ribbon")
+                                      .Padding({kGap, 2})
+                                      .Background(kGoldCard)
+                                      .CenterAt(kTop))
+                                .Stretch()
+                                .Hidden()
+                                .Bind(view.UserMark);
   return Row(0,
              Column(kSmallGap, Picture().Named("LeagueLogo").Size(120).Bind(view.LeagueLogo),
-                    Label(kHeading).Named("LeagueName").Bind(view.LeagueName), circle,
-                    Caption(kCaptionStrong, "YouAreHere").Named("UserMark").Hidden().Bind(view.UserMark))
+                    Label(kHeading).Named("LeagueName").Bind(view.LeagueName), mark)
                  .Named("Tier")
-                 .Padding(kGap)
+                 .Size(kTierCard.x, kTierCard.y)
                  .Background(kCard)
+                 .Children(user_mark)
                  .Bind(view.Background),
              line)
       .Named("LeagueLevelUI");
 }
 
 Element Layout(LeaguePrizeUI& view) {
-  return Column(kSmallGap,
-                Row(kGap, Picture().Named("LeagueLogo").Size(72).Bind(view.LeagueLogo),
-                    Column(0, Label(kHeading).Named("LeagueName").Bind(view.LeagueName),
-                           Label(kCaption).Named("LeagueType").Bind(view.LeagueType))),
-                Column(kSmallGap, Widget<LeaguePrizeItemUI>().Bind(view.LeaguePrizeItemCollection))
-                    .Named("Items")
-                    .Bind(view.Items))
+  // One tier a row of the table, its badge and name at the reading edge and then a cell for each rank.
+  const Element tier = Row(6, Picture().Named("LeagueLogo").Size(kPrizeLogo).Bind(view.LeagueLogo),
+                           Column(0, Label(kSubheading).Named("LeagueName").Bind(view.LeagueName),
+                                  Label(kCaption).Named("LeagueType").Bind(view.LeagueType)))
+                           .Named("Tier")
+                           .Justify(Alignment::Start)
+                           .Width(kPrizeTier);
+  return Row(kSmallGap, tier,
+             Row(kSmallGap, Widget<LeaguePrizeItemUI>(kPrizeIcon, true).Bind(view.LeaguePrizeItemCollection))
+                 .Named("Items")
+                 .FillWidth()
+                 .Bind(view.Items))
       .Named("LeaguePrizeUI")
-      .Padding(kGap)
+      .Padding({kSmallGap, kSmallGap})
       .FillWidth()
       .Background(kCard)
       .Hidden();
 }
 
-Element Layout(LeaguePrizeItemUI& view, float icon) {
+Element Layout(LeaguePrizeItemUI& view, float icon, bool cell) {
+  if (cell)
+    return Row(6, Label(kRankNumber).Named("Rank").Bind(view.Rank),
+               Widget<PrizesUI>(false, icon, true).Bind(view.Prizes).FillWidth())
+        .Named("LeaguePrizeItemUI")
+        .FillWidth()
+        // The cells of a tier stand as high as its tallest, however many prizes each holds.
+        .FillHeight()
+        .Padding({kSmallGap, 4})
+        .Background(kWell);
   return Row(kGap, Label(kNumber).Named("Rank").Width(40).Bind(view.Rank),
              Widget<PrizesUI>(false, icon).Bind(view.Prizes), Spacer())
       .Named("LeaguePrizeItemUI")
@@ -68,7 +108,7 @@ Element Layout(LeaguePrizeItemUI& view, float icon) {
 
 Element Layout(LeagueInfoPopupUI& popup) {
   Element tiers = Row(0).Named("Overview");
-  Element prizes = Column(kGap).Named("PrizesContent").Bind(popup.PrizesContent);
+  Element prizes = Column(kSmallGap).Named("PrizesContent").Bind(popup.PrizesContent);
   for (int i = 0; i < kTierViews; ++i) {
     tiers = tiers.Children(
         Widget<LeagueLevelUI>().Named("Tier" + std::to_string(i)).Bind(popup.LeagueLevelCollection));

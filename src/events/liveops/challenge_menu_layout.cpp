@@ -28,6 +28,11 @@ constexpr float kTrackFoot = 16;
 constexpr float kPointStar = 40;
 /// The prizes stand this far in from the box's top edge.
 constexpr float kPrizesInset = kSmallGap;
+/// A cup's result: its prizes at a reward's size, the numbers beneath them drawn as large in proportion.
+constexpr float kResultPrizeIcon = 72;
+constexpr float kResultPrizeScale = 1.5f;
+constexpr float kResultPrizeHeight = 240;
+constexpr float kResultRays = 400;
 constexpr float kLeaguePrizeIcon = 30;
 
 Element Countdown(ChallengeLeaderBoardBoxUI& box) {
@@ -218,12 +223,19 @@ Element Layout(ChallengeResultUI& result) {
   std::vector<Element> pictures;
   for (int k = 1; k <= 4; ++k)
     pictures.push_back(Picture().Named("Prize" + std::to_string(k)).Size(130).Bind(result.PrizeImages));
+  // The prizes are what the panel is about: large, in the middle, on their light, with the twinkles over
+  // them rather than over the dim around the panel.
   const Element prizes =
-      Group("PrizeArea", Rays(300).Opacity(0.5f),
+      Group("PrizeArea", Rays(kResultRays).Opacity(0.5f),
             Row(kGap).Children(pictures).Named("PrizePanel").CenterAt(kCenter).Bind(result.PrizePanel),
-            Widget<PrizesUI>(false, 64.0f).Named("Prizes").CenterAt(kCenter).Bind(result.Prizes))
+            Widget<PrizesUI>(false, kResultPrizeIcon)
+                .Named("Prizes")
+                .Scaled(kResultPrizeScale)
+                .CenterAt(kCenter)
+                .Bind(result.Prizes),
+            Sparkles().Named("WinParticle"))
           .FillWidth()
-          .Height(170);
+          .Height(kResultPrizeHeight);
   const Element panel =
       Column(kGap, TitleRibbon(Label(kTitle).Named("Title").Bind(result.Title)), rank, champion, prizes,
              TextButton("Take", kPrimary, "ChallengeResultContinue", "icon/gift-fill")
@@ -234,9 +246,7 @@ Element Layout(ChallengeResultUI& result) {
           .Width(720)
           .Background(kPanel)
           .CenterAt(kCenter);
-  return Layer("ChallengeResultUI", Panel(kShade).Stretch().BlocksPointer(),
-               Sparkles().Named("WinParticle").Stretch(), panel)
-      .Hidden();
+  return Layer("ChallengeResultUI", Panel(kShade).Stretch().BlocksPointer(), panel).Hidden();
 }
 
 }  // namespace screens

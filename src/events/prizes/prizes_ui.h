@@ -73,8 +73,9 @@ std::vector<PrizeCount> CountPacks(const std::vector<std::string>& packs);
 /// One entry per player, a repeated player keeping the last number.
 std::vector<PrizeCount> CountCards(const std::vector<model::EarnCardResponse>& cards);
 
-/// `size` is the side of each picture.
-ui::Element Layout(PrizesUI& view, bool without_sign, float size);
+/// `size` is the side of each picture; `stacked` puts the entries one under the other, each number beside
+/// its picture, for a narrow cell.
+ui::Element Layout(PrizesUI& view, bool without_sign, float size, bool stacked = false);
 ui::Element Layout(SinglePrizeUi& view, float size);
 
 }  // namespace screens

@@ -7,31 +7,36 @@ using namespace theme;
 
 namespace {
 
-/// A picture with its number beneath, as one named group.
-Element Entry(std::string name, const std::string& sprite, float size, engine::Node*& group, ui::Text*& text,
-              ui::Image** image = nullptr) {
+/// A picture with its number beneath, or beside it in a stacked bundle, as one named group.
+Element Entry(std::string name, const std::string& sprite, float size, bool stacked, engine::Node*& group,
+              ui::Text*& text, ui::Image** image = nullptr) {
   Element picture = Picture(sprite).Named("Image").Size(size);
   if (image) picture = picture.Bind(*image);
-  return Column(2, picture, Label(kNumber).Named("Text").Bind(text))
-      .Named(std::move(name))
-      .Hidden()
-      .Bind(group);
+  const Element number = Label(stacked ? kTag : kNumber).Named("Text").Bind(text);
+  // Stacked, the pictures stand in one column at the reading edge and the numbers follow them.
+  const Element entry =
+      stacked ? Row(4, picture, number).FillWidth().Justify(Alignment::Start) : Column(2, picture, number);
+  return entry.Named(std::move(name)).Hidden().Bind(group);
 }
 
 }  // namespace
 
-Element Layout(PrizesUI& view, bool without_sign, float size) {
+Element Layout(PrizesUI& view, bool without_sign, float size, bool stacked) {
   view.WithoutSign = without_sign;
-  return Row(kGap,
-             Entry("Point", "currency/VelmoraPoint", size, view.Point, view.PointText, &view.PointImage),
-             Entry("CPoint", "currency/CPoint", size, view.CPoint, view.CPointText),
-             Entry("QPoint", "currency/QPoint", size, view.QPoint, view.QPointText),
-             Entry("Gem", "currency/Gem", size, view.Gem, view.GemText),
-             Entry("Coin", "currency/Coin", size, view.Coin, view.CoinText),
-             Entry("Pack1", "", size, view.Pack1, view.Pack1Text, &view.Pack1Image),
-             Entry("Pack2", "", size, view.Pack2, view.Pack2Text, &view.Pack2Image),
-             Entry("Card1", "", size, view.Card1, view.Card1Text, &view.Card1Image),
-             Entry("Card2", "", size, view.Card2, view.Card2Text, &view.Card2Image))
+  const auto entry = [&](std::string name, const std::string& sprite, engine::Node*& group, ui::Text*& text,
+                         ui::Image** image = nullptr) {
+    return Entry(std::move(name), sprite, size, stacked, group, text, image);
+  };
+  return (stacked ? Column(4) : Row(kGap))
+      .Children(entry("Point", "currency/VelmoraPoint", view.Point, view.PointText, &view.PointImage),
+                entry("CPoint", "currency/CPoint", view.CPoint, view.CPointText),
+                entry("QPoint", "currency/QPoint", view.QPoint, view.QPointText),
+                entry("Gem", "currency/Gem", view.Gem, view.GemText),
+                entry("Coin", "currency/Coin", view.Coin, view.CoinText),
+                entry("Pack1", "", view.Pack1, view.Pack1Text, &view.Pack1Image),
+                entry("Pack2", "", view.Pack2, view.Pack2Text, &view.Pack2Image),
+                entry("Card1", "", view.Card1, view.Card1Text, &view.Card1Image),
+                entry("Card2", "", view.Card2, view.Card2Text, &view.Card2Image))
       .Named("PrizesUI");
 }
 

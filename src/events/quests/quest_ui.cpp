@@ -19,6 +19,7 @@
 #include "shell/controller/ui_handler.h"
 #include "shell/home/collect/collection_controller.h"
 #include "shell/home/home_menu.h"
+#include "shell/theme/theme.h"
 #include "shell/widgets/progress_bar_ui.h"
 
 namespace screens {
@@ -273,6 +274,23 @@ engine::Task ChallengeQuestBoxUI::ScrollToDay() {
   const float away =
       std::clamp(view->Offset() + below + (view->node().Size().y - day.Size().y) / 2, 0.0f, view->Range());
   tween::AnchoredMove(*QuestCollection, {QuestCollection->AnchoredPosition().x, away}, kScrollSeconds);
+}
+
+std::vector<float> ChallengeQuestBoxUI::RowStops() const {
+  const float top = QuestCollection->CanvasBounds().max.y;
+  std::vector<float> stops{0};
+  for (const QuestUI* day : Days) {
+    if (!day->ActiveSelf()) continue;
+    stops.push_back(top - day->node().CanvasBounds().max.y);
+    for (const engine::Node* row : day->node().Children()) {
+      if (!row->ActiveSelf() || row->frame().floating) continue;
+      stops.push_back(std::max(0.0f, top - row->CanvasBounds().max.y - theme::kSmallGap));
+    }
+  }
+  std::ranges::sort(stops);
+  const auto [end, last] = std::ranges::unique(stops);
+  stops.erase(end, last);
+  return stops;
 }
 
 void ChallengeQuestBoxUI::Update() {

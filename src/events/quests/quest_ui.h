@@ -88,6 +88,9 @@ class ChallengeQuestBoxUI : public engine::Component {
   bool IsNotTakenPrizeExist();
   /// Brings the running day to the top of the list, once the frame is laid out.
   engine::Task ScrollToDay();
+  /// Where the list may come to rest: each day's top and the gap above each of its rows, so that the list
+  /// never stops on a row cut by its top edge, whoever moved it.
+  std::vector<float> RowStops() const;
 
   /// The list; its first child is the template of the days.
   engine::Node* QuestCollection = nullptr;

@@ -94,13 +94,16 @@ Element Layout(ChallengeQuestBoxUI& box) {
                            .Bind(box.QuestCollection);
   // The event's own countdown stands on the menu's line above, so that a day's rows get the whole height.
   return Group("ChallengeQuestBoxUI",
-               Group("List",
-                     ScrollColumn(days)
-                         .Named("Scroll")
-                         .Stretch()
-                         .Clip()
-                         // A short fade, which leaves the day's third row whole and clear.
-                         .With<ui::ScrollView>([](ui::ScrollView& view) { view.soft_edge = kSmallGap; }))
+               Group("List", ScrollColumn(days)
+                                 .Named("Scroll")
+                                 .Stretch()
+                                 .Clip()
+                                 // A short fade, which leaves the day's third row whole and clear; and the
+                                 // list comes to rest on whole rows, however it was moved.
+                                 .With<ui::ScrollView>([&box](ui::ScrollView& view) {
+                                   view.soft_edge = kSmallGap;
+                                   view.stops = [&box] { return box.RowStops(); };
+                                 }))
                    .Stretch())
       .Fill();
 }

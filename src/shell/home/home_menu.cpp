@@ -147,6 +147,8 @@ void HomeMenu::CheckLeagueButton() {
   const bool shown = model::Meta().LeagueConfig.active && !leagues.empty();
   LeagueButton->SetActive(shown);
   DailyLeague = shown ? Profile().league.Get(model::kDailyLeague) : nullptr;
+  const auto tier = DailyLeague ? model::Meta().LeagueConfig.GetLeague(*DailyLeague) : std::nullopt;
+  if (tier) LeagueLogo->SetSprite(Catalogue().GetLeagueLogo(tier->logo));
 }
 
 void HomeMenu::Update() {

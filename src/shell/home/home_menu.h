@@ -67,6 +67,8 @@ class HomeMenu : public engine::Component, public match::HomeWidgets, public Hom
   BallBasketUI* BallBasket = nullptr;
   OfferUI* Offer = nullptr;
   engine::Node* LeagueButton = nullptr;
+  /// The badge of the user's daily tier.
+  ui::Image* LeagueLogo = nullptr;
   engine::Node* StoryButton = nullptr;
   /// Collected from the shown layout at first use when empty.
   std::vector<engine::Node*> Challenge;

@@ -102,7 +102,7 @@ Element StartButton(HomeMenu& home) {
 }
 
 Element DailyLeague(HomeMenu& home) {
-  return Row(kSmallGap, Icon("leagues/DailyGold", 76),
+  return Row(kSmallGap, Icon("leagues/DailyBronze", 76).Named("LeagueLogo").Bind(home.LeagueLogo),
              Column(2, Caption(kSubheading, "DailyLeague"),
                     Pill("icon/timer-fill", kCountdown).Named("LeagueTimer").Bind(home.LeagueTimer)))
       .Named("LeagueButton")

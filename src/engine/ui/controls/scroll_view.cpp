@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/world.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/graphics/graphic.h"
 
 namespace ui {
@@ -25,14 +26,36 @@ constexpr float kSnapSlack = 1;
 
 float ScrollView::Range() const {
   const float range = std::max(0.0f, Content().Size()[axis] - node().Size()[axis]);
-  return snap > 0 ? std::ceil((range - kSnapSlack) / snap) * snap : range;
+  if (snap > 0) return std::ceil((range - kSnapSlack) / snap) * snap;
+  if (stops) {
+    for (const float stop : stops())
+      if (stop >= range - kSnapSlack) return std::max(range, stop);
+  }
+  return range;
 }
 
 float ScrollView::Overshoot() const { return Offset() - std::clamp(Offset(), 0.0f, Range()); }
 
-float ScrollView::Rest() const {
-  const float offset = snap > 0 ? std::round(Offset() / snap) * snap : Offset();
+float ScrollView::Settled(float offset) const {
+  if (snap > 0) {
+    offset = std::round(offset / snap) * snap;
+  } else if (stops) {
+    float nearest = 0;
+    for (const float stop : stops())
+      if (std::abs(stop - offset) < std::abs(nearest - offset)) nearest = stop;
+    offset = nearest;
+  }
   return std::clamp(offset, 0.0f, Range());
+}
+
+float ScrollView::StopBefore(float offset) const {
+  if (snap > 0) return std::floor((offset + 0.5f) / snap) * snap;
+  float before = 0;
+  if (stops) {
+    for (const float stop : stops())
+      if (stop <= offset + 0.5f) before = std::max(before, stop);
+  }
+  return stops ? before : 0;
 }
 
 void ScrollView::Move(float offset) const {
@@ -50,8 +73,7 @@ void ScrollView::SetOffset(float offset) {
 float ScrollView::OffsetOf(const engine::Node& inside) const {
   const engine::Vec3 centre = inside.TransformPoint(engine::Vec3(inside.LocalBounds().Center(), 0));
   const float away = node().LocalBounds().Center()[axis] - node().InverseTransformPoint(centre)[axis];
-  const float offset = Offset() + away;
-  return std::clamp(snap > 0 ? std::round(offset / snap) * snap : offset, 0.0f, Range());
+  return Settled(Offset() + away);
 }
 
 float ScrollView::SoftEdge() const { return std::min(soft_edge, node().Size()[axis] / 4); }
@@ -85,7 +107,7 @@ void ScrollView::SoftenEdges() const {
   // Each edge fades in as the content beyond it grows, so a list at rest at its start keeps a hard top; so
   // does one at rest on a stop, whose rows beyond the start edge are wholly out of sight.
   const float most = SoftEdge();
-  const float gone = snap > 0 ? Offset() - std::floor((Offset() + 0.5f) / snap) * snap : Offset();
+  const float gone = Offset() - StopBefore(Offset());
   const float before = std::clamp(gone, 0.0f, most), after = std::clamp(Range() - Offset(), 0.0f, most);
   // A list starts at its top, a strip at its right: content moved on lies beyond that edge.
   mask->soft_edges = axis == 1 ? Insets(0, before, 0, after) : Insets(after, 0, before, 0);
@@ -102,7 +124,9 @@ void ScrollView::LateUpdate() {
     return;
   }
   const float overshoot = Overshoot();
-  if (snap > 0 && overshoot == 0 && std::abs(velocity_) < kSnapSpeed) velocity_ = 0;
+  if (HasStops() && overshoot == 0 && std::abs(velocity_) < kSnapSpeed) velocity_ = 0;
+  // A tween that moves the list brings it where it is meant to rest; settling meanwhile would fight it.
+  if (velocity_ == 0 && engine::tween::IsTweening(Content())) return;
   // Gliding, only an overshoot pulls back; at rest the list also settles on its stop.
   const float away = velocity_ == 0 ? Offset() - Rest() : overshoot;
   if (away == 0 && velocity_ == 0) return;

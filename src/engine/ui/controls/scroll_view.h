@@ -1,6 +1,9 @@
 /// A window on a longer content, moved by drag or wheel, with inertia and soft ends.
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "engine/ui/controls/pointer.h"
 
 namespace ui {
@@ -33,6 +36,10 @@ class ScrollView : public DragHandler {
   /// stub of a row shows at its start edge; its range grows to such a multiple, so the last row can rest
   /// there too.
   float snap = 0;
+  /// Or, for rows that differ in height, the offsets at which the list may come to rest, as its owner reckons
+  /// them from where its rows stand. They work as `snap`'s stops do: the range grows to the first stop at or
+  /// past its end, and the start is always one.
+  std::function<std::vector<float>()> stops;
 
  private:
   void LateUpdate() override;
@@ -42,7 +49,12 @@ class ScrollView : public DragHandler {
   void SoftenEdges() const;
   float Overshoot() const;
   /// Where the list comes to rest from where it is: the nearest stop, or else where it stands.
-  float Rest() const;
+  float Rest() const { return Settled(Offset()); }
+  /// The stop nearest `offset` within the range, or in a list without stops the offset kept in the range.
+  float Settled(float offset) const;
+  /// The stop at or before `offset`: how much of a row has gone past the start edge is reckoned from it.
+  float StopBefore(float offset) const;
+  bool HasStops() const { return snap > 0 || stops; }
 
   float velocity_ = 0;
   float dragged_ = 0;
