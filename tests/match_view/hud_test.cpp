@@ -183,7 +183,7 @@ TEST_F(Overlays, TheLogKeepsTheLastFiveLines) {
 struct CoachStrip : AtTheServe {
   static screens::GuideGameplay& strip() { return *Hud().GuideGameplay; }
   static int& Played() { return model::UserProfile().userMetaData.gamePlayedCount; }
-  static bool Folded() { return strip().Mask->insets.left >= strip().Highlight->Size().x - 0.5f; }
+  static bool Folded() { return strip().Mask->insets.left >= strip().Mask->node().Size().x - 0.5f; }
   void Offer(int ours, int theirs) {
     Match().IsSubstitutionShow = false;
     Match().MatchClass->CurrentSet->TeamAPoints = ours;
@@ -218,6 +218,27 @@ TEST_F(CoachStrip, ASecondHintDoesNotPutOffTheFirstOnesHide) {
   EXPECT_TRUE(strip().isHide);
   game.Run(0.6f);
   EXPECT_TRUE(Folded());
+}
+
+// The strip stands folded until a hint comes; the light that passes over it as it comes in lights it while it
+// opens and leaves nothing of itself in sight once it is open.
+TEST_F(CoachStrip, FoldedUntilAHintAndNoLightLeftOnceOpen) {
+  Played() = 10;
+  strip().Enable();
+  game.Run(0.1f);
+  EXPECT_TRUE(Folded()) << "the strip stands open before any hint";
+  const auto seen = [] {
+    const engine::Node& light = *strip().Highlight;
+    const engine::Bounds window = strip().Mask->insets.Shrink(strip().Mask->node().CanvasBounds());
+    const float alpha = light.Get<ui::Box>()->color.a * light.frame().opacity;
+    return alpha > 0 && !light.CanvasBounds().Intersection(window).Empty();
+  };
+  strip().Show("FillPowerMore");
+  game.Run(0.4f);
+  EXPECT_TRUE(seen()) << "no light while the strip opens";
+  game.Run(0.8f);
+  EXPECT_FALSE(Folded());
+  EXPECT_FALSE(seen()) << "a light left over the open strip";
 }
 
 // A suggestion needs five points on either side, and names the player it would take off; a libero going out
