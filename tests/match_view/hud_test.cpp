@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "core/config/live_options.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/graphics/box.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "match/court/court_layout.h"
 #include "match/game/game_event_system.h"
 #include "match/game/game_speed.h"
 #include "match/player/player_handler.h"
@@ -181,7 +183,7 @@ TEST_F(Overlays, TheLogKeepsTheLastFiveLines) {
 struct CoachStrip : AtTheServe {
   static screens::GuideGameplay& strip() { return *Hud().GuideGameplay; }
   static int& Played() { return model::UserProfile().userMetaData.gamePlayedCount; }
-  static bool Folded() { return strip().Mask->insets.left >= strip().Highlight->Size().x - 0.5f; }
+  static bool Folded() { return strip().Mask->insets.left >= strip().Mask->node().Size().x - 0.5f; }
   void Offer(int ours, int theirs) {
     Match().IsSubstitutionShow = false;
     Match().MatchClass->CurrentSet->TeamAPoints = ours;
@@ -216,6 +218,27 @@ TEST_F(CoachStrip, ASecondHintDoesNotPutOffTheFirstOnesHide) {
   EXPECT_TRUE(strip().isHide);
   game.Run(0.6f);
   EXPECT_TRUE(Folded());
+}
+
+// The strip stands folded until a hint comes; the light that passes over it as it comes in lights it while it
+// opens and leaves nothing of itself in sight once it is open.
+TEST_F(CoachStrip, FoldedUntilAHintAndNoLightLeftOnceOpen) {
+  Played() = 10;
+  strip().Enable();
+  game.Run(0.1f);
+  EXPECT_TRUE(Folded()) << "the strip stands open before any hint";
+  const auto seen = [] {
+    const engine::Node& light = *strip().Highlight;
+    const engine::Bounds window = strip().Mask->insets.Shrink(strip().Mask->node().CanvasBounds());
+    const float alpha = light.Get<ui::Box>()->color.a * light.frame().opacity;
+    return alpha > 0 && !light.CanvasBounds().Intersection(window).Empty();
+  };
+  strip().Show("FillPowerMore");
+  game.Run(0.4f);
+  EXPECT_TRUE(seen()) << "no light while the strip opens";
+  game.Run(0.8f);
+  EXPECT_FALSE(Folded());
+  EXPECT_FALSE(seen()) << "a light left over the open strip";
 }
 
 // A suggestion needs five points on either side, and names the player it would take off; a libero going out
@@ -335,6 +358,76 @@ TEST(AtTheServeOnEveryScreen, EveryNameShowsBelowTheScoreboard) {
       hud.SwithCamera();
       match::GameHandler::ins->GamePlayCameraHandler()->SyncTransform(match::CameraTargetPoint::TeamASrv);
     }
+    game.Quit();
+    EXPECT_THAT(game.errors, testing::IsEmpty());
+  });
+}
+
+/// The names in sight over the players' heads.
+std::vector<const screens::CriticalShoot*> NamesInSight(const screens::HUDControl& hud) {
+  std::vector<const screens::CriticalShoot*> seen;
+  for (const screens::CriticalShoot* label : hud.PlayerTopHeadCollections)
+    if (label->node().ActiveInHierarchy() && label->node().frame().opacity > 0) seen.push_back(label);
+  return seen;
+}
+
+// Both sides crowded at the net, standing and then sidling along it: on a 16:9 and a 20:9 screen no two names
+// in sight overlap in any frame, and none flickers.
+TEST(AtTheNet, NoTwoNamesInSightOverlapAndNoneFlickers) {
+  constexpr float kFrame = 1.0f / 30;
+  AtTheServeOnEachShape([&](drive::Driver& game, screens::HUDControl& hud) {
+    game.Run(1);
+    game.world().SetTimeScale(0);
+    match::GameHandler& match = *match::GameHandler::ins;
+    // Two rows a side, three metres apart along the net, the far side half a step over; the near side's back
+    // row, the nearest names, moved `along` the net.
+    const auto crowd = [&](float along, float sway) {
+      for (const match::TeamHandler* side : {match.TeamA, match.TeamB}) {
+        const bool near = side == match.TeamA;
+        for (int i = 0; i < match::kCourtPlayers; ++i) {
+          const bool back = i >= 3;
+          const float z = -3 + 3 * static_cast<float>(i % 3) + (near ? (back ? along : 0) : 1.5f);
+          const float x = (near ? -1 : 1) * (back ? 1.5f : 0.6f);
+          side->PlayerCollection[i]->node().SetPosition({x, 0, z + sway});
+        }
+      }
+    };
+    const auto expect_apart = [&](const char* when) {
+      const std::vector<const screens::CriticalShoot*> seen = NamesInSight(hud);
+      for (std::size_t a = 0; a < seen.size(); ++a)
+        for (std::size_t b = a + 1; b < seen.size(); ++b)
+          EXPECT_TRUE(seen[a]->node().CanvasBounds().Intersection(seen[b]->node().CanvasBounds()).Empty())
+              << when << ": " << seen[a]->txt->GetText() << " over " << seen[b]->txt->GetText();
+      return seen;
+    };
+    crowd(0, 0);
+    for (float t = 0; t < 1; t += kFrame) {
+      game.Run(kFrame);
+      expect_apart("standing");
+    }
+    const std::size_t standing = NamesInSight(hud).size();
+    EXPECT_GE(standing, 3) << "too few names to tell";
+    EXPECT_LE(standing, 9) << "the crowd should put some names out of sight";
+    // The near side's back row sidles along the net, swaying as it goes: a name may go out of sight or come
+    // back as the players pass each other, but not flicker.
+    std::map<const screens::CriticalShoot*, float> changed;
+    std::vector<const screens::CriticalShoot*> before = NamesInSight(hud);
+    int changes = 0;
+    float t = 0;
+    for (int frame = 0; frame < 150; ++frame, t += kFrame) {
+      crowd(-0.5f * t, frame % 2 ? 0.1f : -0.1f);
+      game.Run(kFrame);
+      const std::vector<const screens::CriticalShoot*> now = expect_apart("sidling");
+      for (const screens::CriticalShoot* label : hud.PlayerTopHeadCollections) {
+        if (std::ranges::count(before, label) == std::ranges::count(now, label)) continue;
+        ++changes;
+        if (const auto last = changed.find(label); last != changed.end())
+          EXPECT_GT(t - last->second, 0.25f) << label->txt->GetText() << " flickers at " << t << " s";
+        changed[label] = t;
+      }
+      before = now;
+    }
+    EXPECT_GE(changes, 1) << "nobody passed anybody";
     game.Quit();
     EXPECT_THAT(game.errors, testing::IsEmpty());
   });

@@ -25,12 +25,15 @@ constexpr float kFullSizeDepth = 11;
 // Far labels are a little see-through, so the near side reads first.
 constexpr float kFarDepth = 20;
 constexpr float kFarOpacity = 0.8f;
-/// Over the ball or the power bar, a label lets it show through.
-constexpr float kOverBallOpacity = 0.15f;
 /// Canvas units between two labels.
 constexpr float kLabelGap = 4;
 /// Opacity a second: quick enough to follow the rally, slow enough not to flicker.
 constexpr float kFadeRate = 5;
+/// Metres by which a nearer player's name has to be nearer to push aside one in sight.
+constexpr float kHoldDepth = 1.5f;
+/// Canvas units of free room all round, and seconds it stays free, before a name out of sight comes back.
+constexpr float kReturnMargin = 8;
+constexpr float kReturnSeconds = 0.3f;
 
 engine::Bounds Area(const engine::Node& label) {
   const engine::Vec2 centre(label.LocalPosition());
@@ -103,30 +106,38 @@ void CriticalShoot::updatePos() {
 }
 
 void PlaceLabels(std::span<CriticalShoot* const> labels, std::span<const engine::Bounds> keep_clear,
-                 float seconds, std::span<const engine::Bounds> hide_under) {
+                 float seconds) {
   std::vector<CriticalShoot*> showing;
   for (CriticalShoot* label : labels) {
     if (!label->node().ActiveSelf()) continue;
     label->updatePos();
     if (label->Depth() > 0) showing.push_back(label);
   }
-  std::ranges::sort(showing, std::less{}, &CriticalShoot::Depth);
+  // A name in sight keeps its place against a nearer one until that one is clearly nearer, so that two
+  // players at about the same distance do not take turns.
+  const auto rank = [](const CriticalShoot* label) {
+    return label->Depth() - (label->node().frame().opacity > 0 ? kHoldDepth : 0);
+  };
+  std::ranges::stable_sort(showing, std::less{}, rank);
   std::vector<engine::Bounds> taken;
   for (CriticalShoot* label : showing) {
-    const engine::Bounds area = Area(label->node());
-    const bool covered =
-        std::ranges::any_of(taken, [&](const engine::Bounds& other) { return Overlap(area, other); });
-    float wanted = label->Depth() > kFarDepth ? kFarOpacity : 1;
-    if (covered) {
-      wanted = 0;
-    } else {
-      taken.push_back(area);
-    }
-    if (std::ranges::any_of(keep_clear, [&](const engine::Bounds& clear) { return Overlap(area, clear); }))
-      wanted = std::min(wanted, kOverBallOpacity);
-    if (std::ranges::any_of(hide_under, [&](const engine::Bounds& bar) { return Overlap(area, bar); }))
-      wanted = 0;
     float& opacity = label->node().frame().opacity;
+    const bool in_sight = opacity > 0;
+    const engine::Bounds area = Area(label->node());
+    // One out of sight asks for a wider place, so that it does not come and go at an edge of another name,
+    // the ball or a panel.
+    const engine::Bounds place =
+        in_sight ? area : engine::Bounds{area.min - kReturnMargin, area.max + kReturnMargin};
+    const auto over = [&place](const engine::Bounds& other) { return Overlap(place, other); };
+    // A fade would leave two names over each other, or a name over the ball, for a while.
+    if (std::ranges::any_of(taken, over) || std::ranges::any_of(keep_clear, over)) {
+      opacity = 0;
+      label->free_for_ = 0;
+      continue;
+    }
+    if (!in_sight && (label->free_for_ += seconds) < kReturnSeconds) continue;
+    taken.push_back(area);
+    const float wanted = label->Depth() > kFarDepth ? kFarOpacity : 1;
     const float step = kFadeRate * seconds;
     opacity = std::clamp(wanted, opacity - step, opacity + step);
   }

@@ -43,16 +43,20 @@ class CriticalShoot : public engine::Component, public match::OverheadLabel {
   engine::Vec3 offse{0, 0.42f, 0};
 
  private:
+  friend void PlaceLabels(std::span<CriticalShoot* const>, std::span<const engine::Bounds>, float);
+
   engine::Ref<engine::Node> Target;
   float depth_ = 0;
+  /// While out of sight: how long its place has been free.
+  float free_for_ = 0;
 };
 
-/// Once a frame, after the camera has moved: places every showing label, then lets the nearer of two that
-/// overlap be read and fades the other out, and all but fades those over `keep_clear` (the ball, the power
-/// bar, on the canvas) so that nothing the rally needs is hidden, and hides those over `hide_under` (the
-/// power bar, whose player the bar itself points out). `seconds` is the frame's real time.
+/// Once a frame, after the camera has moved: places every showing label so that no two in sight overlap and
+/// none lies over `keep_clear` (the ball, the power bar, a panel, on the canvas). Of two that would overlap
+/// the nearer is read; the other steps out of sight at once and fades back in once its place has stayed free
+/// for a moment. `seconds` is the frame's real time.
 void PlaceLabels(std::span<CriticalShoot* const> labels, std::span<const engine::Bounds> keep_clear,
-                 float seconds, std::span<const engine::Bounds> hide_under = {});
+                 float seconds);
 
 ui::Element Layout(CriticalShoot& label);
 

@@ -7,6 +7,8 @@
 #include "core/util/extention.h"
 #include "engine/text/string_tables.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/graphics/box.h"
+#include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "match/game/game_handler.h"
@@ -25,6 +27,8 @@ constexpr int kNoviceMatches = 3;
 constexpr int kLeadForSuggestion = 5;
 constexpr float kReadingSeconds = 5;
 constexpr float kSlideSeconds = 0.5f;
+/// How bright the light that passes over the strip as it comes in gets.
+constexpr float kShine = 0.25f;
 
 float Inset(const ui::Mask& mask) { return mask.insets.left; }
 
@@ -34,12 +38,12 @@ bool GuideGameplay::Experienced(int played_more_than) {
   return model::UserProfile().userMetaData.gamePlayedCount > played_more_than;
 }
 
-float GuideGameplay::RevealWidth() const { return Highlight->Size().x; }
+float GuideGameplay::RevealWidth() const { return Mask->node().Size().x; }
 
 // The strip stands folded away until a hint slides it in.
 void GuideGameplay::Start() {
   if (isHide) Mask->insets.left = RevealWidth();
-  Highlight->SetLocalX(RevealWidth());
+  Highlight->Get<ui::Box>()->color.a = 0;
 }
 
 void GuideGameplay::Enable() {
@@ -61,12 +65,14 @@ void GuideGameplay::SlideIn() {
   CoachImage->SetSprite(CoachSprites[1]);
   const float w = RevealWidth();
   ui::Mask& mask = *Mask;
-  Highlight->SetLocalX(w);
+  ui::Box& light = *Highlight->Get<ui::Box>();
   mask.insets.left = w;
+  light.color.a = 0;
+  // The light comes up as the strip opens and dies away once it is open.
   Sequence(*this)
-      .Append(LocalMoveX(*Highlight, 0, kSlideSeconds))
-      .Join(Value(*this, w, 0, kSlideSeconds, [&mask](float inset) { mask.insets.left = inset; }))
-      .Append(LocalMoveX(*Highlight, -w, kSlideSeconds))
+      .Append(Value(*this, w, 0, kSlideSeconds, [&mask](float inset) { mask.insets.left = inset; }))
+      .Join(Fade(light, kShine, kSlideSeconds))
+      .Append(Fade(light, 0, kSlideSeconds))
       .AppendCallback([this] { CoachImage->SetSprite(CoachSprites[0]); })
       .Unscaled();
 }

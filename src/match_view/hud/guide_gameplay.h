@@ -62,6 +62,7 @@ class GuideGameplay : public engine::Component, public match::CoachView {
   ui::Text* Text = nullptr;
   /// Reveals the strip by its left inset.
   ui::Mask* Mask = nullptr;
+  /// A light over the panel while it comes in.
   engine::Node* Highlight = nullptr;
   ui::Image* CoachImage = nullptr;
   /// Resting and talking.

@@ -58,24 +58,24 @@ void HUDControl::Update() {
 }
 
 void HUDControl::LateUpdate() {
-  std::vector<engine::Bounds> keep_clear;
+  // A name over the ball would hide it; one behind the power bar would show through it, and the bar stands by
+  // its player, who needs no name then; one half under the coach's strip, the scoreboard or a notice would
+  // read cut. Each waits until the way is clear.
+  std::vector<engine::Bounds> keep_clear = PanelsInSight();
   const std::optional<engine::Vec2> ball = BallOnScreen();
   if (ball) keep_clear.push_back({*ball - kBallClearance, *ball + kBallClearance});
   if (BallMarker) {
     BallMarker->SetActive(ball.has_value());
     if (ball) BallMarker->SetLocalPosition({ball->x, ball->y, 0});
   }
-  // A name behind the power bar would show through it: the bar stands by its player, who needs no name then.
-  // A name half under the coach's strip, the scoreboard or a notice would read cut: it waits until they go.
-  std::vector<engine::Bounds> bar = PanelsInSight();
   if (HudPowerBar && HudPowerBar->node().ActiveSelf()) {
     const engine::Vec2 centre(HudPowerBar->node().LocalPosition());
     const engine::Vec2 half = HudPowerBar->node().Size() / 2.0f;
-    bar.push_back({centre - half, centre + half});
+    keep_clear.push_back({centre - half, centre + half});
   }
   if (PlayerTopHeadCollections.empty() || !PlayerTopHeadCollections.front()->node().Parent()->ActiveSelf())
     return;
-  PlaceLabels(PlayerTopHeadCollections, keep_clear, world().RealDeltaTime(), bar);
+  PlaceLabels(PlayerTopHeadCollections, keep_clear, world().RealDeltaTime());
 }
 
 std::optional<engine::Vec2> HUDControl::BallOnScreen() const {

@@ -27,8 +27,12 @@ constexpr float kCoachAspect = 290.0f / 280;
 constexpr float kStripWidth = 500;
 /// Below the scoreboard.
 constexpr float kStripTop = 130;
-/// The coach's strip ends where his picture ends, on a small margin.
-constexpr float kStripBottom = kStripTop + kCoachSide * kCoachAspect + kSmallGap;
+/// The coach's picture is cut at his chest: he fades out over this much above the cut, into the panel.
+constexpr float kCoachFade = 44;
+/// The strip's window leaves its panel's shadow this much room all round.
+constexpr float kStripShadow = kBoard.shadow;
+/// The coach's panel ends where his picture ends.
+constexpr float kStripBottom = kStripTop + kSmallGap + kCoachSide * kCoachAspect;
 /// A banner after a point often comes with a hint about it: it runs below the coach's strip.
 constexpr float kBannerTop = kStripBottom + kGap;
 /// A longer name shrinks, so that beside the skip button the notice still ends short of the coach's strip
@@ -189,31 +193,37 @@ Element Layout(GuideGameplay& guide) {
                              .Width(kStripWidth - kCoachSide - kGap - 2 * kSmallGap)
                              .Padding({kGap, kSmallGap})
                              .Background(kPaper);
-  // The coach stands on the panel's lower edge, where his picture ends; the panel grows with the bubble.
-  const Element coach = Picture("coach/Earnest")
-                            .Named("Coach")
-                            .Size(kCoachSide, kCoachSide * kCoachAspect)
-                            .Bind(guide.CoachImage);
-  const Element strip =
+  // He stands on the panel's lower edge and fades out before his picture ends, so no cut shows.
+  const Element coach =
+      Group("CoachFrame", Picture("coach/Earnest").Named("Coach").Stretch().Bind(guide.CoachImage))
+          .Size(kCoachSide, kCoachSide * kCoachAspect)
+          .Clip()
+          .Do([](engine::Node& frame) { frame.Get<Mask>()->soft_edges.bottom = kCoachFade; });
+  // The panel grows with the bubble; a light passes over it as it comes in.
+  const Element panel =
       Row(kGap, coach,
           Column(0, bubble).FillHeight().Justify(Alignment::Center).Padding({0, 0, 0, kSmallGap}))
-          .Named("Strip")
+          .Named("Panel")
           .Align(Alignment::End)
           .Padding({kSmallGap, kSmallGap, kSmallGap, 0})
           .Width(kStripWidth)
-          .Background(kGlass)
-          .Clip()
-          .Bind(guide.Mask)
-          .Children(Panel(kFlat)
+          .Background(kBoard)
+          .Children(Panel(BoxStyle{.fill = kWhite, .radius = kBoard.radius})
                         .Named("Highlight")
-                        .Opacity(0.25f)
-                        .CenterAt(kCenter)
-                        .StretchHeight()
-                        .Width(kStripWidth)
+                        .Tint(kWhite.WithAlpha(0))
+                        .Stretch()
                         .Bind(guide.Highlight));
+  // The window that reveals the panel from its right edge; of a set width, so that it folds away before it
+  // is first laid out.
+  const Element strip = Column(0, panel)
+                            .Named("Strip")
+                            .Width(kStripWidth + 2 * kStripShadow)
+                            .Padding(kStripShadow)
+                            .Clip()
+                            .Bind(guide.Mask);
   return Group("GuideGameplay", strip.Anchor(kTopRight))
-      .Size(kStripWidth, kCoachSide)
-      .Anchor(kTopRight, -kMargin, -kStripTop)
+      .Size(kStripWidth + 2 * kStripShadow, kCoachSide)
+      .Anchor(kTopRight, kStripShadow - kMargin, kStripShadow - kStripTop)
       .Hidden();
 }
 
