@@ -131,14 +131,15 @@ TEST_F(QuestJourney, AQuestMovedByAMatchIsCollectedOnceInTheCarnival) {
     return popup->ActiveSelf() && popup->Title->GetText() == title;
   }));
   // Come to rest, the notices stand clear of the board, whose ribbon and tabs they would cover, and of the
-  // counters above it.
+  // counters above it, with room between.
   game.Run(ChallengesPopupsUI::kSlideSeconds + 0.1f);
+  constexpr float kRoom = 8;
   for (const char* path : {"MatchEndUI/Board", "MatchEndUI/Header"}) {
     const engine::Node* other = game.Find(path);
     ASSERT_NE(other, nullptr) << path;
     for (const QuestPopupUI* popup : notices.QuestPopups) {
       if (!popup->ActiveSelf()) continue;
-      EXPECT_TRUE(popup->node().CanvasBounds().Intersection(other->CanvasBounds()).Empty())
+      EXPECT_TRUE(popup->node().CanvasBounds().Grown(kRoom).Intersection(other->CanvasBounds()).Empty())
           << path << " under " << popup->Title->GetText();
     }
   }
