@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <set>
 
+#include <fmt/format.h>
+
 #include "core/http/new_folder.h"
 #include "core/util/extention.h"
 #include "engine/ui/graphics/box.h"
@@ -20,6 +22,7 @@
 #include "model/profile/profile_handler.h"
 #include "shell/controller/ui_handler.h"
 #include "shell/home/collect/collection_controller.h"
+#include "shell/widgets/progress_bar_ui.h"
 #include "tests/support/journey.h"
 #include "tools/drive/match_start.h"
 
@@ -170,6 +173,14 @@ TEST_F(QuestJourney, AQuestMovedByAMatchIsCollectedOnceInTheCarnival) {
   EXPECT_FALSE((*row)->IsPrizeAvailable());
   EXPECT_EQ((*row)->CurrentStep->id, quest.steps.at(1).id);
   EXPECT_TRUE(model::UserProfile().quest.Get(day->id)->IsPrizeTaken(step.id));
+  // Once the point track has been redrawn and come to rest, its fill and its count say the same points.
+  game.Run(2.5f);
+  const ChallengePointPrizeBoxUI& track = *UiHandler::Instance->ChallengeMenu->ChallengePointPrizeBox;
+  const int points = ChallengePoints(*carnival);
+  EXPECT_GT(points, 0);
+  EXPECT_EQ(track.ProgressBar->AmountText->GetText(), fmt::format("{}/{}", points, track.maxPoint));
+  EXPECT_FLOAT_EQ(track.ProgressBar->FillAmount->fill,
+                  static_cast<float>(points) / static_cast<float>(track.maxPoint));
 
   bool answered = false;
   std::optional<model::QuestPrizeResponse> again;
