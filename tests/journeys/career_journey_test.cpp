@@ -247,4 +247,30 @@ TEST_F(Journey, RoadShowsTakenClaimableAndLockedSteps) {
   EXPECT_FALSE(Career().Steps.at(0)->LineHolder->ActiveSelf());
 }
 
+// The road fills the page's height at either shape: the cards stand from the track to the page's foot
+// rather than ending over an empty band.
+TEST(CareerLayout, TheRoadFillsThePageHeight) {
+  for (const int width : {1280, 1600}) {
+    SCOPED_TRACE(width);
+    drive::Driver game({.size = {.width = width, .height = 720}});
+    LaunchADayLater(game, server::AccountState::Veteran());
+    game.Await("HomeMenu");
+    game.Tap("HeaderUI/Cup");
+    game.Await("CareerMenu/CareerPrizeUI");
+    game.Run(2.5f);
+    const engine::Bounds road = Career().Road->node().CanvasBounds();
+    const engine::Bounds bar = game.Await("CareerMenu/TopBar").CanvasBounds();
+    ASSERT_FALSE(Career().Steps.empty());
+    for (const screens::CareerPrizeUI* step : Career().Steps) {
+      if (!step->node().ActiveInHierarchy()) continue;
+      const engine::Bounds view = step->node().CanvasBounds();
+      EXPECT_LE(view.max.y, bar.min.y) << "under the top bar";
+      EXPECT_GE(view.min.y, road.min.y - 1) << "inside the road";
+      EXPECT_GE(view.Size().y, 0.9f * road.Size().y) << "the step leaves the road's height empty";
+    }
+    game.Quit();
+    EXPECT_THAT(game.errors, testing::IsEmpty());
+  }
+}
+
 }  // namespace

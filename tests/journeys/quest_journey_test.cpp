@@ -1,11 +1,16 @@
 #include <algorithm>
 #include <set>
 
+#include <fmt/format.h>
+
 #include "core/http/new_folder.h"
 #include "core/util/extention.h"
+#include "engine/ui/graphics/box.h"
+#include "engine/ui/graphics/text.h"
 #include "events/liveops/challenge_menu.h"
 #include "events/liveops/challenge_ui.h"
 #include "events/liveops/live_ops_handler.h"
+#include "events/prizes/prizes_ui.h"
 #include "events/quests/quest_handler.h"
 #include "events/quests/quest_popup_ui.h"
 #include "events/quests/quest_ui.h"
@@ -17,6 +22,7 @@
 #include "model/profile/profile_handler.h"
 #include "shell/controller/ui_handler.h"
 #include "shell/home/collect/collection_controller.h"
+#include "shell/widgets/progress_bar_ui.h"
 #include "tests/support/journey.h"
 #include "tools/drive/match_start.h"
 
@@ -131,14 +137,15 @@ TEST_F(QuestJourney, AQuestMovedByAMatchIsCollectedOnceInTheCarnival) {
     return popup->ActiveSelf() && popup->Title->GetText() == title;
   }));
   // Come to rest, the notices stand clear of the board, whose ribbon and tabs they would cover, and of the
-  // counters above it.
+  // counters above it, with room between.
   game.Run(ChallengesPopupsUI::kSlideSeconds + 0.1f);
+  constexpr float kRoom = 8;
   for (const char* path : {"MatchEndUI/Board", "MatchEndUI/Header"}) {
     const engine::Node* other = game.Find(path);
     ASSERT_NE(other, nullptr) << path;
     for (const QuestPopupUI* popup : notices.QuestPopups) {
       if (!popup->ActiveSelf()) continue;
-      EXPECT_TRUE(popup->node().CanvasBounds().Intersection(other->CanvasBounds()).Empty())
+      EXPECT_TRUE(popup->node().CanvasBounds().Grown(kRoom).Intersection(other->CanvasBounds()).Empty())
           << path << " under " << popup->Title->GetText();
     }
   }
@@ -166,6 +173,14 @@ TEST_F(QuestJourney, AQuestMovedByAMatchIsCollectedOnceInTheCarnival) {
   EXPECT_FALSE((*row)->IsPrizeAvailable());
   EXPECT_EQ((*row)->CurrentStep->id, quest.steps.at(1).id);
   EXPECT_TRUE(model::UserProfile().quest.Get(day->id)->IsPrizeTaken(step.id));
+  // Once the point track has been redrawn and come to rest, its fill and its count say the same points.
+  game.Run(2.5f);
+  const ChallengePointPrizeBoxUI& track = *UiHandler::Instance->ChallengeMenu->ChallengePointPrizeBox;
+  const int points = ChallengePoints(*carnival);
+  EXPECT_GT(points, 0);
+  EXPECT_EQ(track.ProgressBar->AmountText->GetText(), fmt::format("{}/{}", points, track.maxPoint));
+  EXPECT_FLOAT_EQ(track.ProgressBar->FillAmount->fill,
+                  static_cast<float>(points) / static_cast<float>(track.maxPoint));
 
   bool answered = false;
   std::optional<model::QuestPrizeResponse> again;
@@ -228,6 +243,49 @@ TEST(QuestLayout, TheFirstTwoQuestsShowWholeAsTheCarnivalOpens) {
                       [](const engine::Bounds& a, const engine::Bounds& b) { return a.max.y > b.max.y; });
     ASSERT_GE(rows.size(), 2);
     for (std::size_t i = 0; i < 2; ++i) EXPECT_EQ(list.Intersection(rows[i]), rows[i]) << "row " << i;
+    game.Quit();
+    EXPECT_THAT(game.errors, testing::IsEmpty());
+  }
+}
+
+// The carnival's prizes read at both shapes: every number in a milestone's tile and beside a mission's
+// prizes is drawn at its own size rather than squeezed to the least one, and nothing in a tile sits on its
+// edges.
+TEST(QuestLayout, TheCarnivalsPrizeNumbersReadWithRoomInTheirTiles) {
+  constexpr float kRoom = 4;
+  for (const int width : {1280, 1600}) {
+    SCOPED_TRACE(width);
+    drive::Driver game({.size = {.width = width, .height = 720}});
+    game.LaunchAtHome();
+    ASSERT_TRUE(CarnivalButton());
+    game.Tap(CarnivalButton()->node());
+    game.Run(1.5f);
+    game.Await("ChallengeMenu/ChallengeQuestBoxUI/List/Scroll");
+    const auto read = [](const engine::Node& holder, const engine::Bounds& inside, const std::string& what) {
+      int numbers = 0;
+      for (const ui::Text* text : holder.GetAllInChildren<ui::Text>()) {
+        if (!text->node().ActiveInHierarchy() || text->GetText().empty()) continue;
+        ++numbers;
+        EXPECT_GE(text->DrawnSize(), text->Style().size - 0.5f)
+            << what << ": " << text->GetText() << " squeezed";
+        const engine::Bounds box = text->node().CanvasBounds();
+        EXPECT_EQ(inside.Intersection(box), box) << what << ": " << text->GetText() << " on the edge";
+      }
+      EXPECT_GT(numbers, 0) << what;
+    };
+    const ChallengePointPrizeBoxUI& track = *UiHandler::Instance->ChallengeMenu->ChallengePointPrizeBox;
+    ASSERT_FALSE(track.Items.empty());
+    for (const CarnivalPrizeItemUI* item : track.Items) {
+      if (!item->node().ActiveInHierarchy()) continue;
+      read(item->Image->node(), item->Image->node().CanvasBounds().Grown(-kRoom), "tile");
+    }
+    auto& box = *UiHandler::Instance->ChallengeMenu->ChallengeQuestBox->GetInChildren<ChallengeQuestBoxUI>();
+    for (const QuestUI* day : box.Days) {
+      for (const QuestConditionUI* row : day->Rows) {
+        if (!row->node().ActiveInHierarchy()) continue;
+        read(row->Prizes->node(), row->node().CanvasBounds(), "mission");
+      }
+    }
     game.Quit();
     EXPECT_THAT(game.errors, testing::IsEmpty());
   }

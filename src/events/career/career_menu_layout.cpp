@@ -10,14 +10,18 @@ using namespace theme;
 namespace {
 
 constexpr float kCircle = 64;
-constexpr float kPackPicture = 96;
-constexpr float kCardHeight = 330;
+/// Two side by side fill the card's width.
+constexpr float kPackPicture = (CareerMenu::kStepWidth - 2 * kGap - kSmallGap) / 2;
+/// The page's band under its top bar, which the road fills from its track to the cards' feet.
+constexpr float kRoadHeight = 720 - kTopBarHeight - 12 - kGap;
+constexpr float kCardHeight = kRoadHeight - kCircle - kWideGap;
 constexpr float kLineHeight = 14;
+constexpr TextStyle kPrizeNumber = Display(36);
 /// From the circle's centre to the next one's.
 constexpr float kLineLength = CareerMenu::kStepPitch;
 
 Element PrizeAmount(const std::string& sprite, const char* name, ui::Text*& text, engine::Node*& holder) {
-  return Amount(sprite).Named(name).Bind(text).Bind(holder);
+  return Amount(sprite, kPrizeNumber).Named(name).Bind(text).Bind(holder);
 }
 
 /// The road between this step and the next, which stands to its left.

@@ -17,7 +17,14 @@ constexpr float kRankBoxWidth = 430;
 constexpr float kRankSlotHeight = 62;
 /// The prizes over their track, and no more: the quests above take what is left of the height.
 constexpr float kPointBoxHeight = 222;
-constexpr float kPrizeItem = 108;
+/// As wide as the room between two neighbouring marks on a 16:9 screen allows, and no wider than the room
+/// left of the last mark at the bar's far end.
+constexpr float kPrizeItem = 128;
+/// The prize's picture and number beside it over the points it needs, with room above and below.
+constexpr float kPrizeFaceHeight = 104;
+constexpr float kPrizePicture = 52;
+constexpr TextStyle kThreshold = Display(24);
+constexpr float kClaimHeight = 44;
 /// White, for the code to colour by the prize's state.
 constexpr BoxStyle kPrizeFace{.fill = kWhite, .radius = 16, .bevel = 4, .bevel_color = kInk};
 constexpr float kBarInset = 70;
@@ -118,17 +125,18 @@ Element Layout(ChallengeRankPrizeBoxUI& box, int items) {
 }
 
 Element Layout(CarnivalPrizeItemUI& item) {
-  const Element face =
-      Column(2, Widget<PrizesUI>(false, 34.0f).Bind(item.Prizes),
-             Row(2, Icon("points/StarsPoint", 22), Label(kTag).Named("TargetAmount").Bind(item.TargetAmount)))
-          .Padding(6)
-          .Size(kPrizeItem, 100)
-          .Background(kPrizeFace)
-          .Bind(item.Image);
+  const Element face = Column(4, Widget<PrizesUI>(false, kPrizePicture, PrizesForm::Beside).Bind(item.Prizes),
+                              Row(4, Icon("points/StarsPoint", 28),
+                                  Label(kThreshold).Named("TargetAmount").Bind(item.TargetAmount)))
+                           .Padding({kSmallGap, 6, kSmallGap, 10})
+                           .Size(kPrizeItem, kPrizeFaceHeight)
+                           .Background(kPrizeFace)
+                           .Bind(item.Image);
+  static_assert(kPrizeFaceHeight + 4 + kClaimHeight <= kPointBoxHeight - kTrackReach - kPrizesInset);
   return Column(4, face,
                 TextButton("ClaimButton", kPrimary, "ChallengeClaim")
                     .Width(kPrizeItem)
-                    .Height(44)
+                    .Height(kClaimHeight)
                     .OnClick(item, &CarnivalPrizeItemUI::TakePrize)
                     .Bind(item.ClaimButton))
       .Named("CarnivalPrizeItemUI")

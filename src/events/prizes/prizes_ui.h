@@ -76,6 +76,10 @@ std::vector<PrizeCount> CountCards(const std::vector<model::EarnCardResponse>& c
 /// `size` is the side of each picture; `stacked` puts the entries one under the other, each number beside
 /// its picture, for a narrow cell.
 ui::Element Layout(PrizesUI& view, bool without_sign, float size, bool stacked = false);
+/// How the entries stand: each number under its picture in a row, stacked as above, or each number beside
+/// its picture in a row, for a low cell.
+enum class PrizesForm { Under, Stacked, Beside };
+ui::Element Layout(PrizesUI& view, bool without_sign, float size, PrizesForm form);
 ui::Element Layout(SinglePrizeUi& view, float size);
 
 }  // namespace screens

@@ -7,27 +7,33 @@ using namespace theme;
 
 namespace {
 
-/// A picture with its number beneath, or beside it in a stacked bundle, as one named group.
-Element Entry(std::string name, const std::string& sprite, float size, bool stacked, engine::Node*& group,
+/// A picture with its number beneath, or beside it, as one named group.
+Element Entry(std::string name, const std::string& sprite, float size, PrizesForm form, engine::Node*& group,
               ui::Text*& text, ui::Image** image = nullptr) {
   Element picture = Picture(sprite).Named("Image").Size(size);
   if (image) picture = picture.Bind(*image);
+  const bool stacked = form == PrizesForm::Stacked;
   const Element number = Label(stacked ? kTag : kNumber).Named("Text").Bind(text);
   // Stacked, the pictures stand in one column at the reading edge and the numbers follow them.
-  const Element entry =
-      stacked ? Row(4, picture, number).FillWidth().Justify(Alignment::Start) : Column(2, picture, number);
+  const Element entry = stacked ? Row(4, picture, number).FillWidth().Justify(Alignment::Start)
+                        : form == PrizesForm::Beside ? Row(4, picture, number)
+                                                     : Column(2, picture, number);
   return entry.Named(std::move(name)).Hidden().Bind(group);
 }
 
 }  // namespace
 
 Element Layout(PrizesUI& view, bool without_sign, float size, bool stacked) {
+  return Layout(view, without_sign, size, stacked ? PrizesForm::Stacked : PrizesForm::Under);
+}
+
+Element Layout(PrizesUI& view, bool without_sign, float size, PrizesForm form) {
   view.WithoutSign = without_sign;
   const auto entry = [&](std::string name, const std::string& sprite, engine::Node*& group, ui::Text*& text,
                          ui::Image** image = nullptr) {
-    return Entry(std::move(name), sprite, size, stacked, group, text, image);
+    return Entry(std::move(name), sprite, size, form, group, text, image);
   };
-  return (stacked ? Column(4) : Row(kGap))
+  return (form == PrizesForm::Stacked ? Column(4) : Row(kGap))
       .Children(entry("Point", "currency/VelmoraPoint", view.Point, view.PointText, &view.PointImage),
                 entry("CPoint", "currency/CPoint", view.CPoint, view.CPointText),
                 entry("QPoint", "currency/QPoint", view.QPoint, view.QPointText),

@@ -8,27 +8,29 @@ using namespace theme;
 
 namespace {
 
-constexpr float kWidth = 360;
-/// Low enough to stand in the band between the match end's counters and its board.
-constexpr float kHeight = 50;
-constexpr float kIcon = 36;
-constexpr float kBarHeight = 20;
+/// Three side by side fit a 16:9 screen.
+constexpr float kWidth = 410;
+/// One line, low enough to stand in the band between the match end's counters and its board with room
+/// above and below.
+constexpr float kHeight = 36;
+constexpr float kIcon = 30;
+constexpr float kBarWidth = 80;
+constexpr float kBarHeight = 28;
 
 }  // namespace
 
 Element Layout(QuestPopupUI& popup) {
+  // From the right: what moved, the carnival it belongs to, then how far it has come.
   const Element names = Row(kSmallGap, Label(kCaptionStrong).Named("Title").Bind(popup.Title),
                             Label(kCaption).Named("Info").Bind(popup.Info))
-                            .Named("Names");
-  const Element texts = Column(0, names,
-                               Widget<ProgressBarUI>(ProgressBarUI::Look{.fill = kGreenBar})
-                                   .Height(kBarHeight)
-                                   .Bind(popup.ProgressBar))
-                            .Align(Alignment::Start)
+                            .Named("Names")
                             .FillWidth();
-  return Row(kSmallGap, Icon("currency/QPoint", kIcon), texts)
+  const Element bar = Widget<ProgressBarUI>(ProgressBarUI::Look{.fill = kGreenBar})
+                          .Size(kBarWidth, kBarHeight)
+                          .Bind(popup.ProgressBar);
+  return Row(kSmallGap, Icon("currency/QPoint", kIcon), names, bar)
       .Named("QuestPopupUI")
-      .Padding({kGap, 3})
+      .Padding({kSmallGap, 4})
       .Size(kWidth, kHeight)
       .Background(kPanel)
       .Hidden();

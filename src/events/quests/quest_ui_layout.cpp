@@ -13,7 +13,8 @@ namespace {
 /// Three rows and the day's timer fit the carnival's window whole, over the prize track.
 constexpr float kRowHeight = 78;
 constexpr float kButtonsWidth = 168;
-constexpr float kPrizeSide = 40;
+/// Each number beside its picture, which leaves both the row's height.
+constexpr float kPrizeSide = 48;
 constexpr float kBarHeight = 26;
 constexpr float kLockIcon = 48;
 constexpr float kDoneIcon = 40;
@@ -46,11 +47,12 @@ Element Layout(QuestConditionUI& row) {
                 .Hidden()
                 .Bind(row.CollectButton))
           .Size(kButtonsWidth, kTouch);
-  const Element face = Row(kGap, progress, Widget<PrizesUI>(false, kPrizeSide).Bind(row.Prizes), buttons)
-                           .Named("Face")
-                           .Padding({kGap, kSmallGap})
-                           .Background(kCard)
-                           .Stretch();
+  const Element face =
+      Row(kGap, progress, Widget<PrizesUI>(false, kPrizeSide, PrizesForm::Beside).Bind(row.Prizes), buttons)
+          .Named("Face")
+          .Padding({kGap, kSmallGap})
+          .Background(kCard)
+          .Stretch();
   const Element dim =
       Group("Dim", Panel(kShade).Named("Shade").Stretch().Opacity(kDimOpacity),
             Row(kSmallGap, Icon("icon/check-circle-fill", kDoneIcon), Caption(kHeading, "QuestDone"))

@@ -9,8 +9,9 @@ using namespace theme;
 namespace {
 
 constexpr int kQuestPopups = 3;
-/// In the band between the header's counters and the board, clear of both.
-constexpr float kBelowHeader = 64;
+/// In the middle of the band between the header's counters (which end 63 below the top) and the board
+/// (which starts 115 below it), with room to both.
+constexpr float kBelowHeader = 71;
 
 }  // namespace
 
