@@ -29,25 +29,6 @@ constexpr float kStripTop = 250;
 constexpr float kStripHeight = 28;
 /// Room for the bars and counters in the full-screen menu, so that they keep their proportions.
 constexpr float kMenuBodyWidth = 816;
-/// The body of a lineup panel is at most as wide as the court's side gives it, on the bench's side too
-/// however wide the screen, so that the two panels look alike; a wider side centres it.
-constexpr float kCourtSide = 640;
-constexpr float kPanelBody = kCourtSide - 2 * kWideGap;
-
-/// Pads a row evenly on both sides so that what it lays out is at most `most` wide.
-class AtMostWide : public engine::Component {
- public:
-  float most = 0;
-
- private:
-  void LateUpdate() override {
-    auto* row = node().Get<ui::LinearLayout>();
-    if (!row) return;
-    const float side = std::max(0.0f, (node().Size().x - most) / 2);
-    row->padding.left = row->padding.right = side;
-  }
-};
-
 /// The panel's rarity art is the card's own, drawn larger.
 SpriteList Sprites(engine::Assets& assets, const std::string& name, const std::string& art) {
   SpriteList sprites;
@@ -173,10 +154,7 @@ Element Body(PlayerInfoUI& info) {
 }  // namespace
 
 Element Layout(PlayerInfoUI& panel) {
-  return Group("PlayerInfoUI",
-               Body(panel)
-                   .Stretch({kWideGap, kWideGap, kWideGap, kWideGap})
-                   .With<AtMostWide>([](AtMostWide& body) { body.most = kPanelBody; }),
+  return Group("PlayerInfoUI", Body(panel).Stretch({kWideGap, kWideGap, kWideGap, kWideGap}),
                CloseButton().OnClick(panel, &PlayerInfoUI::Close))
       .Size(kPanelSize.x, kPanelSize.y)
       .Background(kPanel)
