@@ -50,6 +50,27 @@ TEST_F(Panels, WinFiguresLeaveTheTutorialOutAndAMissingLogoShowsTheDefault) {
   }
 }
 
+// The weekly trophies read from the right, the highest league first, each under its league's name.
+TEST_F(Panels, TheTrophiesReadFromTheHighestLeagueEachNamed) {
+  auto& info = Spawn<ProfileInfoUI>(InfoForm::Full);
+  model::ProfileClass profile;
+  info.Init(&profile, 0.2f);
+  game.Run(0.5f);
+  float right = 1e9f;
+  for (const ui::Text* figure : {info.GoldLeague, info.SilverLeague, info.BronzeLeague}) {
+    const engine::Node& trophy = *figure->node().Parent()->Parent();
+    const float middle = trophy.CanvasBounds().Center().x;
+    EXPECT_LT(middle, right) << trophy.Name();
+    right = middle;
+    const auto texts = trophy.GetAllInChildren<ui::Text>();
+    const bool named = std::ranges::any_of(texts, [&](const ui::Text* text) {
+      return text != figure &&
+             text->GetText() == *game.world().strings().Find("UiTable", trophy.Name() + "League");
+    });
+    EXPECT_TRUE(named) << trophy.Name();
+  }
+}
+
 TEST_F(Panels, AnOpponentInTheUsersColoursChangesIntoItsAwayKitOrADefaultOne) {
   const model::GameItemDataControl& catalogue = model::Meta().GameItemDataControl;
   const auto kit = [](core::Colors color) {
