@@ -14,6 +14,8 @@
 #include "shell/controller/popup_handler.h"
 #include "shell/home/home_menu.h"
 #include "shell/popups/msg_box.h"
+#include "shell/theme/theme.h"
+#include "shell/widgets/switches.h"
 #include "squad/club/club_parts.h"
 #include "squad/club/game_item_ui.h"
 #include "tests/squad/club/club_fixture.h"
@@ -360,6 +362,30 @@ TEST_F(Club, AnItemWithoutAPictureShowsTheDefaultAndANameIsDrawnAsWritten) {
   test::ExpectSavedOnServer(game);
 }
 
+// The kit switch is a choice between the two kits: the name of the kit shown is lit, on the knob's side, the
+// other one is not, and the track shows no on or off colour.
+TEST_F(Club, TheKitSwitchLightsTheKitShownOnTheKnobsSide) {
+  OpenClub();
+  game.Run(0.5f);
+  const ToggleUI& toggle = *club().KitToggle;
+  for (int tap = 0; tap < 3; ++tap) {
+    SCOPED_TRACE(toggle.Active ? "the home kit" : "the away kit");
+    const float knob = toggle.Handle->CanvasBounds().Center().x;
+    const float middle = toggle.node().CanvasBounds().Center().x;
+    int lit = 0;
+    for (const char* name : {"HomeKitName", "AwayKitName"}) {
+      const engine::Node& caption = game.Await(std::string("ClubMenu/KitToggleRow/") + name);
+      if (caption.Get<ui::Text>()->color != theme::kGold) continue;
+      ++lit;
+      EXPECT_EQ(caption.CanvasBounds().Center().x > middle, knob > middle) << name;
+    }
+    EXPECT_EQ(lit, 1);
+    EXPECT_FALSE(toggle.ToggleBackground->node().ActiveInHierarchy());
+    game.Tap("ClubMenu/KitToggle");
+    game.Run(0.5f);
+  }
+}
+
 struct ClubOnEachShape : Club, testing::WithParamInterface<int> {
   ClubOnEachShape() : Club(drive::Driver::Options{.size = {GetParam(), 720}}) {}
 };
@@ -398,6 +424,28 @@ TEST_P(ClubOnEachShape, TheKitGridComesToRestOnAWholeRow) {
   game.Tap("ClubMenu/KitCard[" + std::to_string(shown - 1) + "]");
   game.Run(1);
   EXPECT_EQ(cut_at_top(), "");
+}
+
+// A tab with fewer cards than a row holds sets them in the middle of the shelf, and a tab whose cards take
+// less than the screen's height ends its panel under them, with no empty half beneath.
+TEST_P(ClubOnEachShape, TheShelfFitsTheCardsOfItsTab) {
+  OpenClub();
+  game.Tap("ClubMenu/Packs");
+  game.Run(1);
+  const engine::Bounds shelf = game.Await("ClubMenu/Shelf").CanvasBounds();
+  engine::Bounds cards{engine::Vec2(1e9f), engine::Vec2(-1e9f)};
+  int shown = 0;
+  for (const GameItemUI* card : club().CardsOf(GameItemType::Pack)) {
+    if (!card->node().ActiveInHierarchy()) continue;
+    ++shown;
+    const engine::Bounds bounds = card->node().CanvasBounds();
+    cards = {glm::min(cards.min, bounds.min), glm::max(cards.max, bounds.max)};
+  }
+  ASSERT_GT(shown, 0);
+  const engine::Bounds list = game.Await("ClubMenu/List").CanvasBounds();
+  EXPECT_NEAR(cards.min.x - list.min.x, list.max.x - cards.max.x, 2);
+  // Either the list scrolls on below the window, or the panel ends a gap under the lowest card.
+  if (cards.min.y > list.min.y) EXPECT_LE(cards.min.y - shelf.min.y, 3 * theme::kGap);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ClubOnEachShape, testing::Values(1280, 1600));

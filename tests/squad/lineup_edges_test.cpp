@@ -10,6 +10,7 @@
 #include "shell/controller/popup_handler.h"
 #include "shell/controller/ui_handler.h"
 #include "shell/popups/tooltips.h"
+#include "shell/theme/theme.h"
 #include "squad/cards/player_card_ui.h"
 #include "squad/club/club_menu.h"
 #include "squad/club/game_item_ui.h"
@@ -120,8 +121,8 @@ TEST_F(LineupEdges, TheSubstitutionButtonShowsOnlyForTwoOpenPanelsOfOnePostWithA
   }
 }
 
-// On a 20:9 screen the bench's side is wider than the court's: its panel's body stays as wide as the court
-// panel's, and the level bar is the bar alone, with no second frame drawn behind it.
+// On a 20:9 screen the two sides share the width: the two panels are equally wide, their bodies and their
+// corner buttons where the other's are, and the level bar is the bar alone, with no second frame behind it.
 TEST(LineupPanels, TheTwoInfoPanelsLookAlikeOnAWideScreen) {
   drive::Driver game({.size = {.width = 1600, .height = 720}});
   game.LaunchAtHome();
@@ -141,6 +142,11 @@ TEST(LineupPanels, TheTwoInfoPanelsLookAlikeOnAWideScreen) {
   const engine::Bounds court = game.Await("LineupMenu/CourtInfo/Figures").CanvasBounds();
   const engine::Bounds bench = game.Await("LineupMenu/BenchInfo/Figures").CanvasBounds();
   EXPECT_NEAR(bench.Size().x, court.Size().x, 1);
+  const engine::Bounds court_panel = game.Await("LineupMenu/CourtInfo").CanvasBounds();
+  const engine::Bounds bench_panel = game.Await("LineupMenu/BenchInfo").CanvasBounds();
+  EXPECT_NEAR(bench_panel.Size().x, court_panel.Size().x, 1);
+  EXPECT_NEAR(game.Await("LineupMenu/BenchInfo/PowerInfo").CanvasBounds().min.x - bench_panel.min.x,
+              game.Await("LineupMenu/CourtInfo/PowerInfo").CanvasBounds().min.x - court_panel.min.x, 1);
   for (const char* panel : {"LineupMenu/CourtInfo/LevelBar", "LineupMenu/BenchInfo/LevelBar"})
     EXPECT_EQ(game.Await(panel).Get<ui::Image>(), nullptr) << panel;
   game.Quit();
@@ -517,7 +523,8 @@ TEST_F(LineupEdges, ALogoBoughtInTheChooserBecomesTheTeamsAndIsKeptAcrossARestar
 }
 
 // Every buy button of the rows the chooser shows in full stands clear of the list's faded lower edge, where
-// it would look switched off.
+// it would look switched off, and of its card's lower edge; the chooser's ribbon stands clear of the screen's
+// top.
 TEST_F(LineupEdges, TheLogoChoosersBuyButtonsAreNotFaded) {
   game.LaunchAtHome();
   LineupMenu& menu = Open();
@@ -535,8 +542,14 @@ TEST_F(LineupEdges, TheLogoChoosersBuyButtonsAreNotFaded) {
     const engine::Node* buy = card->node().FindDescendant("PurchaseButton");
     ASSERT_NE(buy, nullptr);
     EXPECT_GE(buy->CanvasBounds().min.y, faded_below) << card->node().Name();
+    EXPECT_GE(buy->CanvasBounds().min.y, bounds.min.y + theme::kCard.bevel + theme::kSmallGap)
+        << card->node().Name();
   }
   EXPECT_GE(shown, 8);
+  const engine::Node& chooser = game.Await("ChooseLogoPopupUI");
+  const engine::Node* ribbon = chooser.FindChild("Title");
+  ASSERT_NE(ribbon, nullptr);
+  EXPECT_GE(chooser.Parent()->CanvasBounds().max.y - ribbon->CanvasBounds().max.y, theme::kGap);
 }
 
 TEST_F(LineupEdges, ALogoTriedOnButNotBoughtIsNotKept) {

@@ -31,6 +31,9 @@ namespace screens {
 namespace {
 
 struct Lineup : test::Journey {
+  Lineup() = default;
+  explicit Lineup(const drive::Driver::Options& options) : Journey(options) {}
+
   LineupMenu& Open() {
     game.Tap("HomeMenu/MyTeam");
     game.Await("LineupMenu/CourtLineupUI");
@@ -404,6 +407,41 @@ TEST_F(Lineup, NoBranchOfTheSkillTreeCrossesASkillsName) {
   }
   EXPECT_GE(branches, 1);
 }
+
+// On either shape the tree takes the page's width beside the body, with no empty band at the ends, and its
+// rows stand in the middle of their area, every name inside the frame.
+struct SkillTreeOnEachShape : Lineup, testing::WithParamInterface<int> {
+  SkillTreeOnEachShape() : Lineup(drive::Driver::Options{.size = {GetParam(), 720}}) {}
+};
+
+TEST_P(SkillTreeOnEachShape, TheTreeFillsItsSideAndStandsInTheMiddleOfIt) {
+  game.LaunchAtHome();
+  LineupMenu& menu = Open();
+  OpenFullScreenInfo(*menu.CourtLineup->CardCollection[0]);
+  const engine::Node& well = game.Await("PlayerInfoMenu/Skills");
+  const engine::Bounds skills = well.CanvasBounds();
+  const engine::Bounds row = well.Parent()->CanvasBounds();
+  const engine::Bounds body = game.Await("PlayerInfoMenu/Figures").CanvasBounds();
+  EXPECT_NEAR(row.max.x - skills.max.x, body.min.x - row.min.x, 1);
+
+  const engine::Node& tree = game.Await("PlayerInfoMenu/SkillTreeUI");
+  const engine::Bounds area = tree.CanvasBounds();
+  float top = area.min.y;
+  float lowest = area.max.y;
+  for (const NodeUI* skill : tree.GetAllInChildren<NodeUI>()) {
+    if (!skill->node().ActiveInHierarchy()) continue;
+    top = std::max(top, skill->node().CanvasBounds().Center().y);
+    lowest = std::min(lowest, skill->node().CanvasBounds().Center().y);
+    for (const engine::Node* part : {&skill->node(), &skill->Title->node()}) {
+      const engine::Bounds bounds = part->CanvasBounds();
+      EXPECT_TRUE(skills.Contains(bounds.min) && skills.Contains(bounds.max)) << part->Path();
+    }
+  }
+  ASSERT_GT(top, lowest);
+  EXPECT_NEAR(area.max.y - top, lowest - area.min.y, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SkillTreeOnEachShape, testing::Values(1280, 1600));
 
 // The guide's level-up step holds for the full-screen info as for the lineup's panels.
 TEST_F(Lineup, TheGuidePointsAtTheLevelUpOfTheFullScreenInfo) {

@@ -4,6 +4,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "model/meta_handler.h"
+#include "shell/avatar/ui_player.h"
 #include "shell/controller/ui_handler.h"
 #include "shell/widgets/progress_bar_ui.h"
 #include "squad/cards/player_card_ui.h"
@@ -46,6 +47,27 @@ TEST_F(Panels, WinFiguresLeaveTheTutorialOutAndAMissingLogoShowsTheDefault) {
     EXPECT_EQ(info.WinCount->GetText(), record.wins) << record.played;
     EXPECT_EQ(info.WinRate->GetText(), record.rate) << record.played;
     EXPECT_EQ(info.Logo->Sprite(), Sprite("logos/Default"));
+  }
+}
+
+// The weekly trophies read from the right, the highest league first, each under its league's name.
+TEST_F(Panels, TheTrophiesReadFromTheHighestLeagueEachNamed) {
+  auto& info = Spawn<ProfileInfoUI>(InfoForm::Full);
+  model::ProfileClass profile;
+  info.Init(&profile, 0.2f);
+  game.Run(0.5f);
+  float right = 1e9f;
+  for (const ui::Text* figure : {info.GoldLeague, info.SilverLeague, info.BronzeLeague}) {
+    const engine::Node& trophy = *figure->node().Parent()->Parent();
+    const float middle = trophy.CanvasBounds().Center().x;
+    EXPECT_LT(middle, right) << trophy.Name();
+    right = middle;
+    const auto texts = trophy.GetAllInChildren<ui::Text>();
+    const bool named = std::ranges::any_of(texts, [&](const ui::Text* text) {
+      return text != figure &&
+             text->GetText() == *game.world().strings().Find("UiTable", trophy.Name() + "League");
+    });
+    EXPECT_TRUE(named) << trophy.Name();
   }
 }
 
@@ -198,6 +220,25 @@ TEST_F(Panels, TheInfoViewsStageHasNoEmptyColumn) {
   const std::string rarity(engine::EnumName(player->rarity));
   EXPECT_EQ(info.Background->Sprite(), Sprite("cards/PlayerInfo" + rarity));
   EXPECT_NE(info.Background->Sprite(), card.Background->Sprite());
+}
+
+// The figure stands whole on the card: nothing of him under the name's plate, nothing outside the art, and
+// the rarity in the strip beneath the plate rather than an empty band.
+TEST_F(Panels, TheInfoViewsFigureStandsWholeOverItsNamePlate) {
+  model::PlayerPtr player = Player("P19");
+  auto& card = Spawn<PlayerCardUI>(150.0f);
+  card.Init(player, false, true, false, true);
+  auto& info = Spawn<PlayerInfoUI>();
+  info.Init(card);
+  game.Run(0.2f);
+  const engine::Bounds stage = info.Background->node().CanvasBounds();
+  const engine::Bounds plate = info.Name->node().Parent()->CanvasBounds();
+  const engine::Bounds figure = info.UIPlayer->node().CanvasBounds();
+  const engine::Bounds rarity = info.Rarity->node().CanvasBounds();
+  EXPECT_GE(figure.min.y + 1e-3f, plate.max.y);
+  EXPECT_TRUE(stage.Contains(figure.min) && stage.Contains(figure.max));
+  EXPECT_LE(rarity.max.y, plate.min.y + 1e-3f);
+  EXPECT_TRUE(stage.Contains(rarity.min) && stage.Contains(rarity.max));
 }
 
 // The failed purchase's heading stands over the middle of its words, not off to one side.

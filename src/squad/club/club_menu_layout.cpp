@@ -1,4 +1,11 @@
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/graphics/graphic.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/layout/layout.h"
 #include "shell/settings/feedback_popup.h"
 #include "shell/theme/parts.h"
 #include "shell/widgets/switches.h"
@@ -17,6 +24,29 @@ namespace {
 constexpr engine::Vec2 kCardCell{196, 236};
 constexpr float kShowcaseWidth = 400;
 
+/// Fits the shelf to the cards of its tab: a row holds no more places than there are cards, so that a short
+/// row stands in the middle, and the panel ends under the last row when the cards take less than the screen.
+class ShelfFit : public engine::Component {
+  void LateUpdate() override {
+    engine::Node* list = node().FindChild("List");
+    engine::Node* cards = node().FindDescendant("Contents");
+    auto* grid = cards ? cards->Get<ui::GridLayout>() : nullptr;
+    auto* body = node().Parent() ? node().Parent()->Get<ui::LinearLayout>() : nullptr;
+    if (!list || !grid || !body) return;
+    const auto shown =
+        std::ranges::count_if(cards->Children(), [](const engine::Node* card) { return card->ActiveSelf(); });
+    const float inner = cards->Size().x - grid->padding.Along(0);
+    const int fit =
+        std::max(1, static_cast<int>((inner + grid->spacing.x) / (grid->cell.x + grid->spacing.x)));
+    const int columns = std::clamp(static_cast<int>(shown), 1, fit);
+    if (grid->columns != columns) grid->columns = columns;
+    const float most = node().Parent()->Size().y - body->padding.Along(1);
+    const float rest = node().Size().y - list->Size().y;
+    const float height = std::min(most, rest + grid->NaturalLength(1));
+    if (std::abs(node().Size().y - height) > 0.5f) node().SetHeight(height);
+  }
+};
+
 Element Tabs(ClubMenu& menu) {
   return Widget<TabGroupUI>(Row(kSmallGap, Tab("Kits", "ClubKits", "icon/t-shirt-fill"),
                                 Tab("Logos", "ClubLogos", "icon/shield-fill"),
@@ -26,15 +56,35 @@ Element Tabs(ClubMenu& menu) {
       .Bind(menu.TabGroup);
 }
 
+/// A choice between the two kits rather than a switch that is on or off: the track looks the same either way,
+/// and the name of the kit shown is lit, on the knob's side.
+class KitChoice : public engine::Component {
+  void LateUpdate() override {
+    engine::Node* toggle = node().FindChild("KitToggle");
+    const ToggleUI* state = toggle ? toggle->Get<ToggleUI>() : nullptr;
+    if (!state) return;
+    if (state->ToggleBackground && state->ToggleBackground->node().ActiveSelf())
+      state->ToggleBackground->node().SetActive(false);
+    for (const auto& [name, lit] :
+         {std::pair{"HomeKitName", state->Active}, std::pair{"AwayKitName", !state->Active}}) {
+      if (engine::Node* caption = node().FindChild(name)) {
+        if (auto* text = caption->Get<ui::Text>()) text->color = lit ? kGold : kWhite.WithAlpha(0.5f);
+      }
+    }
+  }
+};
+
 /// On: the home kit. The knob slides to the right when on, so the home kit's name stands on the right and
 /// the knob always sits beside the kit shown.
 Element KitSwitch(ClubMenu& menu) {
-  return Row(kSmallGap, Caption(kBodyStrong, "Kit1"),
-             Widget<ToggleUI>().Named("KitToggle").Bind(menu.KitToggle), Caption(kBodyStrong, "Kit2"))
+  return Row(kSmallGap, Caption(kBodyStrong, "Kit1").Named("HomeKitName"),
+             Widget<ToggleUI>().Named("KitToggle").Bind(menu.KitToggle),
+             Caption(kBodyStrong, "Kit2").Named("AwayKitName"))
       .Named("KitToggleRow")
       .Padding({kGap, 4})
       .Height(kTouch)
       .Background(kGlass)
+      .With<KitChoice>()
       .Bind(menu.KitToggleRow);
 }
 
@@ -75,11 +125,13 @@ Element Layout(ClubMenu& menu) {
       Column(kGap, Tabs(menu), KitSwitch(menu), Cards(menu))
           .Named("Shelf")
           .Padding(kGap)
-          .Fill()
-          .Background(kPanel);
+          .FillWidth()
+          .Background(kPanel)
+          .With<ShelfFit>();
   return Layer("ClubMenu", Backdrop(),
                Row(kWideGap, showcase, shelf)
                    .Named("Body")
+                   .Align(Alignment::Start)
                    .Padding({kMargin, kTopBarHeight + kGap, kMargin, kMargin})
                    .Stretch())
       .Hidden();

@@ -9,7 +9,10 @@ using namespace theme;
 namespace {
 
 constexpr engine::Vec2 kCardSize{196, 236};
-constexpr float kPicture = 112;
+constexpr float kPicture = 104;
+/// The purchase button stands clear of the card's lower edge and its bevel.
+constexpr float kButtonFoot = 14;
+constexpr float kButtonHeight = 48;
 constexpr float kMark = 40;
 
 }  // namespace
@@ -25,10 +28,10 @@ Element Layout(GameItemUI& card, model::GameItemType type) {
 
   const Element words = Column(2, Label(kBodyStrong).Named("Title").Bind(card.Title),
                                Label(kTag).Named("Price").Bind(card.Price))
-                            .Anchor(kBottom, 0, 56);
+                            .Anchor(kBottom, 0, kButtonFoot + kButtonHeight + 4);
   const Element buy = TextButton("PurchaseButton", kPrimary, "Buy", "icon/shopping-cart-fill")
-                          .Size(150, 48)
-                          .Anchor(kBottom, 0, 6)
+                          .Size(150, kButtonHeight)
+                          .Anchor(kBottom, 0, kButtonFoot)
                           .OnClick(card, &GameItemUI::Buy)
                           .Hidden()
                           .Bind(card.PurchaseButton);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/scene/world.h"
 #include "shell/settings/feedback_popup.h"
 #include "shell/theme/parts.h"
@@ -11,9 +13,23 @@ using namespace theme;
 
 namespace {
 
+/// The court's side at the least; a wide screen shares the squad's width evenly between the two sides.
 constexpr float kCourtWidth = 640;
 /// Above the middle of the squad's area: the middle of the portraits of the two info panels.
 constexpr float kSwapHeight = 120;
+
+/// Shares the row between the court's side and the bench's evenly once both get at least the court's own
+/// width, so that the two info panels that cover the sides are alike; the swap button follows the seam.
+class EvenSides : public engine::Component {
+  void LateUpdate() override {
+    engine::Node* court = node().FindChild("CourtLineupUI");
+    engine::Node* seam = node().FindChild("SubstitutionButton");
+    if (!court) return;
+    const float width = std::max(kCourtWidth, (node().Size().x - kGap) / 2);
+    if (court->Size().x != width) court->SetWidth(width);
+    if (seam) seam->SetAnchoredPosition({width + kGap / 2, kSwapHeight});
+  }
+};
 
 }  // namespace
 
@@ -45,7 +61,8 @@ Element Layout(LineupMenu& menu) {
               })
               .Bind(menu.BenchLineup),
           Widget<CourtLineupUI>().Width(kCourtWidth).FillHeight().Bind(menu.CourtLineup), substitute)
-          .Named("Squad");
+          .Named("Squad")
+          .With<EvenSides>();
   const Element drag =
       Widget<PlayerCardUI>(130.0f).Named("DragCard").CenterAt(kCenter).Hidden().Bind(menu.DragCard);
   return Page(

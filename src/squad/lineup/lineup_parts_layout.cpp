@@ -27,8 +27,9 @@ constexpr float kDialogSides = 2 * 32;
 constexpr float kChooserWidth =
     kChooserColumns * kLogoCard.x + (kChooserColumns - 1) * kGap + kDialogSides + kSmallGap;
 /// Two rows in full and a strip of the next under the list's soft lower edge: the fade falls on what is
-/// beyond, not on the second row's buy buttons.
-constexpr float kChooserPeek = 60;
+/// beyond, not on the second row's buy buttons. The strip is kept short, so that the dialog and its ribbon
+/// stand clear of the screen's edges.
+constexpr float kChooserPeek = 20;
 constexpr float kChooserHeight = 2 * kLogoCard.y + 2 * kGap + kChooserPeek;
 constexpr const char* kTitles[] = {"PostOH", "PostOP", "PostMB", "PostS", "PostL"};
 
@@ -76,7 +77,11 @@ Element Layout(ChooseLogoPopupUI& popup) {
                     .Named("List")
                     .FillWidth()
                     .Height(kChooserHeight)
-                    .Clip());
+                    .Clip()
+                    // The fade stays on the strip of the next row.
+                    .Do([](engine::Node& list) {
+                      if (auto* scroll = list.Get<ScrollView>()) scroll->soft_edge = kChooserPeek + kGap;
+                    }));
 }
 
 Element Layout(TeamInformationUI& info) {

@@ -20,30 +20,15 @@ constexpr const char* kRarities[] = {"Rki", "Pro", "Str"};
 constexpr engine::Vec2 kPanelSize{600, 580};
 constexpr engine::Vec2 kStage{220, 293};
 constexpr float kBarRow = 62;
-/// The name band of the rarity art, from the stage's upper edge.
+/// The bands of the rarity art, from the stage's upper edge: the picture's window, the name's band, and the
+/// strip beneath it that carries the rarity.
+constexpr float kWindowTop = 15;
 constexpr float kNameBandTop = 204;
 constexpr float kNameBandHeight = 40;
+constexpr float kStripTop = 250;
+constexpr float kStripHeight = 28;
 /// Room for the bars and counters in the full-screen menu, so that they keep their proportions.
 constexpr float kMenuBodyWidth = 816;
-/// The body of a lineup panel is at most as wide as the court's side gives it, on the bench's side too
-/// however wide the screen, so that the two panels look alike; a wider side centres it.
-constexpr float kCourtSide = 640;
-constexpr float kPanelBody = kCourtSide - 2 * kWideGap;
-
-/// Pads a row evenly on both sides so that what it lays out is at most `most` wide.
-class AtMostWide : public engine::Component {
- public:
-  float most = 0;
-
- private:
-  void LateUpdate() override {
-    auto* row = node().Get<ui::LinearLayout>();
-    if (!row) return;
-    const float side = std::max(0.0f, (node().Size().x - most) / 2);
-    row->padding.left = row->padding.right = side;
-  }
-};
-
 /// The panel's rarity art is the card's own, drawn larger.
 SpriteList Sprites(engine::Assets& assets, const std::string& name, const std::string& art) {
   SpriteList sprites;
@@ -63,8 +48,11 @@ Element PowerBar(const std::string& key, PowerProgressBarUI*& field) {
 }
 
 Element Stage(PlayerInfoUI& info) {
-  const Element figure =
-      Widget<UIPlayer>().Size(kStage.x * 0.8f, kStage.y * 0.95f).Anchor(kBottom, 0, 8).Bind(info.UIPlayer);
+  // The figure stands whole in the picture's window, his shoes on the name's plate.
+  const Element figure = Widget<UIPlayer>()
+                             .Size(kStage.x * 0.8f, kNameBandTop - kWindowTop)
+                             .Anchor(kTop, 0, -kWindowTop)
+                             .Bind(info.UIPlayer);
   const Element rage =
       Icon("emoji/fire", 44).Named("RageImage").CenterAt(kTopLeft, 26, -26).Bind(info.RageImage);
   const Element post = ButtonFace("PlayerPost", kQuiet)
@@ -73,8 +61,7 @@ Element Stage(PlayerInfoUI& info) {
                            .CenterAt(kTopRight, -30, -30)
                            .Children(Picture().Named("Post").Size(52, 38).Bind(info.PlayerPost))
                            .OnClick(info, &PlayerInfoUI::ShowPostInfo);
-  // The name sits on the art's name band, over the figure's legs, as on the small card. The figure is drawn
-  // over the art, so the name brings a plate of its own, lest the legs cut through it.
+  // The name sits on the art's name band, as on the small card, with a plate of its own over the art.
   BoxStyle plate = kPanel;
   plate.radius = kSmallGap;
   plate.border = 2;
@@ -84,13 +71,19 @@ Element Stage(PlayerInfoUI& info) {
       Group("NamePlate", Panel(plate).Stretch(), Label(kSubheading).Named("Name").Stretch().Bind(info.Name))
           .Anchor(kTop, 0, -kNameBandTop)
           .Size(kStage.x - 2 * kSmallGap, kNameBandHeight);
+  const Element rarity = Label(kTag)
+                             .Named("Rarity")
+                             .Anchor(kTop, 0, -kStripTop)
+                             .Size(kStage.x - 6 * kSmallGap, kStripHeight)
+                             .Bind(info.Rarity);
   const Element stage =
       Group("Stage", Picture().Named("Background").Stretch().Opacity(0.9f).Bind(info.Background), figure,
-            name, rage, post)
+            name, rarity, rage, post)
           .Size(kStage.x, kStage.y);
-  const Element rarity = Row(kSmallGap, Label(kTag).Named("Rarity").Bind(info.Rarity),
-                             InfoButton().Named("RarityInfo").OnClick(info, &PlayerInfoUI::ShowRarityInfo));
-  return Column(kSmallGap, stage, rarity).Named("Identity").Width(kStage.x);
+  return Column(kSmallGap, stage,
+                InfoButton().Named("RarityInfo").OnClick(info, &PlayerInfoUI::ShowRarityInfo))
+      .Named("Identity")
+      .Width(kStage.x);
 }
 
 Element Figures(PlayerInfoUI& info) {
@@ -161,10 +154,7 @@ Element Body(PlayerInfoUI& info) {
 }  // namespace
 
 Element Layout(PlayerInfoUI& panel) {
-  return Group("PlayerInfoUI",
-               Body(panel)
-                   .Stretch({kWideGap, kWideGap, kWideGap, kWideGap})
-                   .With<AtMostWide>([](AtMostWide& body) { body.most = kPanelBody; }),
+  return Group("PlayerInfoUI", Body(panel).Stretch({kWideGap, kWideGap, kWideGap, kWideGap}),
                CloseButton().OnClick(panel, &PlayerInfoUI::Close))
       .Size(kPanelSize.x, kPanelSize.y)
       .Background(kPanel)
@@ -173,20 +163,18 @@ Element Layout(PlayerInfoUI& panel) {
 
 Element Layout(PlayerInfoMenu& menu) {
   const Element tree =
-      Column(
-          kSmallGap, Row(kSmallGap, Icon("icon/tree-structure-fill", 32), Caption(kSubheading, "SkillTree")),
-          // The lowest row sits on the lower edge; the margin keeps its nodes and their names inside the
-          // frame.
-          Group("SkillArea", Widget<SkillTreeUI>().Stretch({0, 0, 0, kGap * 5}).Bind(menu.SkillTree)).Fill())
+      Column(kSmallGap,
+             Row(kSmallGap, Icon("icon/tree-structure-fill", 32), Caption(kSubheading, "SkillTree")),
+             // The rows stand in the middle of the area; the margin keeps the lowest names inside the frame.
+             Group("SkillArea", Widget<SkillTreeUI>().Stretch({0, 0, 0, kGap}).Bind(menu.SkillTree)).Fill())
           .Named("Skills")
-          .Width(360)
-          .FillHeight()
+          .Fill()
           .Padding({kGap, kGap})
           .Background(kWell);
   return Page(
       "PlayerInfoMenu", "PlayerInfoTitle", [&menu] { menu.CloseMenu(); }, Element(),
-      // The tree beside the body, the two together in the middle of a wide screen.
-      Row(kWideGap, Spacer(), tree, Body(menu).Width(kMenuBodyWidth).FillHeight(), Spacer())
+      // The body keeps its width; the tree takes the rest of a wide screen.
+      Row(kWideGap, tree, Body(menu).Width(kMenuBodyWidth).FillHeight())
           .Fill()
           .Padding({kGap, kGap})
           .Background(kPanel));

@@ -29,8 +29,11 @@ Element Stat(const std::string& name, const std::string& key, const std::string&
       .Background(kWell);
 }
 
+/// A league's trophy over its league's name and the count won, the name first as the row is read.
 Element Trophy(const std::string& name, const std::string& logo, Text*& figure) {
-  return Column(0, Picture(logo).Named("Logo").Size(kTrophyLogo), Label(kNumber).Named("Figure").Bind(figure))
+  return Column(
+             0, Picture(logo).Named("Logo").Size(kTrophyLogo),
+             Row(kSmallGap, Caption(kCaption, name + "League"), Label(kNumber).Named("Figure").Bind(figure)))
       .Named(name);
 }
 
@@ -46,9 +49,10 @@ Element Layout(ProfileInfoUI& info, InfoForm form) {
                    .Align(Alignment::End))
         .Named("ProfileInfoUI");
   }
-  const Element trophies = Row(kWideGap, Trophy("Bronze", "leagues/WeeklyBronze", info.BronzeLeague),
+  // The highest league first, as the row is read from the right.
+  const Element trophies = Row(kWideGap, Trophy("Gold", "leagues/WeeklyGold", info.GoldLeague),
                                Trophy("Silver", "leagues/WeeklySilver", info.SilverLeague),
-                               Trophy("Gold", "leagues/WeeklyGold", info.GoldLeague))
+                               Trophy("Bronze", "leagues/WeeklyBronze", info.BronzeLeague))
                                .Named("Trophies");
   return Column(kSmallGap, logo.Size(kFullLogo),
                 Label(kHeading).Named("TeamName").FillWidth().Bind(info.TeamName),

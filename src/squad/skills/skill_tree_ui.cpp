@@ -17,7 +17,7 @@ bool Placed(const model::PlayerSkillNode& node) { return node.Row >= 0 && node.C
 
 /// Where a branch leaves a skill above it: under the skill's name.
 engine::Vec2 Under(const engine::Node& skill) {
-  const engine::Node* title = skill.FindChild("Title");
+  const engine::Node* title = skill.FindChild("TitlePlate");
   const engine::Bounds lowest = (title && title->ActiveInHierarchy() ? *title : skill).CanvasBounds();
   return {skill.CanvasBounds().Center().x, std::min(lowest.min.y, skill.CanvasBounds().min.y)};
 }
@@ -32,7 +32,11 @@ engine::Vec2 Over(const engine::Node& skill) {
 void NodeUI::Init(const model::PlayerSkillNode& node) {
   Node = node;
   NodeText->SetText(fmt::format("{}", node.Column));
-  if (Title) Title->SetText(node.SkillData ? node.SkillData->title : std::string());
+  if (!Title) return;
+  Title->SetText(node.SkillData ? node.SkillData->title : std::string());
+  // A skill without a name shows no empty plate.
+  if (engine::Node* plate = Title->node().Parent(); plate && plate != &this->node())
+    plate->SetActive(!Title->GetText().empty());
 }
 
 void BranchUI::DrawBranch(const engine::Node& pointA, const engine::Node& pointB) {
@@ -79,8 +83,11 @@ void SkillTreeUI::Init(const model::PlayerClass& player) {
   const engine::Vec2 size = node().Size();
   const float row_spacing = -size.y / static_cast<float>(max_row + 1);
   const float column_spacing = size.x / (max_column + 1);
+  // The grid's origin stands half a row above the lower edge, as the columns keep half a column at each
+  // side, so that the rows stand in the middle of the view with as much room above as below.
+  const engine::Vec2 origin{0, -row_spacing / 2};
   for (std::size_t i = 0; i < nodes.size(); ++i)
-    NodeViews[i]->node().SetAnchoredPosition(GetPosition(nodes[i], row_spacing, column_spacing));
+    NodeViews[i]->node().SetAnchoredPosition(origin + GetPosition(nodes[i], row_spacing, column_spacing));
   DrawBranchs();
 }
 

@@ -7,24 +7,43 @@ using namespace theme;
 
 namespace {
 
-constexpr float kNodeSide = 64;
-constexpr float kTitleWidth = 150;
-constexpr float kTitleHeight = 28;
+constexpr float kNodeSide = 68;
+constexpr float kRing = 6;
+constexpr float kTitleWidth = 156;
+constexpr float kTitleHeight = 32;
+
+/// A round gold medal in a turquoise ring that glows on the panel.
+constexpr BoxStyle Medal() {
+  BoxStyle medal = kGoldCard;
+  medal.radius = kRound;
+  medal.gloss = 0.3f;
+  return medal;
+}
+constexpr BoxStyle Ring() {
+  BoxStyle ring = kRibbon;
+  ring.radius = kRound;
+  ring.shadow = 14;
+  ring.shadow_color = kTurquoise.WithAlpha(0.45f);
+  return ring;
+}
 
 }  // namespace
 
 Element Layout(NodeUI& node) {
-  return Panel(kGoldCard)
+  return Panel(Ring())
       .Named("NodeUI")
       .Size(kNodeSide)
       .CenterAt(kBottomLeft)
-      .Children(Label(kNumber.Colored(kNavy)).Named("NodeText").Stretch().Bind(node.NodeText),
-                // The skill's name, under the node.
-                Label(kCaptionStrong)
-                    .Named("Title")
-                    .Size(kTitleWidth, kTitleHeight)
-                    .CenterAt(kBottom, 0, -kTitleHeight / 2 - 4)
-                    .Bind(node.Title));
+      .Children(
+          Panel(Medal())
+              .Named("Medal")
+              .Stretch({kRing, kRing, kRing, kRing})
+              .Children(Label(kNumber.Colored(kNavy)).Named("NodeText").Stretch().Bind(node.NodeText)),
+          // The skill's name on a plate under the node.
+          Group("TitlePlate", Panel(kPill).Stretch(),
+                Label(kCaptionStrong).Named("Title").Stretch({kSmallGap, 0, kSmallGap, 0}).Bind(node.Title))
+              .Size(kTitleWidth, kTitleHeight)
+              .CenterAt(kBottom, 0, -kTitleHeight / 2 - kSmallGap));
 }
 
 Element Layout(BranchUI& branch) {
