@@ -352,6 +352,31 @@ TEST_F(Guide, TheAnalysisPagersPointTheWaysTheyPage) {
   }
 }
 
+// In both of the coach's popups he stands inside the panel's border and fades out at his chest, where his
+// picture is cut, instead of ending on a hard line.
+TEST_F(Guide, TheCoachStandsInsideHisPopupsAndFadesOutAtTheCut) {
+  game.LaunchAtHome();
+  const auto check = [&](const std::string& name) {
+    SCOPED_TRACE(name);
+    game.Await(name);
+    game.Run(1);
+    const engine::Node& popup = *game.Find(name);
+    const engine::Node& figure = *popup.FindDescendant("Coach");
+    const engine::Bounds inside = ui::Insets(theme::kPanel.border).Shrink(popup.CanvasBounds());
+    EXPECT_EQ(figure.CanvasBounds().Intersection(inside), figure.CanvasBounds())
+        << "he hangs over the border";
+    const ui::Mask* frame = figure.Get<ui::Mask>();
+    ASSERT_NE(frame, nullptr) << "nothing softens where his picture is cut";
+    EXPECT_GT(frame->soft_edges.bottom, 0);
+  };
+  coach().Explain("League", screens::AssistantCoach::Emotion::Happy, nullptr);
+  check("AssistantCoach");
+  game.Tap("AssistantCoach/Ok");
+  game.AwaitGone("AssistantCoach");
+  guide().assistant.Analysor->Init(Squad({P, R, S, R, R, R, R}), false);
+  check("AssistantAnalysor");
+}
+
 // From the league screen with a full basket after the first one, the coach sends the user back to open it,
 // once in a run of the game.
 TEST_F(Guide, AFullBasketOnTheLeagueScreenLeadsBackToItOnce) {
