@@ -28,6 +28,7 @@
 #include "model/player/player_class.h"
 #include "model/profile/profile_handler.h"
 #include "model/team/team_class.h"
+#include "shell/theme/theme.h"
 #include "tests/match_view/match_hud.h"
 
 namespace {
@@ -337,6 +338,39 @@ TEST(UnderTheCoachsStrip, NoNameShows) {
     }
   });
   EXPECT_GE(under, 1) << "a far player's name stands where the strip does";
+}
+
+// On a 16:9 and a 20:9 screen the suggestion's faces, captions and button lie inside the coach's bubble,
+// clear of its edges.
+TEST(TheSuggestion, FitsInsideTheCoachsBubble) {
+  AtTheServeOnEachShape([&](drive::Driver& game, screens::HUDControl& hud) {
+    match::GameHandler& match = *match::GameHandler::ins;
+    match.MatchClass->CurrentSet->TeamAPoints = 5;
+    hud.GuideGameplay->ShowSubstitutionSuggestion();
+    game.Await("SubstitutionSuggestionUI");
+    game.Run(1.5f);
+    const engine::Node& card = hud.GuideGameplay->SubstitutionSuggestion->node();
+    const engine::Bounds paper = ui::Insets(theme::kSmallGap).Shrink(card.Parent()->CanvasBounds());
+    for (const engine::Node* part : card.Children()) {
+      const engine::Bounds box = part->CanvasBounds();
+      EXPECT_EQ(box.Intersection(paper), box) << part->Path() << " reaches the bubble's edge";
+    }
+  });
+}
+
+// The substitution notice and the skip button that a replay brings up beside it read as two: a clear gap
+// between them, on a 16:9 and a 20:9 screen.
+TEST(TheSubstitutionNotice, StandsApartFromTheSkipButton) {
+  AtTheServeOnEachShape([&](drive::Driver& game, screens::HUDControl& hud) {
+    match::GameHandler& match = *match::GameHandler::ins;
+    hud.SubstitutionUI->init(*match.PlayerTeam->PlayerCollection[2]->Player,
+                             *match.PlayerTeam->PlayerCollection[1]->Player);
+    hud.VideoCheck->Show(*match.PlayerTeam->Team);
+    game.Run(0.5f);
+    const engine::Bounds skip = game.Find("VideoCheckUI/Skip")->CanvasBounds();
+    const engine::Bounds notice = hud.SubstitutionUI->node().CanvasBounds();
+    EXPECT_GE(notice.min.x - skip.max.x, theme::kWideGap);
+  });
 }
 
 // Whichever rig films the serve, on a 16:9 and on a 20:9 screen, the far side's players stand below the

@@ -3,6 +3,7 @@
 #include "core/util/extention.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "events/league/league_table.h"
 #include "match/game/game_handler.h"
@@ -310,6 +311,70 @@ TEST_F(Guide, TheAnalysisPopupPagesThroughItsNotesWithoutWrapping) {
   EXPECT_TRUE(says("OppSetterNotStar"));
   EXPECT_THAT(guide().Analys(Squad({R, R, R, R, R, R, R})),
               testing::ElementsAre("SetterNotStar", "NoWayResiveCritical"));
+}
+
+/// Which way a chevron on the screen points: -1 left, +1 right. Its tip is the end of its middle row's ink
+/// that lies furthest out, read from the picture's pixels and turned over when the node is mirrored.
+int PointsTo(const engine::Node& icon) {
+  const engine::Image& picture = *icon.Get<ui::Image>()->Sprite();
+  const std::vector<std::uint8_t>& rgba = picture.Pixels();
+  const auto ink = [&](int x, int y) { return rgba[4 * (y * picture.Width() + x) + 3] > 128; };
+  double all = 0, middle = 0;
+  int all_count = 0, middle_count = 0;
+  for (int y = 0; y < picture.Height(); ++y)
+    for (int x = 0; x < picture.Width(); ++x)
+      if (ink(x, y)) {
+        all += x, ++all_count;
+        if (y == picture.Height() / 2) middle += x, ++middle_count;
+      }
+  const int way = middle / middle_count < all / all_count ? -1 : 1;
+  return icon.Scale().x < 0 ? -way : way;
+}
+
+// For a reader from the right the next note lies to the left: the chevron of "next" points left, at the
+// button's left end, and that of "previous" points right, at its right end.
+TEST_F(Guide, TheAnalysisPagersPointTheWaysTheyPage) {
+  game.LaunchAtHome();
+  AssistantAnalysor& popup = *guide().assistant.Analysor;
+  popup.Init(Squad({P, R, S, R, R, R, R}), false);
+  game.Await("AssistantAnalysor");
+  struct Case {
+    engine::Node* button;
+    int way;
+  };
+  for (const Case& pager : {Case{popup.NextBtn, -1}, Case{popup.BackBtn, 1}}) {
+    SCOPED_TRACE(pager.button->Name());
+    const engine::Node& icon = *pager.button->FindDescendant("Icon");
+    const engine::Node& caption = pager.button->GetInChildren<ui::Text>()->node();
+    EXPECT_EQ(PointsTo(icon), pager.way);
+    EXPECT_EQ(icon.CanvasBounds().Center().x < caption.CanvasBounds().Center().x ? -1 : 1, pager.way)
+        << "the chevron stands at the end it points to";
+  }
+}
+
+// In both of the coach's popups he stands inside the panel's border and fades out at his chest, where his
+// picture is cut, instead of ending on a hard line.
+TEST_F(Guide, TheCoachStandsInsideHisPopupsAndFadesOutAtTheCut) {
+  game.LaunchAtHome();
+  const auto check = [&](const std::string& name) {
+    SCOPED_TRACE(name);
+    game.Await(name);
+    game.Run(1);
+    const engine::Node& popup = *game.Find(name);
+    const engine::Node& figure = *popup.FindDescendant("Coach");
+    const engine::Bounds inside = ui::Insets(theme::kPanel.border).Shrink(popup.CanvasBounds());
+    EXPECT_EQ(figure.CanvasBounds().Intersection(inside), figure.CanvasBounds())
+        << "he hangs over the border";
+    const ui::Mask* frame = figure.Get<ui::Mask>();
+    ASSERT_NE(frame, nullptr) << "nothing softens where his picture is cut";
+    EXPECT_GT(frame->soft_edges.bottom, 0);
+  };
+  coach().Explain("League", screens::AssistantCoach::Emotion::Happy, nullptr);
+  check("AssistantCoach");
+  game.Tap("AssistantCoach/Ok");
+  game.AwaitGone("AssistantCoach");
+  guide().assistant.Analysor->Init(Squad({P, R, S, R, R, R, R}), false);
+  check("AssistantAnalysor");
 }
 
 // From the league screen with a full basket after the first one, the coach sends the user back to open it,

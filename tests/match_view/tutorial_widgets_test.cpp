@@ -132,6 +132,21 @@ TEST_F(StepPanel, TheCaptionWaitsWhileTheGameIsFrozen) {
   EXPECT_EQ(CaptionHeight(), 1);
 }
 
+// A game frozen for a hint just as the caption folds does not hold it half folded: the fold ends and the
+// marks come back.
+TEST_F(StepPanel, AFoldBegunEndsWhileTheGameIsFrozen) {
+  panel().SetActive(true);
+  panel().Init(1, 3, "block");
+  game.Run(3.6f);
+  ASSERT_GT(CaptionHeight(), 0);
+  ASSERT_LT(CaptionHeight(), 1) << "not folding yet";
+  game.world().SetTimeScale(0);
+  game.Run(1);
+  EXPECT_EQ(CaptionHeight(), 0);
+  EXPECT_EQ(panel().Marks->frame().opacity, 1);
+  game.world().SetTimeScale(match::GameSpeed());
+}
+
 // Every lesson's caption is set at one size, the longest included; resting on a mark, it covers the whole
 // row and its backing, whichever mark it rests on.
 TEST_F(StepPanel, EveryLessonsCaptionHasOneSizeAndHidesTheWholeRow) {

@@ -1,4 +1,5 @@
 #include "match_view/assistant/assistant_analysor.h"
+#include "match_view/assistant/assistant_handler.h"
 #include "shell/theme/parts.h"
 
 namespace screens {
@@ -21,7 +22,7 @@ Element Layout(AssistantAnalysor& popup) {
                            .Padding({kWideGap, kGap})
                            .Size(kNoteSize.x, kNoteSize.y)
                            .Background(kPaper);
-  const Element face = Picture("coach/Think").Named("Coach").Size(kCoachSize.x, kCoachSize.y);
+  const Element face = CoachFigure("coach/Think", kCoachSize);
   // Rows run from the right: the earlier note is on the right, the later on the left.
   const Element paging = Row(kGap,
                              TextButton("Back", kSecondary, "CoachNoteBack", "icon/caret-right-bold")

@@ -112,5 +112,8 @@ struct AssistantHandler {
 
 ui::Element Layout(AssistantCoach& popup);
 ui::Element Layout(AssistantMask& mask);
+/// The coach as he stands in a popup, named "Coach", of `size`: his picture is cut at his chest, so he fades
+/// out over its lowest part into whatever he stands on and no cut shows. Bind it to a `ui::Image*`.
+ui::Element CoachFigure(const std::string& sprite, engine::Vec2 size);
 
 }  // namespace screens

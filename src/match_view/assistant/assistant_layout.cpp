@@ -10,8 +10,10 @@ namespace {
 
 using Emotion = AssistantCoach::Emotion;
 
-/// The coach's pictures are 280x290; he stands on the panel's lower edge.
+/// The coach's pictures are 280x290; he stands just inside the panel's lower border.
 constexpr engine::Vec2 kCoachSize{252, 261};
+/// How far above his picture's lower edge the coach begins to fade out.
+constexpr float kCoachFade = 44;
 constexpr float kSpeechWidth = 560;
 constexpr float kAnswerWidth = 260;
 /// The highlight's frame stands a little outside the button.
@@ -41,16 +43,22 @@ Element Layout(AssistantCoach& popup) {
                          .Width(kAnswerWidth)
                          .OnClick(popup, &AssistantCoach::Ok);
   const Element words = Column(kGap, speech, ok).Padding({0, kWideGap, 0, kWideGap});
-  const Element face =
-      Picture("coach/Amazing").Named("Coach").Size(kCoachSize.x, kCoachSize.y).Bind(popup.coach);
+  const Element face = CoachFigure("coach/Amazing", kCoachSize).Bind(popup.coach);
   return Row(kGap, face, words)
       .Named("AssistantCoach")
       .Align(Alignment::End)
-      .Padding({kWideGap, 0, 32, 0})
+      .Padding({kWideGap, 0, 32, kPanel.border})
       .Background(kPanel)
       .BlocksPointer()
       .Children(CloseButton().OnClick(popup, &AssistantCoach::Close))
       .Hidden();
+}
+
+Element CoachFigure(const std::string& sprite, engine::Vec2 size) {
+  return Group("Coach", Picture(sprite).Named("Face").Stretch())
+      .Size(size.x, size.y)
+      .Clip()
+      .Do([](engine::Node& frame) { frame.Get<Mask>()->soft_edges.bottom = kCoachFade; });
 }
 
 Element Layout(AssistantMask& mask) {

@@ -38,7 +38,12 @@ constexpr float kBannerTop = kStripBottom + kGap;
 /// A longer name shrinks, so that beside the skip button the notice still ends short of the coach's strip
 /// on a 16:9 screen.
 constexpr float kNoticeNameWidth = 120;
+/// Between the skip button and the notice beside it: wide enough that the two read as apart.
+constexpr float kNoticeGap = kWideGap + kSmallGap;
 constexpr TextStyle kPaperCaption = Strong(18, kNavy);
+/// The suggestion's two faces and its button fit the coach's bubble with room to spare at either end.
+constexpr float kSuggestionFace = 56;
+constexpr float kSuggestionYes = 124;
 
 /// One team's half of the scoreboard, from the middle outwards.
 Element TeamHalf(const char* side, Text*& name, Text*& points, Text*& sets, Image*& logo, Image*& colour,
@@ -126,7 +131,7 @@ Element Layout(SubstitutionUI& notice) {
                       Label(kSubheading).Named("Name").Width(kNoticeNameWidth).Bind(name)))
         .Named(side);
   };
-  return Row(kWideGap,
+  return Row(kGap,
              player("In", "icon/arrow-fat-up-fill", kGreen, "PlayerIn", notice.PlayerInPicture,
                     notice.PlayerInText),
              Icon("icon/arrows-left-right-bold", 36),
@@ -137,7 +142,7 @@ Element Layout(SubstitutionUI& notice) {
       .Background(kBoard)
       // Beside the skip button, which a replay may bring up while the notice is still out, and clear of the
       // coach's strip, which is often out at the same time.
-      .Anchor(kTopLeft, kSkipLeft + kSkipWidth + kGap, -kSkipTop)
+      .Anchor(kTopLeft, kSkipLeft + kSkipWidth + kNoticeGap, -kSkipTop)
       .Hidden();
 }
 
@@ -172,17 +177,19 @@ Element Layout(SubstitutionSuggestionUI& card) {
   // On the coach's paper: dark marks, and under each face whether the player comes in or goes out.
   const auto face = [](const char* name, const char* arrow, const Color& tint, const char* key,
                        Image*& picture) {
-    return Column(2, Picture("portraits/Default").Named(name).Size(64).Bind(picture),
+    return Column(2, Picture("portraits/Default").Named(name).Size(kSuggestionFace).Bind(picture),
                   Row(2, Icon(arrow, 20).Tint(tint), Caption(kPaperCaption, key)));
   };
   return Row(kSmallGap,
              face("PlayerOut", "icon/arrow-fat-down-fill", kRed, "PlayerOut", card.PlayerOutPicture),
              Icon("icon/arrows-left-right-bold", 28).Named("Swap").Tint(kNavy),
-             face("PlayerIn", "icon/arrow-fat-up-fill", kGreen, "PlayerIn", card.PlayerInPicture),
+             face("PlayerIn", "icon/arrow-fat-up-fill", kGreen, "PlayerIn", card.PlayerInPicture), Spacer(),
              TextButton("Yes", kConfirm, "Yes", "icon/check-bold")
-                 .Width(150)
+                 .Width(kSuggestionYes)
                  .OnClick(card, &SubstitutionSuggestionUI::ClickYes))
       .LeftToRight()
+      .FillWidth()
+      .Padding({0, 0, 0, kSmallGap})
       .Named("SubstitutionSuggestionUI")
       .Hidden();
 }

@@ -107,18 +107,23 @@ void TutorialStepUI::Init(int step, int maxStep, const std::string& key) {
   // The marks just shown or hidden move the panel's rows: the caption goes to where its mark stands now.
   ui::Rebuild(node());
   engine::Node& next = *(step == 0 ? Step1 : step == 1 ? Step2 : Step3);
-  tween::Sequence(*TextArea)
-      .Append(tween::Scale(*TextArea, Vec3(1), kCaptionMove))
-      .Append(tween::Move(*TextArea, next.Position(), kCaptionMove))
+  // The caption keeps the game's clock, so a frozen game holds it, but a fold once begun ends on real time,
+  // and the marks come back when it has ended: a lesson that stops play for its hint just as the caption
+  // folds would otherwise hold it half folded, its words squashed, with the marks gone, while the hint waits.
+  engine::Node& caption = *TextArea;
+  engine::Node* marks = Marks;
+  tween::Sequence(caption)
+      .Append(tween::Scale(caption, Vec3(1), kCaptionMove))
+      .Append(tween::Move(caption, next.Position(), kCaptionMove))
       .AppendInterval(kCaptionStay)
-      .Append(tween::Scale(*TextArea, Vec3(1, 0, 1), kCaptionMove));
-  if (!Marks) return;
-  // The marks fade out while the caption opens below them and come back once it has closed, so that no
-  // socket shows half covered while the caption slides over the row or narrows on it.
-  tween::Sequence(*Marks)
-      .Append(tween::Opacity(*Marks, 0, kCaptionMove))
-      .AppendInterval(kCaptionMove + kCaptionStay + kCaptionMove)
-      .Append(tween::Opacity(*Marks, 1, kCaptionMove));
+      .AppendCallback([&caption, marks] {
+        tween::Scale(caption, Vec3(1, 0, 1), kCaptionMove).Unscaled().OnComplete([marks] {
+          if (marks) tween::Opacity(*marks, 1, kCaptionMove).Unscaled();
+        });
+      });
+  // The marks fade out while the caption opens below them, so that no socket shows half covered while the
+  // caption slides over the row or narrows on it.
+  if (marks) tween::Opacity(*marks, 0, kCaptionMove);
 }
 
 void TutorialStepUI::ChangeSkipBtnActivation(bool status) const { SkiBtn->SetActive(status); }

@@ -4,6 +4,7 @@
 #include "match_view/hud/fade_ui.h"
 #include "match_view/hud/guide_gameplay.h"
 #include "match_view/hud/hud_control.h"
+#include "match_view/hud/scoreboard_ui.h"
 #include "match_view/tutorial/tutorial_handler.h"
 #include "match_view/tutorial/tutorial_widgets.h"
 #include "shell/popups/msg_box.h"
@@ -38,6 +39,7 @@ void TourHudOverlays(Tour& tour) {
   // The coach offers a change once either side has five points.
   game.MatchClass->CurrentSet->TeamAPoints = 5;
   game.MatchClass->CurrentSet->TeamBPoints = 2;
+  hud.Scoreboard->Refresh();
   hud.GuideGameplay->ShowSubstitutionSuggestion();
   tour.Await("SubstitutionSuggestionUI");
   tour.Snap("SubstitutionSuggestionUI", 0.8f);

@@ -2,11 +2,13 @@
 #include "match/ball/ball.h"
 #include "match/game/game_handler.h"
 #include "match/player/player_handler.h"
+#include "match/rules/match_class.h"
 #include "match/team/team_handler.h"
 #include "match_view/controls/hud_button_manager.h"
 #include "match_view/hud/boards.h"
 #include "match_view/hud/guide_gameplay.h"
 #include "match_view/hud/hud_control.h"
+#include "match_view/hud/scoreboard_ui.h"
 #include "match_view/hud/text_motive_ui.h"
 #include "model/player/player_class.h"
 #include "tools/drive/match_start.h"
@@ -35,6 +37,11 @@ void TourHud(Tour& tour) {
   // brings them back.
   hud.changePlayerTopHeadActivation(false);
   hud.HudButtonManager->CahngeCanvasStatus(false);
+  // The banner and the best-player board tell of a point that the user's side has won by a spike: the
+  // scoreboard has counted it before either comes, as in play.
+  game.LastScoredTeamName = game.PlayerTeam->MyName;
+  game.MatchClass->AddPoint(game.PlayerTeam->MyName, match::PointDetail::Attack);
+  hud.Scoreboard->Refresh();
   hud.TextMotiveUI->Init("PointForYou", {0, 0, 0, 0}, 0);
   tour.Snap("TextMotiveUI", 0.35f);
   // What a point's end brings up comes after the banner and the rally's last action sprites have gone, as in
