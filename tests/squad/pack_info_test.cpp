@@ -231,6 +231,11 @@ TEST_F(PackInfoJourney, TheFormerPriceIsStruckThroughOverItsFigures) {
   EXPECT_EQ(strike.LocalEulerAngles(), engine::Vec3(0));
   const engine::Bounds text = former.CanvasBounds();
   EXPECT_TRUE(text.Contains(strike.CanvasBounds().Center()));
+  // Persian figures stand about half an em: they must keep the least size of a text, and the strike must
+  // leave most of them to be seen.
+  const float figures = box.PriceBeforeDiscount->DrawnSize() / 2;
+  EXPECT_GE(figures, 18);
+  EXPECT_LE(strike.CanvasBounds().Size().y, figures / 4);
   box.Close();
   game.Run(0.5f);
 }

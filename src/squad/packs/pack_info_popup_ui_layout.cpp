@@ -32,13 +32,17 @@ constexpr float kStageHeight = 380;
 constexpr float kPriceWidth = 300;
 /// The price is the words of the box's one main action, and its coin must read on the gold key.
 constexpr TextStyle kPriceOnKey = kTitle;
-constexpr float kStrike = 5;
-/// The figures' middle lies a little below their line's, as a share of its height.
+/// Persian figures stand about half an em tall, so the former price is set large enough for them to read
+/// under a thin strike.
+constexpr TextStyle kFormer = kTitle;
+constexpr TextStyle kLoudFormer = kBigNumber.Colored(kWhite);
+constexpr float kStrike = 3;
+/// The figures' middle lies below their line's, as a share of the em.
 constexpr float kStrikeBelowMiddle = 0.08f;
-constexpr float kStrikeWidth = 200;
-constexpr float kLoudStrikeWidth = 280;
-constexpr float kFormerHeight = 44;
-constexpr float kLoudFormerHeight = 56;
+constexpr float kStrikeWidth = 240;
+constexpr float kLoudStrikeWidth = 290;
+constexpr float kFormerHeight = 52;
+constexpr float kLoudFormerHeight = 60;
 
 /// A picture beside its text, as a chip: bound to one `PackInfoLine`.
 Element Line(const char* name, const std::string& sprite, PackInfoLine& line) {
@@ -106,7 +110,8 @@ Element PriceArea(PackInfoBoxUI& box, Discount discount = Discount::Corner, cons
   // The former price and its strike float over a place of their own, so that the first offer animation
   // can lay them on the price button and bring them back. The strike is drawn level across the middle of the
   // figures and over their outline, so that it reads as crossed out.
-  const Element former = Label(headline ? kTitle : kNumber)
+  const TextStyle& style = headline ? kLoudFormer : kFormer;
+  const Element former = Label(style)
                              .Named("PriceBeforeDiscount")
                              .Size(kPriceWidth, height)
                              .Bind(box.PriceBeforeDiscount)
@@ -115,7 +120,7 @@ Element PriceArea(PackInfoBoxUI& box, Discount discount = Discount::Corner, cons
                              .Tint(kRed)
                              .Named("Strike")
                              .Size(headline ? kLoudStrikeWidth : kStrikeWidth, kStrike)
-                             .CenterAt(kTop, 0, -height * (0.5f + kStrikeBelowMiddle))
+                             .CenterAt(kTop, 0, -height / 2 - style.size * kStrikeBelowMiddle)
                              .Bind(box.StrikeLine);
   return Column(kSmallGap, Gap(height).Named("FormerPlace").Bind(box.FormerPlace),
                 Pulsing(ButtonFace("PriceButton", KeyOn(card))
