@@ -90,8 +90,8 @@ class GameItemRewardItemAnimatedUI final : public GameItemRewardItemUI {
   ui::Text* Description = nullptr;
 };
 
-/// The room of one reward in the grid that ends an opening; two rows of it fit the screen under the title.
-inline constexpr engine::Vec2 kRewardCell{170, 272};
+/// The room of one reward in the grid that ends an opening: the largest pack, eight rewards, fits one row.
+inline constexpr engine::Vec2 kRewardCell{140, 272};
 
 /// The colour of a rarity's labels; white for none.
 engine::Color RarityColor(model::PlayerRarity rarity);
