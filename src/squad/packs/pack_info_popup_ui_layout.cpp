@@ -27,7 +27,10 @@ constexpr float kAdsWidth = 230;
 constexpr float kDealPackArt = 250;
 constexpr float kSmallPackArt = 170;
 constexpr float kCountdownWidth = 230;
-constexpr float kStageWidth = 360;
+constexpr float kStageWidth = 430;
+/// The player stands right of the stage's middle, the pack on its left beside his feet.
+constexpr float kStagePlayerX = 60;
+constexpr float kSparkleInset = 0.08f;
 constexpr float kStageHeight = 380;
 constexpr float kPriceWidth = 300;
 /// The price is the words of the box's one main action, and its coin must read on the gold key.
@@ -79,8 +82,12 @@ Element PackArt(PackInfoBoxUI& box, float side, Discount discount = Discount::Co
                       .Padding(headline ? Insets{kWideGap, kSmallGap} : Insets{14, 6})
                       .Background(kBadge)
                       .Bind(box.DiscountObject);
-  badge = headline ? badge.Rotated(-6).CenterAt(kTop, 0, 10) : badge.Rotated(-12).CenterAt(kTopLeft, 30, -24);
-  return Group("PackArt", Rays(side * 1.7f).Opacity(0.8f), Sparkles().Size(side * 1.2f),
+  // The loud badge stands on the pack's upper edge, clear of the box's title ribbon above it.
+  badge = headline ? badge.Rotated(-6).CenterAt(kTop, 0, -kWideGap)
+                   : badge.Rotated(-12).CenterAt(kTopLeft, 30, -24);
+  // The sparkles keep to the pack, so that none lands on a text beside it or outside the box.
+  const float inset = side * kSparkleInset;
+  return Group("PackArt", Rays(side * 1.7f).Opacity(0.8f), Sparkles().Stretch({inset, inset, inset, inset}),
                Picture().Named("PackImage").Size(side).CenterAt(kCenter).Bind(box.PackImage), badge)
       .Size(side);
 }
@@ -198,13 +205,15 @@ std::vector<Element> OfferBody(PackInfoBoxUI& box, PackBoxDesign design) {
               PlayerStage(box, kSmallAvatarWidth, kAvatarHeight, kSecondary)};
     case PackBoxDesign::Offer4: {
       // The pack stands at the player's feet, so that the two read as one prize.
-      const Element stage =
-          Group("Stage", Rays(kStageWidth).Opacity(0.6f),
-                Widget<UIPlayer>().Size(kAvatarWidth, kStageHeight).CenterAt(kCenter).Bind(box.Avatar),
-                Column(kSmallGap, PackArt(box, kSmallPackArt))
-                    .Named("PackSide")
-                    .CenterAt(kBottomLeft, kSmallPackArt / 2, kSmallPackArt / 2))
-              .Size(kStageWidth, kStageHeight);
+      const Element stage = Group("Stage", Rays(kStageWidth).Opacity(0.6f),
+                                  Widget<UIPlayer>()
+                                      .Size(kAvatarWidth, kStageHeight)
+                                      .CenterAt(kCenter, kStagePlayerX, 0)
+                                      .Bind(box.Avatar),
+                                  Column(kSmallGap, PackArt(box, kSmallPackArt))
+                                      .Named("PackSide")
+                                      .CenterAt(kBottomLeft, kSmallPackArt / 2, kSmallPackArt / 2))
+                                .Size(kStageWidth, kStageHeight);
       const Element player =
           Column(kSmallGap, stage, Label(kHeading).Named("PlayerName").Bind(box.PlayerName),
                  TextButton("AdsButton", kSpecial, "ChangeOfferPlayer", "icon/film-strip-fill")
@@ -237,7 +246,8 @@ Element Layout(PackInfoCardUI& box, PlayerRarity rarity) {
                 .CenterAt(kTop, 0, -4)
                 .Bind(box.NewTag))
           .Size(kCardWidth, kCardHeight);
-  return Column(4, card, Caption(kCaption, "NewPlayerChance"),
+  // Bright on every box colour, the teal one included.
+  return Column(4, card, Caption(kCaptionStrong, "NewPlayerChance"),
                 Label(kSubheading).Named("Chance").Bind(box.Chance))
       .Named(name + "Card")
       .OnClick(box, &PackInfoCardUI::ShowInfo);
