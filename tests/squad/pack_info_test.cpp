@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <numeric>
 
@@ -7,9 +8,11 @@
 #include "core/services/unix_time_ctrl.h"
 #include "core/util/extention.h"
 #include "engine/text/string_tables.h"
+#include "engine/ui/graphics/particles.h"
 #include "engine/ui/graphics/text.h"
 #include "model/meta_handler.h"
 #include "model/profile/profile_handler.h"
+#include "shell/avatar/ui_player.h"
 #include "shell/controller/ui_handler.h"
 #include "shell/home/counting.h"
 #include "shell/home/home_menu.h"
@@ -238,6 +241,42 @@ TEST_F(PackInfoJourney, TheFormerPriceIsStruckThroughOverItsFigures) {
   EXPECT_LE(strike.CanvasBounds().Size().y, figures / 4);
   box.Close();
   game.Run(0.5f);
+}
+
+// In every design the pack's sparkles keep to its picture: none lands on the contents' texts or outside the
+// box, and the showcase's pack stands beside its player rather than over him.
+TEST_F(PackInfoJourney, ThePacksSparklesKeepToItsPicture) {
+  game.LaunchAtHome();
+  const model::ShopItemClass entry = Discounted(model::CurrencyType::Rial);
+  const model::OfferClass offer{.Id = 7,
+                                .StartUnix = core::UnixTimeCtrl::ins->Now_unix - 60,
+                                .EndUnix = core::UnixTimeCtrl::ins->Now_unix + 3600,
+                                .Sku = "KingsPack",
+                                .items = {model::ItemExtradataResponse{.player_id = "P51"}}};
+  for (int design = 0; design <= 4; ++design) {
+    SCOPED_TRACE(design);
+    core::LiveOptions::Instance->UIData.offerDesign = design;
+    PackInfoBoxUI& box = design == 0 ? *Boxes().NormalBoxV2
+                                     : *std::array{Boxes().OfferBoxV1, Boxes().OfferBoxV2, Boxes().OfferBoxV3,
+                                                   Boxes().OfferBoxV4}[design - 1];
+    Boxes().ShowPopup(entry, design == 0 ? std::nullopt : std::optional(offer), [](bool) {});
+    game.Run(3);
+    const engine::Node& art = *box.PackImage->node().Parent();
+    const engine::Node* sparkles = nullptr;
+    for (const engine::Node* child : art.Children())
+      if (child->Get<ui::Particles>()) sparkles = child;
+    ASSERT_NE(sparkles, nullptr);
+    const engine::Bounds field = sparkles->CanvasBounds();
+    EXPECT_EQ(field.Intersection(box.PackImage->node().CanvasBounds()), field);
+    EXPECT_TRUE(field.Intersection(box.CenterPanel->CanvasBounds()).Empty());
+    if (design == 4) {
+      const engine::Bounds player = box.Avatar->node().CanvasBounds();
+      const float middle = player.Center().x;
+      EXPECT_LT(box.PackImage->node().CanvasBounds().max.x, middle - player.Size().x / 6);
+    }
+    box.Close();
+    game.Run(0.5f);
+  }
 }
 
 // The box's events go straight to the service: once, also for a player in an A/B test.
