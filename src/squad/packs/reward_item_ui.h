@@ -80,13 +80,14 @@ class GameItemRewardItemUI : public RewardItemUI {
   ui::Image* KitImage = nullptr;
   ui::Image* LogoImage = nullptr;
   ui::Image* BallImage = nullptr;
+  /// What the item is; the grid names it too, as a picture alone does not say it.
+  ui::Text* Type = nullptr;
 };
 
 class GameItemRewardItemAnimatedUI final : public GameItemRewardItemUI {
  public:
   void Init(const model::ItemResponse& _reward) override;
 
-  ui::Text* Type = nullptr;
   ui::Text* Description = nullptr;
 };
 

@@ -114,10 +114,13 @@ Element Layout(GameItemRewardItemUI& view, bool animated) {
             Picture().Named("BallImage").Size(side * 0.8f).CenterAt(kCenter).Bind(view.BallImage))
           .Size(side)
           .CenterAt(kCenter);
-  if (!animated) return Cell(view, "GameItemReward", pictures, Added(view, kNumber));
+  if (!animated) {
+    return Cell(view, "GameItemReward", pictures,
+                Column(kSmallGap, Added(view, kNumber), Label(kCaptionStrong).Named("Type").Bind(view.Type)));
+  }
   auto& shown = static_cast<GameItemRewardItemAnimatedUI&>(view);
   const Element info =
-      Column(kSmallGap, Label(kBanner).Named("Type").Bind(shown.Type),
+      Column(kSmallGap, Label(kBanner).Named("Type").Bind(view.Type),
              Label(kLead).Named("Description").Bind(shown.Description), Added(view, kBigNumber));
   return Revealed(view, "GameItemRewardAnimated", kPurple, pictures, info);
 }
