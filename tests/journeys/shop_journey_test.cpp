@@ -9,6 +9,7 @@
 #include "shell/home/home_menu.h"
 #include "shell/home/offer_ui.h"
 #include "shell/popups/msg_box.h"
+#include "shell/theme/theme.h"
 #include "shell/widgets/tabs.h"
 #include "squad/club/club_menu.h"
 #include "squad/club/game_item_ui.h"
@@ -16,6 +17,7 @@
 #include "squad/shop/shop_handler.h"
 #include "squad/shop/shop_menu.h"
 #include "tests/journeys/shop_journey.h"
+#include "tools/drive/driver.h"
 
 namespace screens {
 namespace {
@@ -355,6 +357,33 @@ TEST_F(ShopJourney, EachTabBringsItsSectionIntoView) {
       const auto edge = card->node().CanvasBounds();
       EXPECT_FALSE(edge.min.x < view.max.x - 1 && edge.max.x > view.max.x + 1) << card->node().Name();
     }
+  }
+}
+
+// Scrolled to its last section the strip leaves no empty band at the left: the cards before the section fill
+// the view, and only so much room is left after it as keeps a card from being cut at the right edge.
+TEST(ShopStrip, TheLastSectionLeavesNoEmptyBandAtEitherShape) {
+  for (const int width : {1280, 1600}) {
+    SCOPED_TRACE(width);
+    drive::Driver game({.size = {.width = width, .height = 720}});
+    game.LaunchAtHome();
+    game.Tap("HeaderUI/Gem");
+    game.Await("ShopMenu/Gem1/Buy");
+    game.Run(2);
+    game.Tap("ShopMenu/TabGroup/Booster");
+    game.Run(1);
+    const ShopMenu& menu = *UiHandler::Instance->ShopMenu;
+    const engine::Bounds view = menu.View->node().CanvasBounds();
+    float leftmost = view.max.x;
+    float widest = 0;
+    for (const ShopItemUI* card : menu.ShopItemCollection) {
+      if (!card->ActiveInHierarchy()) continue;
+      const engine::Bounds edge = card->node().CanvasBounds();
+      if (edge.max.x > view.min.x) leftmost = std::min(leftmost, edge.min.x);
+      widest = std::max(widest, edge.Size().x);
+    }
+    EXPECT_LE(leftmost - view.min.x, menu.View->SoftEdge() + widest + theme::kGap);
+    game.Quit();
   }
 }
 

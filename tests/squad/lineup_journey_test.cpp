@@ -565,9 +565,10 @@ TEST(CardBadge, TheNewBadgeCoversNothingOfTheCard) {
     for (const PlayerCardUI* card : cards) {
       if (!card->ExtraInfo->ActiveInHierarchy()) continue;
       ++badges;
-      const engine::Bounds badge = card->ExtraInfo->CanvasBounds();
+      // With room all round: a badge that touches a figure reads as jammed against it.
+      const engine::Bounds badge = card->ExtraInfo->CanvasBounds().Grown(3);
       const engine::Bounds whole = card->node().CanvasBounds();
-      EXPECT_EQ(whole.Intersection(badge), badge);
+      EXPECT_EQ(whole.Intersection(card->ExtraInfo->CanvasBounds()), card->ExtraInfo->CanvasBounds());
       for (const char* part : {"Face", "OverallRating", "PlayerPost", "Country", "LevelCircle", "Name"}) {
         const engine::Node* covered = card->node().FindDescendant(part);
         ASSERT_TRUE(covered) << part;

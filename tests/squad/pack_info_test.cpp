@@ -1,13 +1,18 @@
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <numeric>
 
 #include "core/config/live_options.h"
+#include "core/http/new_folder.h"
 #include "core/services/unix_time_ctrl.h"
 #include "core/util/extention.h"
 #include "engine/text/string_tables.h"
+#include "engine/ui/graphics/particles.h"
 #include "engine/ui/graphics/text.h"
+#include "model/meta_handler.h"
 #include "model/profile/profile_handler.h"
+#include "shell/avatar/ui_player.h"
 #include "shell/controller/ui_handler.h"
 #include "shell/home/counting.h"
 #include "shell/home/home_menu.h"
@@ -15,6 +20,7 @@
 #include "squad/packs/pack_contents.h"
 #include "squad/packs/pack_info_popup_ui.h"
 #include "squad/packs/pack_popup_ui.h"
+#include "squad/shop/shop_handler.h"
 #include "squad/shop/shop_menu.h"
 #include "tests/squad/holdings.h"
 #include "tests/support/journey.h"
@@ -228,8 +234,49 @@ TEST_F(PackInfoJourney, TheFormerPriceIsStruckThroughOverItsFigures) {
   EXPECT_EQ(strike.LocalEulerAngles(), engine::Vec3(0));
   const engine::Bounds text = former.CanvasBounds();
   EXPECT_TRUE(text.Contains(strike.CanvasBounds().Center()));
+  // Persian figures stand about half an em: they must keep the least size of a text, and the strike must
+  // leave most of them to be seen.
+  const float figures = box.PriceBeforeDiscount->DrawnSize() / 2;
+  EXPECT_GE(figures, 18);
+  EXPECT_LE(strike.CanvasBounds().Size().y, figures / 4);
   box.Close();
   game.Run(0.5f);
+}
+
+// In every design the pack's sparkles keep to its picture: none lands on the contents' texts or outside the
+// box, and the showcase's pack stands beside its player rather than over him.
+TEST_F(PackInfoJourney, ThePacksSparklesKeepToItsPicture) {
+  game.LaunchAtHome();
+  const model::ShopItemClass entry = Discounted(model::CurrencyType::Rial);
+  const model::OfferClass offer{.Id = 7,
+                                .StartUnix = core::UnixTimeCtrl::ins->Now_unix - 60,
+                                .EndUnix = core::UnixTimeCtrl::ins->Now_unix + 3600,
+                                .Sku = "KingsPack",
+                                .items = {model::ItemExtradataResponse{.player_id = "P51"}}};
+  for (int design = 0; design <= 4; ++design) {
+    SCOPED_TRACE(design);
+    core::LiveOptions::Instance->UIData.offerDesign = design;
+    PackInfoBoxUI& box = design == 0 ? *Boxes().NormalBoxV2
+                                     : *std::array{Boxes().OfferBoxV1, Boxes().OfferBoxV2, Boxes().OfferBoxV3,
+                                                   Boxes().OfferBoxV4}[design - 1];
+    Boxes().ShowPopup(entry, design == 0 ? std::nullopt : std::optional(offer), [](bool) {});
+    game.Run(3);
+    const engine::Node& art = *box.PackImage->node().Parent();
+    const engine::Node* sparkles = nullptr;
+    for (const engine::Node* child : art.Children())
+      if (child->Get<ui::Particles>()) sparkles = child;
+    ASSERT_NE(sparkles, nullptr);
+    const engine::Bounds field = sparkles->CanvasBounds();
+    EXPECT_EQ(field.Intersection(box.PackImage->node().CanvasBounds()), field);
+    EXPECT_TRUE(field.Intersection(box.CenterPanel->CanvasBounds()).Empty());
+    if (design == 4) {
+      const engine::Bounds player = box.Avatar->node().CanvasBounds();
+      const float middle = player.Center().x;
+      EXPECT_LT(box.PackImage->node().CanvasBounds().max.x, middle - player.Size().x / 6);
+    }
+    box.Close();
+    game.Run(0.5f);
+  }
 }
 
 // The box's events go straight to the service: once, also for a player in an A/B test.
@@ -326,6 +373,64 @@ TEST_F(OfferOpening, LaysTheFormerPriceOnThePriceButtonWhiteAndBringsItBackInIts
   box().Close();
   ExpectAtRest(place, colour);
 }
+
+/// What a bought pack holds, against what its box promised at that level: every card the rarity boxes
+/// count, coins and gems within their ranges, and no kind the box leaves out.
+struct BoughtPack : PackInfoJourney, testing::WithParamInterface<std::tuple<model::ShopSku, int>> {};
+
+TEST_P(BoughtPack, HoldsWhatItsBoxPromised) {
+  const auto [sku, level] = GetParam();
+  server::AccountState state = server::AccountState::Veteran();
+  state.level = level;
+  state.coin = 100000;
+  state.gem = 100000;
+  game.LaunchAtHome(state);
+  const model::ShopItemClass& entry = *ShopHandler::Instance->GetShopItem(sku);
+  core::ConfigClass& config = core::NewFolder::Instance->RemoteConfig;
+  const auto bands = config.TryGetKey<std::vector<PackEarnBand>>(entry.earn.FirstPack());
+  ASSERT_TRUE(bands);
+  const std::optional<PackEarnResponse> promised = PackForLevel(*bands, level);
+  ASSERT_TRUE(promised);
+
+  ShopHandler::Instance->Purchase(entry);
+  game.RunUntil([&] { return opening().IsOpen(); }, "the pack opening");
+  std::map<model::PlayerRarity, int> cards;
+  for (const model::ItemResponse& item : opening().Pack) {
+    switch (item.type) {
+      case model::CurrencyType::Card:
+        cards[model::Meta().PlayerDataControl.GetPlayer(item.extra_data->player_id)->rarity] += item.amount;
+        break;
+      case model::CurrencyType::Coin:
+        ASSERT_FALSE(promised->coin.empty());
+        EXPECT_GE(item.amount, promised->coin.front());
+        EXPECT_LE(item.amount, promised->coin.back());
+        break;
+      case model::CurrencyType::Gem:
+        ASSERT_FALSE(promised->gem.empty());
+        EXPECT_GE(item.amount, promised->gem.front());
+        EXPECT_LE(item.amount, promised->gem.back());
+        break;
+      case model::CurrencyType::GameItem:
+        EXPECT_NE(std::ranges::find(promised->gameItem, model::GameItemUserClass(*item.game_item_data)),
+                  promised->gameItem.end());
+        break;
+      default: ADD_FAILURE() << "a kind the box does not show: " << engine::EnumName(item.type);
+    }
+  }
+  EXPECT_EQ(cards[model::PlayerRarity::Rki], Sum(promised->Rki));
+  EXPECT_EQ(cards[model::PlayerRarity::Pro], Sum(promised->Pro));
+  EXPECT_EQ(cards[model::PlayerRarity::Str], Sum(promised->Str));
+  TapThroughTheOpening();
+}
+
+INSTANTIATE_TEST_SUITE_P(AtTheirLevels, BoughtPack,
+                         testing::Values(std::tuple(model::ShopSku::CommonPack, 5),
+                                         std::tuple(model::ShopSku::RarePack, 5),
+                                         std::tuple(model::ShopSku::EpicPack, 5),
+                                         std::tuple(model::ShopSku::LegendaryPack, 2),
+                                         std::tuple(model::ShopSku::LegendaryPack, 5),
+                                         std::tuple(model::ShopSku::LegendaryPack, 12),
+                                         std::tuple(model::ShopSku::ChampionsPack, 5)));
 
 }  // namespace
 }  // namespace screens

@@ -344,5 +344,21 @@ TEST(PackResultLayout, AShortRowIsCentredAndItsAmountsStandLevel) {
   game.Quit();
 }
 
+// A club item in the grid says what it is under its picture, as the revealed one does.
+TEST(PackResultLayout, AClubItemIsNamedInTheGrid) {
+  drive::Driver game;
+  game.LaunchAtHome();
+  ItemResponse kit(CurrencyType::GameItem, 1, 1);
+  kit.name = "KingsPack";
+  kit.index = 0;
+  kit.game_item_data = model::GameItemProfileResponse{.type = model::GameItemType::Kit, .item_id = "02"};
+  core::Use<model::PackOpener>().ShowMultiPackPopup({kit}, [] {});
+  game.Tap("PackPopupUI/Skip");
+  game.Run(1);
+  EXPECT_EQ(game.TextOf("PackResultUI/RewardRoot/GameItemReward/Type"),
+            core::Extention::GetLocalizedStringWithArguments("UiTable", "Kit", {}));
+  game.Quit();
+}
+
 }  // namespace
 }  // namespace screens

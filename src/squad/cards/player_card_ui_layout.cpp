@@ -25,9 +25,10 @@ constexpr float kPostLetters = 29;
 /// clear of the face, and its icon, both at most this large.
 constexpr float kFullInfoFace = 30;
 constexpr float kFullInfoIcon = 18;
-/// The badge of a card just won hangs from the top between the rating and the level, over the hair, where it
-/// covers neither the face nor a figure: its middle across, and its upper edge.
-constexpr engine::Vec2 kFreshBadge{77, 6};
+/// The badge of a card just won hangs from the top, halfway between the rating and the level circle and
+/// clear of both, over the hair, where it covers neither the face nor a figure: its middle across, and its
+/// upper edge.
+constexpr engine::Vec2 kFreshBadge{75, 2};
 /// How far the touch area reaches past the card's edge: half the smallest gap between two cards.
 constexpr float kFullInfoOutside = theme::kSmallGap / 2;
 
@@ -110,8 +111,8 @@ Element Face(PlayerCardUI& card, const Measures& art) {
   const TextStyle tag = art.Readable(kTag);
   const Element fresh = Row(0, Caption(tag, "NewCard"))
                             .Named("ExtraInfo")
-                            .Padding({kSmallGap / 2, 0})
-                            .Height(std::max(28.0f, tag.size + 8))
+                            .Padding({3, 0})
+                            .Height(std::max(26.0f, tag.size + 6))
                             .Background(kBadge)
                             .Anchor(kTopLeft, kFreshBadge.x, -kFreshBadge.y)
                             .Pivot(kTop)

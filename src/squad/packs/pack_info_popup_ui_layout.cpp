@@ -27,18 +27,25 @@ constexpr float kAdsWidth = 230;
 constexpr float kDealPackArt = 250;
 constexpr float kSmallPackArt = 170;
 constexpr float kCountdownWidth = 230;
-constexpr float kStageWidth = 360;
+constexpr float kStageWidth = 430;
+/// The player stands right of the stage's middle, the pack on its left beside his feet.
+constexpr float kStagePlayerX = 60;
+constexpr float kSparkleInset = 0.08f;
 constexpr float kStageHeight = 380;
 constexpr float kPriceWidth = 300;
 /// The price is the words of the box's one main action, and its coin must read on the gold key.
 constexpr TextStyle kPriceOnKey = kTitle;
-constexpr float kStrike = 5;
-/// The figures' middle lies a little below their line's, as a share of its height.
+/// Persian figures stand about half an em tall, so the former price is set large enough for them to read
+/// under a thin strike.
+constexpr TextStyle kFormer = kTitle;
+constexpr TextStyle kLoudFormer = kBigNumber.Colored(kWhite);
+constexpr float kStrike = 3;
+/// The figures' middle lies below their line's, as a share of the em.
 constexpr float kStrikeBelowMiddle = 0.08f;
-constexpr float kStrikeWidth = 200;
-constexpr float kLoudStrikeWidth = 280;
-constexpr float kFormerHeight = 44;
-constexpr float kLoudFormerHeight = 56;
+constexpr float kStrikeWidth = 240;
+constexpr float kLoudStrikeWidth = 290;
+constexpr float kFormerHeight = 52;
+constexpr float kLoudFormerHeight = 60;
 
 /// A picture beside its text, as a chip: bound to one `PackInfoLine`.
 Element Line(const char* name, const std::string& sprite, PackInfoLine& line) {
@@ -75,8 +82,12 @@ Element PackArt(PackInfoBoxUI& box, float side, Discount discount = Discount::Co
                       .Padding(headline ? Insets{kWideGap, kSmallGap} : Insets{14, 6})
                       .Background(kBadge)
                       .Bind(box.DiscountObject);
-  badge = headline ? badge.Rotated(-6).CenterAt(kTop, 0, 10) : badge.Rotated(-12).CenterAt(kTopLeft, 30, -24);
-  return Group("PackArt", Rays(side * 1.7f).Opacity(0.8f), Sparkles().Size(side * 1.2f),
+  // The loud badge stands on the pack's upper edge, clear of the box's title ribbon above it.
+  badge = headline ? badge.Rotated(-6).CenterAt(kTop, 0, -kWideGap)
+                   : badge.Rotated(-12).CenterAt(kTopLeft, 30, -24);
+  // The sparkles keep to the pack, so that none lands on a text beside it or outside the box.
+  const float inset = side * kSparkleInset;
+  return Group("PackArt", Rays(side * 1.7f).Opacity(0.8f), Sparkles().Stretch({inset, inset, inset, inset}),
                Picture().Named("PackImage").Size(side).CenterAt(kCenter).Bind(box.PackImage), badge)
       .Size(side);
 }
@@ -106,7 +117,8 @@ Element PriceArea(PackInfoBoxUI& box, Discount discount = Discount::Corner, cons
   // The former price and its strike float over a place of their own, so that the first offer animation
   // can lay them on the price button and bring them back. The strike is drawn level across the middle of the
   // figures and over their outline, so that it reads as crossed out.
-  const Element former = Label(headline ? kTitle : kNumber)
+  const TextStyle& style = headline ? kLoudFormer : kFormer;
+  const Element former = Label(style)
                              .Named("PriceBeforeDiscount")
                              .Size(kPriceWidth, height)
                              .Bind(box.PriceBeforeDiscount)
@@ -115,7 +127,7 @@ Element PriceArea(PackInfoBoxUI& box, Discount discount = Discount::Corner, cons
                              .Tint(kRed)
                              .Named("Strike")
                              .Size(headline ? kLoudStrikeWidth : kStrikeWidth, kStrike)
-                             .CenterAt(kTop, 0, -height * (0.5f + kStrikeBelowMiddle))
+                             .CenterAt(kTop, 0, -height / 2 - style.size * kStrikeBelowMiddle)
                              .Bind(box.StrikeLine);
   return Column(kSmallGap, Gap(height).Named("FormerPlace").Bind(box.FormerPlace),
                 Pulsing(ButtonFace("PriceButton", KeyOn(card))
@@ -193,13 +205,15 @@ std::vector<Element> OfferBody(PackInfoBoxUI& box, PackBoxDesign design) {
               PlayerStage(box, kSmallAvatarWidth, kAvatarHeight, kSecondary)};
     case PackBoxDesign::Offer4: {
       // The pack stands at the player's feet, so that the two read as one prize.
-      const Element stage =
-          Group("Stage", Rays(kStageWidth).Opacity(0.6f),
-                Widget<UIPlayer>().Size(kAvatarWidth, kStageHeight).CenterAt(kCenter).Bind(box.Avatar),
-                Column(kSmallGap, PackArt(box, kSmallPackArt))
-                    .Named("PackSide")
-                    .CenterAt(kBottomLeft, kSmallPackArt / 2, kSmallPackArt / 2))
-              .Size(kStageWidth, kStageHeight);
+      const Element stage = Group("Stage", Rays(kStageWidth).Opacity(0.6f),
+                                  Widget<UIPlayer>()
+                                      .Size(kAvatarWidth, kStageHeight)
+                                      .CenterAt(kCenter, kStagePlayerX, 0)
+                                      .Bind(box.Avatar),
+                                  Column(kSmallGap, PackArt(box, kSmallPackArt))
+                                      .Named("PackSide")
+                                      .CenterAt(kBottomLeft, kSmallPackArt / 2, kSmallPackArt / 2))
+                                .Size(kStageWidth, kStageHeight);
       const Element player =
           Column(kSmallGap, stage, Label(kHeading).Named("PlayerName").Bind(box.PlayerName),
                  TextButton("AdsButton", kSpecial, "ChangeOfferPlayer", "icon/film-strip-fill")
@@ -232,7 +246,8 @@ Element Layout(PackInfoCardUI& box, PlayerRarity rarity) {
                 .CenterAt(kTop, 0, -4)
                 .Bind(box.NewTag))
           .Size(kCardWidth, kCardHeight);
-  return Column(4, card, Caption(kCaption, "NewPlayerChance"),
+  // Bright on every box colour, the teal one included.
+  return Column(4, card, Caption(kCaptionStrong, "NewPlayerChance"),
                 Label(kSubheading).Named("Chance").Bind(box.Chance))
       .Named(name + "Card")
       .OnClick(box, &PackInfoCardUI::ShowInfo);

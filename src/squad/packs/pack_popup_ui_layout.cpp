@@ -17,9 +17,12 @@ constexpr float kPack = 330;
 constexpr float kTopHeight = 66;
 constexpr float kHintY = -290;
 /// Where the parts stand once the top is off: the pack sinks, the reward rises out of it.
-constexpr float kPackOpenY = -250;
-constexpr float kRewardStartY = -200;
-constexpr float kRewardY = 60;
+/// The open pack stays whole on the screen, its top just below the middle.
+constexpr float kPackOpenY = -182;
+constexpr float kRewardStartY = -150;
+constexpr float kRewardY = 70;
+/// The sparks burst from the pack's open top and fall back before they reach the continue hint.
+constexpr float kBurstY = kPackOpenY + kPack / 2 - 10;
 constexpr float kOutsideY = -520;
 /// The continue hint drops in from above the screen to its top, clear of the reward and the open pack.
 constexpr float kContinueY = 430;
@@ -30,9 +33,9 @@ constexpr std::array kBurstColors{kGold, kWhite, kTurquoise, kOrange};
 constexpr ParticleStyle kBurst{.sprite = "effects/Sparkle",
                                .lifetime = {0.5f, 1.3f},
                                .size = {18, 46},
-                               .speed = {260, 900},
+                               .speed = {160, 520},
                                .spin = 360,
-                               .gravity = -500,
+                               .gravity = 560,
                                .colors = kBurstColors,
                                .additive = true};
 
@@ -69,7 +72,7 @@ Element Layout(PackOpenUI& page) {
                      Hint("ContinueUI", "ContinueHint", kContinueY).Bind(page.ContinueUI))
                    .Stretch(),
                Icon("effects/Glow", 900).Named("Flash").Additive().Tint(kWhite.WithAlpha(0)).Bind(page.Flash),
-               Emitter(kBurst).Named("Burst").Size(160).CenterAt(kCenter, 0, 140).Bind(page.Burst),
+               Emitter(kBurst).Named("Burst").Size(160, 40).CenterAt(kCenter, 0, kBurstY).Bind(page.Burst),
                Element()
                    .Named("RewardItemRoot")
                    .Size(0)
@@ -83,9 +86,10 @@ Element Layout(PackOpenUI& page) {
 }
 
 Element Layout(PackResultUI& page) {
-  return Column(kWideGap, Caption(kBanner, "PackRewardsTitle").Named("Title").Bind(page.Title),
-                Grid(kRewardCell, {kGap, kGap}).Named("RewardRoot").Width(kGridWidth).Bind(page.RewardRoot),
-                Pulsing(Caption(kHeading, "ContinueHint").Named("ContinueHint")))
+  return Column(
+             kWideGap, Caption(kBanner, "PackRewardsTitle").Named("Title").Bind(page.Title),
+             Grid(kRewardCell, {kSmallGap, kGap}).Named("RewardRoot").Width(kGridWidth).Bind(page.RewardRoot),
+             Pulsing(Caption(kHeading, "ContinueHint").Named("ContinueHint")))
       .Named("PackResultUI")
       .Justify(Alignment::Center)
       .Stretch()

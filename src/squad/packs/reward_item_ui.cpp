@@ -175,6 +175,8 @@ void GameItemRewardItemUI::Init(const model::ItemResponse& _reward) {
   ShowIf(KitImage, false);
   ShowIf(LogoImage, false);
   ShowIf(BallImage, false);
+  SetLabel(Type,
+           GameItemLabel(_reward.game_item_data ? _reward.game_item_data->type : model::GameItemType::None));
   if (!_reward.game_item_data) return;
   const UIOption& pictures = Catalogue();
   const std::string& id = _reward.game_item_data->item_id;
@@ -190,9 +192,7 @@ void GameItemRewardItemAnimatedUI::Init(const model::ItemResponse& _reward) {
   GameItemRewardItemUI::Init(_reward);
   const model::GameItemType type =
       _reward.game_item_data ? _reward.game_item_data->type : model::GameItemType::None;
-  const char* label = GameItemLabel(type);
-  SetLabel(Type, label);
-  SetLabel(Description, label ? "ForBranding" : nullptr);
+  SetLabel(Description, GameItemLabel(type) ? "ForBranding" : nullptr);
   Reveal();
 }
 

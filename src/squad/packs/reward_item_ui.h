@@ -80,18 +80,19 @@ class GameItemRewardItemUI : public RewardItemUI {
   ui::Image* KitImage = nullptr;
   ui::Image* LogoImage = nullptr;
   ui::Image* BallImage = nullptr;
+  /// What the item is; the grid names it too, as a picture alone does not say it.
+  ui::Text* Type = nullptr;
 };
 
 class GameItemRewardItemAnimatedUI final : public GameItemRewardItemUI {
  public:
   void Init(const model::ItemResponse& _reward) override;
 
-  ui::Text* Type = nullptr;
   ui::Text* Description = nullptr;
 };
 
-/// The room of one reward in the grid that ends an opening; two rows of it fit the screen under the title.
-inline constexpr engine::Vec2 kRewardCell{170, 272};
+/// The room of one reward in the grid that ends an opening: the largest pack, eight rewards, fits one row.
+inline constexpr engine::Vec2 kRewardCell{140, 272};
 
 /// The colour of a rarity's labels; white for none.
 engine::Color RarityColor(model::PlayerRarity rarity);

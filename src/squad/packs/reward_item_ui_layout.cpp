@@ -91,13 +91,15 @@ Element Layout(CardRewardItemUI& view, bool animated) {
 
 Element Layout(CurrencyRewardItemUI& view, CurrencyType type, bool animated) {
   const std::string sprite = "currency/" + std::string(engine::EnumName(type));
-  const Element before = Row(kSmallGap, Caption(kCaption, "RewardTotalBefore"),
-                             Label(kCaptionStrong).Named("CurrentAmount").Bind(view.CurrentAmount));
+  const Element caption = Caption(kCaption, "RewardTotalBefore");
+  const Element total = Label(kCaptionStrong).Named("CurrentAmount").Bind(view.CurrentAmount);
   if (!animated) {
+    // The grid's cells are narrow: the former total goes under its words.
     return Cell(view, std::string(engine::EnumName(type)) + "Reward",
                 Icon(sprite, kCellPicture).CenterAt(kCenter),
-                Column(kSmallGap, Added(view, kNumber), before));
+                Column(kSmallGap, Added(view, kNumber), Column(0, caption, total)));
   }
+  const Element before = Row(kSmallGap, caption, total);
   const engine::Color glow = type == CurrencyType::Gem ? kTurquoise : kGold;
   const Element info = Column(kSmallGap, Added(view, kHero), before);
   return Revealed(view, std::string(engine::EnumName(type)) + "RewardAnimated", glow,
@@ -112,10 +114,13 @@ Element Layout(GameItemRewardItemUI& view, bool animated) {
             Picture().Named("BallImage").Size(side * 0.8f).CenterAt(kCenter).Bind(view.BallImage))
           .Size(side)
           .CenterAt(kCenter);
-  if (!animated) return Cell(view, "GameItemReward", pictures, Added(view, kNumber));
+  if (!animated) {
+    return Cell(view, "GameItemReward", pictures,
+                Column(kSmallGap, Added(view, kNumber), Label(kCaptionStrong).Named("Type").Bind(view.Type)));
+  }
   auto& shown = static_cast<GameItemRewardItemAnimatedUI&>(view);
   const Element info =
-      Column(kSmallGap, Label(kBanner).Named("Type").Bind(shown.Type),
+      Column(kSmallGap, Label(kBanner).Named("Type").Bind(view.Type),
              Label(kLead).Named("Description").Bind(shown.Description), Added(view, kBigNumber));
   return Revealed(view, "GameItemRewardAnimated", kPurple, pictures, info);
 }

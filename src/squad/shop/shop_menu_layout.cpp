@@ -134,11 +134,19 @@ Element Layout(ShopMenu& menu) {
 
 void FitStripEnd(ShopMenu& menu) {
   if (!menu.StripEnd || !menu.View) return;
-  const engine::Node* last = nullptr;
-  for (const engine::Node* section : menu.ShopPanel->Children())
-    if (section != menu.StripEnd && section->ActiveSelf()) last = section;
-  const float room = last ? menu.View->node().Size().x - last->Size().x - kWideGap : 0;
-  menu.StripEnd->SetWidth(std::max(0.0f, room));
+  // Scrolled to its end, the strip shows its last section at the view's left edge and the cards before it
+  // beside it, with no empty band. The room after it only grows so far that no card is cut at the right edge.
+  menu.StripEnd->SetWidth(menu.View->SoftEdge());
+  ui::Rebuild(menu.View->node());
+  const float width = menu.View->node().Size().x;
+  const float right = menu.StripEnd->CanvasBounds().min.x + width;
+  float more = 0;
+  for (const ShopItemUI* card : menu.ShopItemCollection) {
+    if (!card->ActiveInHierarchy()) continue;
+    const engine::Bounds edge = card->node().CanvasBounds();
+    if (edge.min.x < right - 1 && edge.max.x > right + 1) more = right - edge.min.x + kSmallGap;
+  }
+  menu.StripEnd->SetWidth(menu.View->SoftEdge() + more);
 }
 
 }  // namespace screens

@@ -1,62 +1,71 @@
+#include <functional>
+#include <stdexcept>
+
 #include "core/config/live_options.h"
 #include "core/services/unix_time_ctrl.h"
 #include "core/upward.h"
 #include "model/menu_links.h"
+#include "model/meta_handler.h"
 #include "model/profile/profile_handler.h"
 #include "shell/controller/ui_handler.h"
 #include "shell/home/home_links.h"
+#include "squad/packs/pack_popup_ui.h"
 #include "squad/shop/shop_handler.h"
 #include "tools/drive/tour/tour.h"
 
 namespace drive {
 namespace {
 
-model::ItemResponse Card(const char* player, const char* pk) {
-  model::ItemResponse card(model::CurrencyType::Card, 1, 1,
-                           model::ItemExtradataResponse{.player_id = player, .pk = pk, .is_new = true});
-  card.name = "LegendaryPack";
-  return card;
+screens::PackPopupUI& Opening() { return *screens::UiHandler::Instance->PackPopup; }
+
+/// Buys the pack as the shop's card would, so that the opening shows what the backend rolled for the box's
+/// level rather than a list of our own.
+void Buy(Tour& tour, model::ShopSku sku) {
+  screens::ShopHandler::Instance->Purchase(*screens::ShopHandler::Instance->GetShopItem(sku));
+  tour.RunUntil([] { return Opening().IsOpen(); }, "the pack's opening");
 }
 
-model::ItemResponse Amount(model::CurrencyType type, int amount, int total) {
-  model::ItemResponse item(type, amount, total);
-  item.name = "LegendaryPack";
-  return item;
+/// Taps on until the reward last revealed is one that `wanted` picks.
+void RevealUntil(Tour& tour, const std::function<bool(const model::ItemResponse&)>& wanted) {
+  const screens::PackPopupUI& opening = Opening();
+  while (opening.index == 0 || !wanted(opening.Pack[opening.index - 1])) {
+    if (opening.index >= opening.Pack.size()) throw std::runtime_error("the pack holds no such reward");
+    tour.Tap("PackPopupUI/Tap");
+  }
+}
+
+bool Is(const model::ItemResponse& item, model::CurrencyType type) { return item.type == type; }
+
+bool IsCardOf(const model::ItemResponse& item, model::PlayerRarity rarity) {
+  if (item.type != model::CurrencyType::Card || !item.extra_data) return false;
+  const model::ConstPlayerPtr player = model::Meta().PlayerDataControl.GetPlayer(item.extra_data->player_id);
+  return player && player->rarity == rarity;
 }
 
 }  // namespace
 
 void TourPacks(Tour& tour) {
   tour.LaunchAtHome();
-  const int coins = model::UserProfile().coin;
-  const int gems = model::UserProfile().gem;
-  model::ItemResponse kit(model::CurrencyType::GameItem, 1, 1);
-  kit.name = "LegendaryPack";
-  kit.game_item_data = model::GameItemProfileResponse{.type = model::GameItemType::Kit, .item_id = "02"};
-  core::Use<model::PackOpener>().ShowMultiPackPopup(
-      {Card("P51", "tour-1"), Card("P15", "tour-2"), Card("P01", "tour-3"),
-       Amount(model::CurrencyType::Coin, 750, coins + 750), Amount(model::CurrencyType::Gem, 12, gems + 12),
-       kit},
-      [] {});
+  Buy(tour, model::ShopSku::LegendaryPack);
   tour.Snap("PackPopupUI", 1.5f);
   tour.Tap("PackPopupUI/Tap");
   tour.Snap("PackPopupUIBurst", 0.7f);
-  tour.Snap("PackPopupUICard", 2.5f);
-  tour.Tap("PackPopupUI/Tap");
-  tour.Snap("PackPopupUIPro", 2);
-  for (int i = 0; i < 3; ++i) tour.Tap("PackPopupUI/Tap");
+  RevealUntil(tour, [](const model::ItemResponse& item) { return Is(item, model::CurrencyType::Gem); });
   tour.Snap("PackPopupUIGem", 2);
+  RevealUntil(tour, [](const model::ItemResponse& item) { return IsCardOf(item, model::PlayerRarity::Rki); });
+  tour.Snap("PackPopupUICard", 2.5f);
+  RevealUntil(tour, [](const model::ItemResponse& item) { return IsCardOf(item, model::PlayerRarity::Pro); });
+  tour.Snap("PackPopupUIPro", 2);
   tour.Tap("PackPopupUI/Skip");
   tour.Snap("PackPopupUIResult", 1);
   tour.Tap("PackPopupUI/Tap");
   // A second opening must start as clean as the first.
-  core::Use<model::PackOpener>().ShowMultiPackPopup(
-      {Card("P15", "tour-4"), Amount(model::CurrencyType::Coin, 120, coins + 870)}, [] {});
+  Buy(tour, model::ShopSku::CommonPack);
   tour.Snap("PackPopupUIAgain", 1.5f);
   tour.Tap("PackPopupUI/Tap");
+  RevealUntil(tour, [](const model::ItemResponse& item) { return Is(item, model::CurrencyType::Card); });
   tour.Snap("PackPopupUIAgainCard", 2.5f);
-  tour.Tap("PackPopupUI/Tap");
-  tour.Tap("PackPopupUI/Tap");
+  tour.Tap("PackPopupUI/Skip");
   tour.Snap("PackPopupUIAgainResult", 1);
   tour.Tap("PackPopupUI/Tap");
 }
