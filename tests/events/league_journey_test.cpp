@@ -255,7 +255,7 @@ struct LeaguesOnEachShape : Leagues, testing::WithParamInterface<int> {
 };
 
 // At every rank, with the list back at its top, the user's row can be seen: at least half of it in the list,
-// or else pinned over the list's foot. The list runs down to the foot of its well, under the pinned row.
+// or else pinned at the list's foot. The list runs down to the foot of its well, or to the pinned row's top.
 TEST_P(LeaguesOnEachShape, TheUsersRowIsInTheListOrPinnedAtEveryRank) {
   OpenHome();
   for (int rank = 1; rank <= kGroup; ++rank) {
@@ -265,11 +265,16 @@ TEST_P(LeaguesOnEachShape, TheUsersRowIsInTheListOrPinnedAtEveryRank) {
     ASSERT_NEAR(menu().MembersScroll->Offset(), 0, 0.5f);
     const engine::Bounds well = menu().MembersScroll->node().Parent()->CanvasBounds();
     const engine::Bounds view = menu().MembersScroll->node().CanvasBounds();
-    EXPECT_LE(view.min.y - well.min.y, theme::kSmallGap + 0.5f);
     ASSERT_NE(UserRow(), nullptr);
     const engine::Bounds row = UserRow()->node().CanvasBounds();
     const engine::Bounds pinned = menu().UserMember->node().CanvasBounds();
     const bool shown = menu().UserMember->node().ActiveSelf();
+    // No row lies half under the pinned row: the list's window ends above it.
+    if (shown) {
+      EXPECT_GE(view.min.y, pinned.max.y - 0.5f);
+    } else {
+      EXPECT_LE(view.min.y - well.min.y, theme::kSmallGap + 0.5f);
+    }
     EXPECT_EQ(menu().EmptyMember->ActiveSelf(), shown);
     // What of the row the list shows above the pinned row, or above its foot.
     const float floor = shown ? pinned.max.y : view.min.y;

@@ -28,6 +28,7 @@
 #include "shell/home/home_menu.h"
 #include "shell/popups/msg_box.h"
 #include "shell/startup/startup_links.h"
+#include "shell/theme/theme.h"
 #include "shell/widgets/content_controller_ui.h"
 #include "shell/widgets/switches.h"
 #include "shell/widgets/tabs.h"
@@ -151,6 +152,7 @@ void LeagueTable::InitMembers() {
   if (!League) {
     for (int i = 0; i < Members->ChildCount(); ++i) Members->Child(i).SetActive(false);
     UserMember->node().SetActive(false);
+    FitListToPinned();
     Loading->SetActive(false);
     return;
   }
@@ -184,6 +186,7 @@ void LeagueTable::InitMembers() {
   const bool pinned = League->userRank > listed;
   if (pinned) UserMember->Init(MemberOfUser(*League), League->type, false, 0);
   UserMember->node().SetActive(pinned);
+  FitListToPinned();
   if (IsMenu()) EmptyMember->SetActive(pinned);
   PlaceLines(listed);
   Loading->SetActive(false);
@@ -239,10 +242,20 @@ void LeagueTable::FreezeUser() {
   if (!UserInContent || !League) return;
   const bool below = LiesAtOrBelow(UserInContent->node(), UserMember->node());
   UserMember->node().SetActive(below || League->userRank > static_cast<int>(League->memberCollection.size()));
+  FitListToPinned();
   if (EmptyMember->ActiveSelf() == UserMember->node().ActiveSelf()) return;
   EmptyMember->SetActive(UserMember->node().ActiveSelf());
   // The list's length follows its spacer, or the rows would spill past its top as well as its foot.
   MembersContent->FitContentSize();
+}
+
+void LeagueTable::FitListToPinned() {
+  if (!MembersScroll) return;
+  engine::Node& window = MembersScroll->node();
+  const float gap = theme::kSmallGap;
+  const float bottom = UserMember->node().ActiveSelf() ? UserMember->node().Size().y + 2 * gap : gap;
+  window.frame().size_delta.y = -(bottom + gap);
+  window.SetAnchoredPosition({window.AnchoredPosition().x, (bottom - gap) / 2});
 }
 
 // --- The menu -------------------------------------------------------------------------------------------
