@@ -408,6 +408,14 @@ TEST_F(Leagues, TheFinishedSeasonIsShownInTheMenuAndTheLastLeaguePopup) {
   LastLeaguePopupUI& popup = *popups().LastLeaguePopup;
   game.RunUntil([&popup] { return !popup.Loading->ActiveSelf(); }, "the last league's rows");
   EXPECT_EQ(popup.League, last);
+  // Over the season popup it covers that popup whole, ribbon and buttons: nothing of the one behind peeks
+  // out.
+  game.Run(0.5f);
+  const engine::Bounds over = popup.node().CanvasBounds();
+  for (const char* part : {"LeaguePopupUI", "LeaguePopupUI/Ok", "LeaguePopupUI/LastResult"}) {
+    const engine::Bounds under = game.Find(part)->CanvasBounds();
+    EXPECT_TRUE(over.Contains(under.min) && over.Contains(under.max)) << part;
+  }
   int listed = 0;
   for (int i = 0; i < popup.Members->ChildCount(); ++i)
     listed += popup.Members->Child(i).Get<LeagueMemberUI>() && popup.Members->Child(i).ActiveSelf() ? 1 : 0;

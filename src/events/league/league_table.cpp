@@ -28,7 +28,6 @@
 #include "shell/home/home_menu.h"
 #include "shell/popups/msg_box.h"
 #include "shell/startup/startup_links.h"
-#include "shell/theme/theme.h"
 #include "shell/widgets/content_controller_ui.h"
 #include "shell/widgets/switches.h"
 #include "shell/widgets/tabs.h"
@@ -250,12 +249,7 @@ void LeagueTable::FreezeUser() {
 }
 
 void LeagueTable::FitListToPinned() {
-  if (!MembersScroll) return;
-  engine::Node& window = MembersScroll->node();
-  const float gap = theme::kSmallGap;
-  const float bottom = UserMember->node().ActiveSelf() ? UserMember->node().Size().y + 2 * gap : gap;
-  window.frame().size_delta.y = -(bottom + gap);
-  window.SetAnchoredPosition({window.AnchoredPosition().x, (bottom - gap) / 2});
+  if (MembersScroll) EndListAbovePinned(MembersScroll->node(), UserMember->node());
 }
 
 // --- The menu -------------------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "core/util/extention.h"
 #include "engine/json/json.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "events/league/league_rows.h"
@@ -257,6 +258,8 @@ void LastLeaguePopupUI::Fill() {
   const bool pinned = League->userRank > listed;
   if (pinned) UserMember->Init(MemberOfUser(*League), League->type, false, 0);
   UserMember->node().SetActive(pinned);
+  if (auto* list = Members->GetInParent<ui::ScrollView>())
+    EndListAbovePinned(list->node(), UserMember->node());
   PlaceLines(*Members, *Promotion, *Relegation, model::Meta().LeagueConfig.GetLeague(*League), listed);
   Loading->SetActive(false);
   // A listed user has no pinned row: the table opens on the user's own row.

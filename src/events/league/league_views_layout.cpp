@@ -25,10 +25,11 @@ constexpr float kPrizeIcon = 28;
 constexpr TextStyle kRankNumber = Display(26, kGold);
 /// Six steps and the ladder's side margins fit the league menu's side.
 constexpr float kStepWidth = 66;
-/// Whole rows of the last league, with the list's margins: a row cut in half at the edge looks broken.
+/// Four whole rows of the last league with the list's margins, and the band of the user's pinned row: the
+/// popup is then as large as the league popup from which it opens, and covers it whole.
 constexpr int kLastLeagueRows = 4;
 constexpr float kLastLeagueList =
-    kLastLeagueRows * kLeagueRowHeight + (kLastLeagueRows - 1) * kSmallGap + 4 * kSmallGap;
+    kLastLeagueRows * kLeagueRowHeight + (kLastLeagueRows - 1) * kSmallGap + 4 * kSmallGap + kGap + kTouch;
 
 }  // namespace
 
@@ -151,11 +152,16 @@ Element Layout(LastLeaguePopupUI& popup) {
       .Children(CloseButton().OnClick(popup, &LastLeaguePopupUI::Close),
                 Widget<LeagueInfoUI>().Bind(popup.LeagueInfo),
                 Group("Table", ScrollColumn(rows).Named("List").Stretch(kSmallGap).Clip(), markers,
-                      Picture("icon/spinner-gap-bold").Named("Loading").Size(64).Bind(popup.Loading))
+                      Picture("icon/spinner-gap-bold").Named("Loading").Size(64).Bind(popup.Loading),
+                      Widget<LeagueMemberUI>()
+                          .Named("UserMember")
+                          .Anchor(kBottom, 0, kSmallGap)
+                          .StretchWidth(2 * kSmallGap, 2 * kSmallGap)
+                          .Hidden()
+                          .Bind(popup.UserMember))
                     .FillWidth()
                     .Height(kLastLeagueList)
-                    .Background(kWell),
-                Widget<LeagueMemberUI>().Named("UserMember").Hidden().Bind(popup.UserMember));
+                    .Background(kWell));
 }
 
 Element Layout(MissionPrizeUI& view) {
