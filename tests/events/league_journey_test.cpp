@@ -573,7 +573,7 @@ TEST_F(Leagues, TheRulesSayInWordsWhenATierSendsNoTeamUpOrDown) {
   for (const Case c :
        {Case{3, 4, "3 تیم اول", "4 تیم آخر"}, Case{5, 0, "5 تیم اول", "تیمی سقوط نمی‌کند"},
         Case{0, 5, "تیمی صعود نمی‌کند", "5 تیم آخر"},
-        Case{0, 0, "نه تیمی صعود می‌کند", "نه تیمی سقوط"}}) {
+        Case{0, 0, "تیمی صعود نمی‌کند", "تیمی سقوط نمی‌کند"}}) {
     for (const auto& [tab, league] : {std::pair{0, daily}, std::pair{1, weekly}}) {
       SCOPED_TRACE(testing::Message()
                    << "tab " << tab << ", " << c.promotion << " up, " << c.relegation << " down");
@@ -588,6 +588,19 @@ TEST_F(Leagues, TheRulesSayInWordsWhenATierSendsNoTeamUpOrDown) {
       EXPECT_THAT(text, testing::HasSubstr(c.up));
       EXPECT_THAT(text, testing::HasSubstr(c.down));
       EXPECT_THAT(text, testing::Not(testing::HasSubstr(" 0 تیم")));
+      // Each line stands in a row of its own, the ones about going up and down beside their arrows.
+      const LeagueInfoPopupUI& info = *popups().LeagueInfoPopup;
+      std::string shown;
+      for (std::size_t i = 0; i < info.RuleRows.size(); ++i) {
+        if (!info.RuleRows[i]->ActiveSelf()) continue;
+        const std::string& line = info.RuleTexts[i]->GetText();
+        shown += (shown.empty() ? "" : "\n") + line;
+        for (const auto& [words, arrow] :
+             {std::pair{c.up, "icon/arrow-fat-up-fill"}, std::pair{c.down, "icon/arrow-fat-down-fill"}})
+          if (line.find(words) != std::string::npos)
+            EXPECT_EQ(info.RuleIcons[i]->Sprite(), game.world().assets().Sprite(arrow)) << line;
+      }
+      EXPECT_EQ(shown, text);
       popups().LeagueInfoPopup->Close();
       game.Run(0.5f);
     }
