@@ -79,8 +79,10 @@ Element List(LeagueTable& table, ui::Text** promotion, ui::Text** relegation) {
 }  // namespace
 
 Element Layout(LeagueMenu& menu) {
+  // The side's boxes stand in the middle of the room above the play button: the cup ranking, which has no
+  // prize box, leaves no hole under its missions.
   const Element side =
-      Column(kGap, Widget<LeagueInfoUI>().Bind(menu.LeagueInfo),
+      Column(kGap, Spacer(), Widget<LeagueInfoUI>().Bind(menu.LeagueInfo),
              Widget<LeagueMissionPopupUI>().Bind(menu.Mission), Widget<BoosterLabel>().Bind(menu.booster),
              Passage(kCaption, "LeagueRulesShort").Named("Rules").Hidden().Bind(menu.Rules),
              Widget<ChallengeRankPrizeBoxUI>(kTopPrizes).Bind(menu.PrizeBoxUI), Spacer(),
