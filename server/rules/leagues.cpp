@@ -13,14 +13,23 @@ int TierCount(const Session& session, const Season& season) {
   return static_cast<int>(session.Key("leagueConfig").at(ListName(season)).size());
 }
 
-/// Without the user.
+/// The first entry of a list of "victoryPrize", as a match pays it; 0 without one.
+int MatchPoints(const Session& session, const char* key) {
+  const auto values = session.Key("victoryPrize").value(key, std::vector<int>{});
+  return values.empty() ? 0 : values.front();
+}
+
+/// Without the user. The daily points of the computer teams are those that their matches have paid.
 Table TableOf(const Session& session, const Season& season) {
   const Json& top_scores = session.Rule("contests").at("leagueTopScore").at(ListName(season));
+  const bool daily = season.type.ends_with('d');
   const Contest contest{.seed = static_cast<std::uint64_t>(season.id + season.period.start),
                         .period = season.period,
                         .rivals = TierOf(session, season).at("capacity").get<int>() - 1,
                         .top_score = top_scores.at(static_cast<std::size_t>(season.level - 1)),
-                        .strength = (season.level - 1.0) / TierCount(session, season)};
+                        .strength = (season.level - 1.0) / TierCount(session, season),
+                        .win_points = daily ? MatchPoints(session, "winPoint") : 0,
+                        .loss_points = daily ? MatchPoints(session, "lossPoint") : 0};
   return session.world.rivals.TableOf(contest, session.now);
 }
 

@@ -91,6 +91,17 @@ void MakeUpCareer(Account& rival, const Json& rules, double strength, Random& ra
       rival.statistics.play_count * Scaled(rules, "winPercent", random.Fraction()) / 100;
 }
 
+/// The nearest total that the team's matches can add up to, won in the team's usual share.
+int AsMatches(int score, const Contest& contest, const Account& team) {
+  const Statistics& record = team.statistics;
+  const double won = record.play_count > 0 ? static_cast<double>(record.win_count) / record.play_count : 0.5;
+  const double per_match = std::lerp(static_cast<double>(contest.loss_points), contest.win_points, won);
+  if (per_match <= 0) return 0;
+  const auto matches = static_cast<int>(std::lround(score / per_match));
+  const auto wins = static_cast<int>(std::lround(matches * won));
+  return wins * contest.win_points + (matches - wins) * contest.loss_points;
+}
+
 void Rank(Table& table) {
   std::ranges::stable_sort(table, std::greater{}, &Standing::score);
   for (int rank = 1; Standing & standing : table) standing.rank = rank++;
@@ -160,7 +171,8 @@ Table Rivals::TableOf(const Contest& contest, UnixTime now) const {
     const double zeal = 0.05 + 0.95 * std::pow(random.Fraction(), 2);
     // Early birds and night owls, so that teams overtake each other.
     const double progress = std::lerp(kHeadStart, 1.0, std::pow(elapsed, 0.5 + random.Fraction()));
-    table.push_back({team, static_cast<int>(contest.top_score * zeal * progress)});
+    const auto score = static_cast<int>(contest.top_score * zeal * progress);
+    table.push_back({team, contest.win_points > 0 ? AsMatches(score, contest, *team) : score});
   }
   Rank(table);
   return table;

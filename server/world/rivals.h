@@ -23,6 +23,9 @@ struct Contest {
   int top_score = 0;
   /// From 0 to 1: where on the ladder of strength the teams are drawn.
   double strength = 0.5;
+  /// When a win is worth something, every score is a sum of matches: wins at these points, losses at those.
+  int win_points = 0;
+  int loss_points = 0;
 };
 
 struct Standing {

@@ -255,7 +255,7 @@ struct LeaguesOnEachShape : Leagues, testing::WithParamInterface<int> {
 };
 
 // At every rank, with the list back at its top, the user's row can be seen: at least half of it in the list,
-// or else pinned over the list's foot. The list runs down to the foot of its well, under the pinned row.
+// or else pinned at the list's foot. The list runs down to the foot of its well, or to the pinned row's top.
 TEST_P(LeaguesOnEachShape, TheUsersRowIsInTheListOrPinnedAtEveryRank) {
   OpenHome();
   for (int rank = 1; rank <= kGroup; ++rank) {
@@ -265,11 +265,16 @@ TEST_P(LeaguesOnEachShape, TheUsersRowIsInTheListOrPinnedAtEveryRank) {
     ASSERT_NEAR(menu().MembersScroll->Offset(), 0, 0.5f);
     const engine::Bounds well = menu().MembersScroll->node().Parent()->CanvasBounds();
     const engine::Bounds view = menu().MembersScroll->node().CanvasBounds();
-    EXPECT_LE(view.min.y - well.min.y, theme::kSmallGap + 0.5f);
     ASSERT_NE(UserRow(), nullptr);
     const engine::Bounds row = UserRow()->node().CanvasBounds();
     const engine::Bounds pinned = menu().UserMember->node().CanvasBounds();
     const bool shown = menu().UserMember->node().ActiveSelf();
+    // No row lies half under the pinned row: the list's window ends above it.
+    if (shown) {
+      EXPECT_GE(view.min.y, pinned.max.y - 0.5f);
+    } else {
+      EXPECT_LE(view.min.y - well.min.y, theme::kSmallGap + 0.5f);
+    }
     EXPECT_EQ(menu().EmptyMember->ActiveSelf(), shown);
     // What of the row the list shows above the pinned row, or above its foot.
     const float floor = shown ? pinned.max.y : view.min.y;
@@ -403,6 +408,14 @@ TEST_F(Leagues, TheFinishedSeasonIsShownInTheMenuAndTheLastLeaguePopup) {
   LastLeaguePopupUI& popup = *popups().LastLeaguePopup;
   game.RunUntil([&popup] { return !popup.Loading->ActiveSelf(); }, "the last league's rows");
   EXPECT_EQ(popup.League, last);
+  // Over the season popup it covers that popup whole, ribbon and buttons: nothing of the one behind peeks
+  // out.
+  game.Run(0.5f);
+  const engine::Bounds over = popup.node().CanvasBounds();
+  for (const char* part : {"LeaguePopupUI", "LeaguePopupUI/Ok", "LeaguePopupUI/LastResult"}) {
+    const engine::Bounds under = game.Find(part)->CanvasBounds();
+    EXPECT_TRUE(over.Contains(under.min) && over.Contains(under.max)) << part;
+  }
   int listed = 0;
   for (int i = 0; i < popup.Members->ChildCount(); ++i)
     listed += popup.Members->Child(i).Get<LeagueMemberUI>() && popup.Members->Child(i).ActiveSelf() ? 1 : 0;
@@ -560,7 +573,7 @@ TEST_F(Leagues, TheRulesSayInWordsWhenATierSendsNoTeamUpOrDown) {
   for (const Case c :
        {Case{3, 4, "3 تیم اول", "4 تیم آخر"}, Case{5, 0, "5 تیم اول", "تیمی سقوط نمی‌کند"},
         Case{0, 5, "تیمی صعود نمی‌کند", "5 تیم آخر"},
-        Case{0, 0, "نه تیمی صعود می‌کند", "نه تیمی سقوط"}}) {
+        Case{0, 0, "تیمی صعود نمی‌کند", "تیمی سقوط نمی‌کند"}}) {
     for (const auto& [tab, league] : {std::pair{0, daily}, std::pair{1, weekly}}) {
       SCOPED_TRACE(testing::Message()
                    << "tab " << tab << ", " << c.promotion << " up, " << c.relegation << " down");
@@ -575,6 +588,19 @@ TEST_F(Leagues, TheRulesSayInWordsWhenATierSendsNoTeamUpOrDown) {
       EXPECT_THAT(text, testing::HasSubstr(c.up));
       EXPECT_THAT(text, testing::HasSubstr(c.down));
       EXPECT_THAT(text, testing::Not(testing::HasSubstr(" 0 تیم")));
+      // Each line stands in a row of its own, the ones about going up and down beside their arrows.
+      const LeagueInfoPopupUI& info = *popups().LeagueInfoPopup;
+      std::string shown;
+      for (std::size_t i = 0; i < info.RuleRows.size(); ++i) {
+        if (!info.RuleRows[i]->ActiveSelf()) continue;
+        const std::string& line = info.RuleTexts[i]->GetText();
+        shown += (shown.empty() ? "" : "\n") + line;
+        for (const auto& [words, arrow] :
+             {std::pair{c.up, "icon/arrow-fat-up-fill"}, std::pair{c.down, "icon/arrow-fat-down-fill"}})
+          if (line.find(words) != std::string::npos)
+            EXPECT_EQ(info.RuleIcons[i]->Sprite(), game.world().assets().Sprite(arrow)) << line;
+      }
+      EXPECT_EQ(shown, text);
       popups().LeagueInfoPopup->Close();
       game.Run(0.5f);
     }

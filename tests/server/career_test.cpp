@@ -121,6 +121,32 @@ TEST_F(Career, SupportAnswersFeedbackLaterAndAReportIsTaken) {
   EXPECT_EQ(Send("POST /api/report/create/", {{"reported", rival["id"]}, {"category", 2}}).status, 201);
 }
 
+/// Whether some number of won and lost matches adds up to `total`.
+bool Reachable(int total, int win, int loss) {
+  for (int wins = 0; wins * win <= total; ++wins) {
+    if ((total - wins * win) % loss == 0) return true;
+  }
+  return false;
+}
+
+TEST_F(Career, DailyPointsAreSumsOfWhatMatchesPay) {
+  const Json prizes = Config("victoryPrize");
+  const int win = prizes["winPoint"][0];
+  const int loss = prizes["lossPoint"][0];
+  Become({.won = 4, .league_points = 0});
+  std::set<int> seen;
+  for (int hour = 0; hour < 24; hour += 5) {
+    const Json daily = League("d");
+    for (const Json& member : daily["members"]) {
+      const int point = member["point"];
+      seen.insert(point);
+      EXPECT_TRUE(Reachable(point, win, loss)) << point << " at hour " << hour;
+    }
+    Wait(5h);
+  }
+  EXPECT_GT(seen.size(), 10U) << "the teams' points still differ";
+}
+
 TEST_F(Career, ComputerTeamsGainPointsAndShowOnlyWhatIsPublic) {
   Become({.won = 4, .league_points = 0});
   Json leader = League("d")["members"][0];

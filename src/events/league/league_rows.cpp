@@ -16,6 +16,7 @@
 #include "shell/controller/ui_handler.h"
 #include "shell/home/counting.h"
 #include "shell/popups/msg_box.h"
+#include "shell/theme/theme.h"
 #include "squad/profile/profile_popup_ui.h"
 
 namespace screens {
@@ -54,6 +55,13 @@ model::LeagueMemberClass MemberOfUser(const model::LeagueClass& league) {
           .level = profile.level,
           .point = league.userPoint,
           .rank = league.userRank};
+}
+
+void EndListAbovePinned(engine::Node& window, const engine::Node& pinned) {
+  const float gap = theme::kSmallGap;
+  const float bottom = pinned.ActiveSelf() ? pinned.Size().y + 2 * gap : gap;
+  window.frame().size_delta.y = -(bottom + gap);
+  window.SetAnchoredPosition({window.AnchoredPosition().x, (bottom - gap) / 2});
 }
 
 engine::Tween LeagueMemberUI::Init(const model::LeagueMemberClass& member, const std::string& type,

@@ -83,6 +83,10 @@ class LeagueInfoUI : public engine::Component {
 /// The row of the user, built from the profile and the league's own standing.
 model::LeagueMemberClass MemberOfUser(const model::LeagueClass& league);
 
+/// Sets the bottom of a list's window, which is stretched over its well with a small gap all round: while the
+/// pinned row at the well's foot shows, the window ends above it, so that no row lies half under it.
+void EndListAbovePinned(engine::Node& window, const engine::Node& pinned);
+
 ui::Element Layout(LeagueMemberUI& row);
 ui::Element Layout(LeagueInfoUI& strip);
 

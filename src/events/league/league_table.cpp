@@ -151,6 +151,7 @@ void LeagueTable::InitMembers() {
   if (!League) {
     for (int i = 0; i < Members->ChildCount(); ++i) Members->Child(i).SetActive(false);
     UserMember->node().SetActive(false);
+    FitListToPinned();
     Loading->SetActive(false);
     return;
   }
@@ -184,6 +185,7 @@ void LeagueTable::InitMembers() {
   const bool pinned = League->userRank > listed;
   if (pinned) UserMember->Init(MemberOfUser(*League), League->type, false, 0);
   UserMember->node().SetActive(pinned);
+  FitListToPinned();
   if (IsMenu()) EmptyMember->SetActive(pinned);
   PlaceLines(listed);
   Loading->SetActive(false);
@@ -239,10 +241,15 @@ void LeagueTable::FreezeUser() {
   if (!UserInContent || !League) return;
   const bool below = LiesAtOrBelow(UserInContent->node(), UserMember->node());
   UserMember->node().SetActive(below || League->userRank > static_cast<int>(League->memberCollection.size()));
+  FitListToPinned();
   if (EmptyMember->ActiveSelf() == UserMember->node().ActiveSelf()) return;
   EmptyMember->SetActive(UserMember->node().ActiveSelf());
   // The list's length follows its spacer, or the rows would spill past its top as well as its foot.
   MembersContent->FitContentSize();
+}
+
+void LeagueTable::FitListToPinned() {
+  if (MembersScroll) EndListAbovePinned(MembersScroll->node(), UserMember->node());
 }
 
 // --- The menu -------------------------------------------------------------------------------------------

@@ -85,6 +85,8 @@ class LeagueTable : public engine::Component {
   virtual void OnFilled() {}
   void LoadLeague();
   void PlaceLines(int listed);
+  /// While the user's row is pinned, the list's window ends above it, so that no row lies half under it.
+  void FitListToPinned();
   /// The child position of a rank's row, counting the line rows above it.
   int GetCurrentIndex(int rank) const;
   int GetLastIndex(int rank) const { return GetCurrentIndex(rank); }

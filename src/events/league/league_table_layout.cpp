@@ -46,12 +46,12 @@ Element Marker(std::string name, const BoxStyle& style, const std::string& icon,
       .Hidden();
 }
 
-/// The ranked rows, the line markers, and the pinned row of the user over the foot of the list. The list runs
-/// under it, and the spacer at its end lets its last rows scroll up past it.
+/// The ranked rows, the line markers, and the pinned row of the user at the foot. While the pinned row shows,
+/// the list's window ends above it (`FitListToPinned`), so the spacer at the list's end needs no height.
 Element List(LeagueTable& table, ui::Text** promotion, ui::Text** relegation) {
   const Element rows =
       Column(kSmallGap, Widget<LeagueMemberUI>().Named("Member"),
-             Element().Named("EmptyMember").FillWidth().Height(kRowHeight).Hidden().Bind(table.EmptyMember))
+             Element().Named("EmptyMember").FillWidth().Height(0).Hidden().Bind(table.EmptyMember))
           .Named("Members")
           .Padding({kSmallGap, kSmallGap})
           .With<ContentControllerUI>()
@@ -79,8 +79,10 @@ Element List(LeagueTable& table, ui::Text** promotion, ui::Text** relegation) {
 }  // namespace
 
 Element Layout(LeagueMenu& menu) {
+  // The side's boxes stand in the middle of the room above the play button: the cup ranking, which has no
+  // prize box, leaves no hole under its missions.
   const Element side =
-      Column(kGap, Widget<LeagueInfoUI>().Bind(menu.LeagueInfo),
+      Column(kGap, Spacer(), Widget<LeagueInfoUI>().Bind(menu.LeagueInfo),
              Widget<LeagueMissionPopupUI>().Bind(menu.Mission), Widget<BoosterLabel>().Bind(menu.booster),
              Passage(kCaption, "LeagueRulesShort").Named("Rules").Hidden().Bind(menu.Rules),
              Widget<ChallengeRankPrizeBoxUI>(kTopPrizes).Bind(menu.PrizeBoxUI), Spacer(),

@@ -1,12 +1,16 @@
 #include "events/league/league_views.h"
 
 #include <algorithm>
+#include <array>
+#include <ranges>
+#include <span>
 
 #include <fmt/format.h>
 #include "core/services/game_analytics_handler.h"
 #include "core/util/extention.h"
 #include "engine/json/json.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "events/league/league_rows.h"
@@ -19,6 +23,7 @@
 #include "shell/controller/ui_handler.h"
 #include "shell/home/counting.h"
 #include "shell/popups/msg_box.h"
+#include "shell/theme/theme.h"
 #include "shell/widgets/content_controller_ui.h"
 #include "shell/widgets/tabs.h"
 
@@ -190,6 +195,34 @@ void LeagueInfoPopupUI::InitRules(const std::vector<LeagueDataResponse>& tiers, 
         "UiTable", RulesKey("WeeklyLeagueRules", tier),
         {std::to_string(tier.capacity), std::to_string(tier.promotion), std::to_string(tier.relegation)});
   }
+  ShowRuleRows();
+}
+
+void LeagueInfoPopupUI::ShowRuleRows() {
+  // The lines of the texts come in this order, whichever way a tier sends teams up or down.
+  struct Mark {
+    const char* icon;
+    engine::Color color;
+  };
+  static constexpr std::array kDaily{
+      Mark{"icon/users-three-fill", theme::kTurquoise}, Mark{"icon/check-circle-fill", theme::kGreen},
+      Mark{"icon/x-bold", theme::kRed}, Mark{"icon/arrow-fat-up-fill", theme::kGreen},
+      Mark{"icon/arrow-fat-down-fill", theme::kRed}};
+  static constexpr std::array kWeekly{
+      Mark{"icon/users-three-fill", theme::kTurquoise}, Mark{"icon/star-fill", theme::kGold},
+      Mark{"icon/arrow-fat-up-fill", theme::kGreen}, Mark{"icon/arrow-fat-down-fill", theme::kRed}};
+  const std::span<const Mark> marks = Type == "d" ? std::span<const Mark>(kDaily) : kWeekly;
+  std::vector<std::string> lines;
+  for (const auto line : std::views::split(RulesText->GetText(), '\n'))
+    if (!std::ranges::empty(line)) lines.emplace_back(std::ranges::begin(line), std::ranges::end(line));
+  for (std::size_t i = 0; i < RuleRows.size(); ++i) {
+    RuleRows[i]->SetActive(i < lines.size());
+    if (i >= lines.size()) continue;
+    RuleTexts[i]->SetText(lines[i]);
+    const Mark& mark = marks[std::min(i, marks.size() - 1)];
+    RuleIcons[i]->SetSprite(mark.icon);
+    RuleIcons[i]->color = mark.color;
+  }
 }
 
 void LeagueInfoPopupUI::Close() {
@@ -257,6 +290,8 @@ void LastLeaguePopupUI::Fill() {
   const bool pinned = League->userRank > listed;
   if (pinned) UserMember->Init(MemberOfUser(*League), League->type, false, 0);
   UserMember->node().SetActive(pinned);
+  if (auto* list = Members->GetInParent<ui::ScrollView>())
+    EndListAbovePinned(list->node(), UserMember->node());
   PlaceLines(*Members, *Promotion, *Relegation, model::Meta().LeagueConfig.GetLeague(*League), listed);
   Loading->SetActive(false);
   // A listed user has no pinned row: the table opens on the user's own row.

@@ -74,7 +74,12 @@ class LeagueInfoPopupUI : public engine::Component {
   engine::Node* PrizesContent = nullptr;
   ui::Text* Title = nullptr;
   ui::Text* RulesTitle = nullptr;
+  /// The whole rules text; each of its lines shows in a row of its own, beside an icon that says what it
+  /// is about.
   ui::Text* RulesText = nullptr;
+  std::vector<engine::Node*> RuleRows;
+  std::vector<ui::Image*> RuleIcons;
+  std::vector<ui::Text*> RuleTexts;
   TabGroupUI* TabGroup = nullptr;
   std::vector<LeagueLevelUI*> LeagueLevelCollection;
   std::vector<LeaguePrizeUI*> LeaguePrizeCollection;
@@ -89,6 +94,7 @@ class LeagueInfoPopupUI : public engine::Component {
   void InitOverview(const std::vector<model::LeagueDataResponse>& tiers, int user_level);
   void InitPrizes(const std::vector<model::LeagueDataResponse>& tiers);
   void InitRules(const std::vector<model::LeagueDataResponse>& tiers, int user_level);
+  void ShowRuleRows();
 };
 
 /// The final table of the last daily or weekly league.

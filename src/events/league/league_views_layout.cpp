@@ -23,12 +23,19 @@ constexpr float kPrizeTier = 150;
 constexpr float kPrizeLogo = 56;
 constexpr float kPrizeIcon = 28;
 constexpr TextStyle kRankNumber = Display(26, kGold);
+/// The rules page: a row for each of the five lines the longest rules text has.
+constexpr int kRuleRows = 5;
+constexpr float kRuleRow = 54;
+constexpr float kRuleBadge = 42;
+constexpr float kRuleIcon = 26;
+constexpr BoxStyle kRuleBadgeStyle{.fill = kInk.WithAlpha(0.55f), .radius = kRound};
 /// Six steps and the ladder's side margins fit the league menu's side.
 constexpr float kStepWidth = 66;
-/// Whole rows of the last league, with the list's margins: a row cut in half at the edge looks broken.
+/// Four whole rows of the last league with the list's margins, and the band of the user's pinned row: the
+/// popup is then as large as the league popup from which it opens, and covers it whole.
 constexpr int kLastLeagueRows = 4;
 constexpr float kLastLeagueList =
-    kLastLeagueRows * kLeagueRowHeight + (kLastLeagueRows - 1) * kSmallGap + 4 * kSmallGap;
+    kLastLeagueRows * kLeagueRowHeight + (kLastLeagueRows - 1) * kSmallGap + 4 * kSmallGap + kGap + kTouch;
 
 }  // namespace
 
@@ -115,16 +122,27 @@ Element Layout(LeagueInfoPopupUI& popup) {
     prizes = prizes.Children(
         Widget<LeaguePrizeUI>().Named("Tier" + std::to_string(i)).Bind(popup.LeaguePrizeCollection));
   }
+  // A row for each rule, its icon in a round badge on the right.
+  Element rules = Column(kSmallGap, Label(kHeading).Named("RulesTitle").Bind(popup.RulesTitle),
+                         Label(kBody).Named("RulesText").Hidden().Bind(popup.RulesText));
+  for (int i = 0; i < kRuleRows; ++i) {
+    rules = rules.Children(Row(kGap,
+                               Group("Badge", Icon("", kRuleIcon).Bind(popup.RuleIcons))
+                                   .Size(kRuleBadge)
+                                   .Background(kRuleBadgeStyle),
+                               Paragraph(kBody).Named("Text").Align(TextAlign::Right).Bind(popup.RuleTexts))
+                               .Named("Rule" + std::to_string(i))
+                               .FillWidth()
+                               .Height(kRuleRow)
+                               .Padding({kGap, 0})
+                               .Background(kWell)
+                               .Hidden()
+                               .Bind(popup.RuleRows));
+  }
   const Element contents =
       Group("Contents", ScrollColumn(prizes).Named("Prizes").Stretch().Clip().Bind(popup.Prizes),
             tiers.Bind(popup.Overview).Hidden(),
-            Column(kGap, Label(kHeading).Named("RulesTitle").Bind(popup.RulesTitle),
-                   Paragraph(kBody).Named("RulesText").Bind(popup.RulesText))
-                .Named("Rules")
-                .StretchWidth()
-                .Padding(kGap)
-                .Hidden()
-                .Bind(popup.Rules))
+            rules.Named("Rules").Stretch().Padding({kGap, 4}).Hidden().Bind(popup.Rules))
           .FillWidth()
           .Height(kContentHeight);
   return Dialog("LeagueInfoPopupUI", kInfoWidth, Label(kTitle).Named("Title").Bind(popup.Title))
@@ -151,11 +169,16 @@ Element Layout(LastLeaguePopupUI& popup) {
       .Children(CloseButton().OnClick(popup, &LastLeaguePopupUI::Close),
                 Widget<LeagueInfoUI>().Bind(popup.LeagueInfo),
                 Group("Table", ScrollColumn(rows).Named("List").Stretch(kSmallGap).Clip(), markers,
-                      Picture("icon/spinner-gap-bold").Named("Loading").Size(64).Bind(popup.Loading))
+                      Picture("icon/spinner-gap-bold").Named("Loading").Size(64).Bind(popup.Loading),
+                      Widget<LeagueMemberUI>()
+                          .Named("UserMember")
+                          .Anchor(kBottom, 0, kSmallGap)
+                          .StretchWidth(2 * kSmallGap, 2 * kSmallGap)
+                          .Hidden()
+                          .Bind(popup.UserMember))
                     .FillWidth()
                     .Height(kLastLeagueList)
-                    .Background(kWell),
-                Widget<LeagueMemberUI>().Named("UserMember").Hidden().Bind(popup.UserMember));
+                    .Background(kWell));
 }
 
 Element Layout(MissionPrizeUI& view) {

@@ -2,10 +2,12 @@
 #include <chrono>
 #include <functional>
 
+#include "engine/json/json.h"
 #include "events/league/league_result_popup_ui.h"
 #include "events/league/league_table.h"
 #include "events/league/league_views.h"
 #include "match/manager/match_handler.h"
+#include "model/api/endpoints.h"
 #include "model/api/match_records.h"
 #include "model/profile/profile_handler.h"
 #include "shell/controller/popup_handler.h"
@@ -56,19 +58,41 @@ model::LeagueResponse WithUserAt(const model::LeagueClass& group, int rank, int 
   return answer;
 }
 
-/// Points that put the user at `rank` among the others of the group: the mean of the two around it.
+/// The first entry of a list of "victoryPrize", or 0.
+int MatchPoints(std::string_view key) {
+  const auto prizes =
+      engine::json::Value::TryParse(model::Backend().RemoteConfig.GetKeyAsync("victoryPrize"));
+  if (!prizes) return 0;
+  const std::vector<engine::json::Value> values = (*prizes)[key].Items();
+  return values.empty() ? 0 : static_cast<int>(values.front().AsInteger());
+}
+
+/// Whether some number of won and lost matches adds up to `total`.
+bool Reachable(int total, int win, int loss) {
+  for (int wins = 0; wins * win <= total; ++wins) {
+    const int rest = total - wins * win;
+    if (rest == 0 || (loss > 0 && rest % loss == 0)) return true;
+    if (win <= 0) break;
+  }
+  return false;
+}
+
+/// Points that put the user at `rank` among the others of the group: the least total above the team below
+/// that matches can add up to.
 int PointsAt(const model::LeagueClass& group, int rank) {
   const std::string& user = model::UserProfile().id;
   std::vector<int> others;
   for (const model::LeagueMemberClass& member : group.memberCollection)
     if (member.user != user) others.push_back(member.point);
   std::ranges::sort(others, std::greater());
-  const auto at = [&others](int place) { return others[static_cast<std::size_t>(place)]; };
   const int count = static_cast<int>(others.size());
-  if (count == 0) return 0;
-  if (rank <= 1) return at(0) + 10;
-  if (rank > count) return std::max(0, at(count - 1) - 1);
-  return (at(rank - 2) + at(rank - 1) + 1) / 2;
+  const int below = rank <= count ? others[static_cast<std::size_t>(rank - 1)] : -1;
+  const int win = MatchPoints("winPoint");
+  const int loss = MatchPoints("lossPoint");
+  int points = below + 1;
+  if (win <= 0 && loss <= 0) return points;
+  while (!Reachable(points, win, loss)) ++points;
+  return points;
 }
 
 }  // namespace
