@@ -19,12 +19,12 @@ constexpr float kTileIcon = 66;
 /// The podium of the backdrop: its top stands this high above the screen's lower edge.
 constexpr float kPodiumTop = 100;
 /// Small enough that the player's head stays clear of the challenge texts above it.
-constexpr engine::Vec2 kAvatar{290, 426};
+constexpr engine::Vec2 kAvatar{264, 388};
 /// The middle of each icon column from its side of the screen: clear of the basket's help mark and of the
 /// start button at 16:9, and at the same distance from them on wider screens, where the player gains room.
 constexpr float kColumnFromSide = 420;
 /// Below the middle: the first icon's badge stays under the challenge texts.
-constexpr float kColumnsDown = 100;
+constexpr float kColumnsDown = 114;
 /// Room for the texts under each challenge button.
 constexpr float kChallengesApart = 130;
 constexpr float kChallengeFace = 84;
