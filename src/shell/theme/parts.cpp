@@ -19,8 +19,6 @@ constexpr float kButtonIcon = 40;
 constexpr float kFieldIcon = 34;
 constexpr float kCloseFace = 58;
 constexpr float kInfoFace = 36;
-/// How far the typed text of a one-line field stands below the middle, under the field's name.
-constexpr float kFilledLabelRoom = 26;
 
 Element WithEntry(const Element& label, const std::string& key) {
   return key.empty() ? label : label.Entry("UiTable", key);
@@ -43,7 +41,7 @@ Element Field(std::string name, const std::string& placeholder_key, bool multili
   };
   const Element caret = Panel(kFlat).Named("Caret").Tint(kGold).Size(2, 30).Hidden();
   // Once a field of one line is filled, its name stays at the right, where it was read, as a small caption
-  // above the typed text, which moves down to make room for it.
+  // above the typed text.
   const Element filled = Caption(kCaption, multiline ? "" : placeholder_key)
                              .Named("FilledLabel")
                              .With<Text>([](Text& text) {
@@ -52,10 +50,9 @@ Element Field(std::string name, const std::string& placeholder_key, bool multili
                              })
                              .Stretch({2, -6, 2, 2})
                              .Hidden();
-  const Insets typed_room = multiline ? Insets(2) : Insets(2, kFilledLabelRoom, 2, 0);
   const Element area =
       Group("Area", Caption(kPlaceholder, placeholder_key).Named("Placeholder").With<Text>(typed).Stretch(2),
-            filled, Label(kBody).Named("Typed").With<Text>(typed).Stretch(typed_room).Children(caret));
+            filled, Label(kBody).Named("Typed").With<Text>(typed).Stretch(2).Children(caret));
   return Row(kSmallGap, area.Fill().Clip())
       .Named(std::move(name))
       .Padding({kGap, kSmallGap})
