@@ -19,6 +19,8 @@ constexpr float kButtonIcon = 40;
 constexpr float kFieldIcon = 34;
 constexpr float kCloseFace = 58;
 constexpr float kInfoFace = 36;
+/// The room a filled field's caption takes above its typed text.
+constexpr float kUnderFilledLabel = 22;
 
 Element WithEntry(const Element& label, const std::string& key) {
   return key.empty() ? label : label.Entry("UiTable", key);
@@ -50,9 +52,13 @@ Element Field(std::string name, const std::string& placeholder_key, bool multili
                              })
                              .Stretch({2, -6, 2, 2})
                              .Hidden();
+  // The typed text of a field of one line sits a little below the middle, clear of that caption.
+  const Element typed_line =
+      Group("TypedLine", Label(kBody).Named("Typed").With<Text>(typed).Stretch(2).Children(caret))
+          .Stretch(multiline ? Insets(0) : Insets(0, kUnderFilledLabel, 0, 0));
   const Element area =
       Group("Area", Caption(kPlaceholder, placeholder_key).Named("Placeholder").With<Text>(typed).Stretch(2),
-            filled, Label(kBody).Named("Typed").With<Text>(typed).Stretch(2).Children(caret));
+            filled, typed_line);
   return Row(kSmallGap, area.Fill().Clip())
       .Named(std::move(name))
       .Padding({kGap, kSmallGap})
