@@ -52,6 +52,9 @@ TEST(Text, PersianRunsFromTheRightAroundLatinAndNumbers) {
       {"3/5", u"۳/۵"},
       {"1,200,000", u"۱٬۲۰۰٬۰۰۰"},
       {"30%", u"۳۰٪"},
+      {"1.25", u"۱٫۲۵"},
+      {"3.", u"۳."},
+      {Literal("1.5"), u"1.5"},
       // After Persian letters the number reads as Arabic digits do, with the sign at its left.
       {"تیم 30% برد", won + u" ٪۳۰ " + team},
       {"%", u"%"},

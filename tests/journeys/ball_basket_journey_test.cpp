@@ -1,4 +1,5 @@
 #include "engine/text/string_tables.h"
+#include "shell/catalogue/ui_option.h"
 #include "shell/home/ball_basket_ui.h"
 #include "shell/home/header_ui.h"
 #include "shell/widgets/progress_bar_ui.h"
@@ -108,6 +109,22 @@ TEST_F(BasketJourney, AServerCapacityOfNothingGivesAnEmptyBarThatNeverOpens) {
   game.Run(0.5f);
   EXPECT_EQ(packs.packs.back().can_open, false);
   EXPECT_EQ(RequestsTo(kOpen), 0);
+}
+
+// The box shows the pack that the next opening gives, the one its preview names: the tenth of the cycle is
+// the epic pack, the third a rare one, the first a common one.
+TEST_F(BasketJourney, TheBoxShowsThePackItsNextOpeningGives) {
+  const std::pair<int, std::string> cases[] = {{9, "EpicPack"}, {2, "RarePack"}, {0, "CommonPack"}};
+  for (const auto& [opened, pack] : cases) {
+    SCOPED_TRACE(pack);
+    OpenHome({.balls = 3, .baskets_opened = opened});
+    game.Run(1.2f);
+    EXPECT_EQ(basket().PackImage->Sprite(), Catalogue().GetShopItemPicture(pack));
+    game.Tap("BallBasketUI");
+    ASSERT_FALSE(packs.packs.empty());
+    EXPECT_EQ(packs.packs.back().name, pack);
+    EXPECT_FALSE(packs.packs.back().can_open);
+  }
 }
 
 }  // namespace

@@ -358,7 +358,7 @@ float HeadTop(const UIPlayer& avatar) {
 }
 
 // On both layouts and at 16:9 and 20:9, no two of home's controls overlap or stand closer than the small gap,
-// and the challenge texts stay above the player's head.
+// the challenges hang below the header's band, and their texts stay above the player's head.
 TEST(HomeLayout, TheControlsKeepTheirDistanceAndTheChallengesClearThePlayersHead) {
   for (const int width : {1280, 1600}) {
     for (const int order : {0, 2}) {
@@ -388,6 +388,12 @@ TEST(HomeLayout, TheControlsKeepTheirDistanceAndTheChallengesClearThePlayersHead
           EXPECT_FALSE(Near(*controls[a], *controls[b]))
               << controls[a]->Path() << " and " << controls[b]->Path();
         }
+      }
+      // Nothing of a challenge, its badge included, lies under the header's see-through band.
+      const engine::Bounds band = game.Await("HeaderUI").CanvasBounds();
+      for (const engine::Node* slot : home.Challenge) {
+        if (!slot->ActiveInHierarchy()) continue;
+        for (const engine::Bounds& part : Shown(*slot)) EXPECT_LE(part.max.y, band.min.y) << slot->Path();
       }
       if (order == 2) continue;
       const float head = HeadTop(*home.Avatar);

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/log.h"
+#include "engine/ui/controls/input_field.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/graphics/text.h"
 #include "engine/ui/layout/layout.h"
 #include "shell/catalogue/ui_option.h"
 #include "shell/popups/tooltips.h"
@@ -232,6 +234,46 @@ TEST_F(Widgets, AnInfoBubbleTakesItsArrowFromTheMiddleInWholePixels) {
     bubble.Show("CupTitle", "CupInfo", c.at);
     world.Run(0.5f);
   }
+}
+
+// A reader from the right goes on to the left: a forward arrow on a button is drawn mirrored, a back arrow
+// and a media triangle are not.
+TEST_F(Widgets, ForwardArrowsOnButtonsPointLeft) {
+  const struct {
+    const char* sprite;
+    bool mirrored;
+  } cases[] = {{"icon/sign-in-bold", true},
+               {"icon/paper-plane-right-fill", true},
+               {"icon/paper-plane-tilt-fill", true},
+               {"icon/arrow-right-bold", false},
+               {"icon/play-fill", false},
+               {"icon/caret-left-bold", false}};
+  for (const auto& one : cases) {
+    SCOPED_TRACE(one.sprite);
+    engine::Node& button = TextButton("B", theme::kPrimary, "", one.sprite).Build(canvas);
+    world.Run(0.1f);
+    EXPECT_EQ(button.FindDescendant("Icon")->LocalScale().x < 0, one.mirrored);
+  }
+}
+
+// Once filled, a field of one line shows its name at the right, where it was read while empty, above the
+// typed text; an empty field shows only its placeholder.
+TEST_F(Widgets, AFilledFieldKeepsItsNameAtTheRightAboveTheTypedText) {
+  engine::Node& node = TextField("Name", "", "icon/user-fill").Width(500).Build(canvas);
+  auto& field = *node.Get<InputField>();
+  const auto* label = node.FindDescendant("FilledLabel");
+  world.Run(0.1f);
+  EXPECT_FALSE(label->ActiveSelf());
+  field.SetText("Sara");
+  world.Run(0.1f);
+  Rebuild(node);
+  ASSERT_TRUE(label->ActiveSelf());
+  EXPECT_EQ(label->Get<Text>()->align, TextAlign::Right);
+  EXPECT_TRUE(label->Get<Text>()->top_aligned);
+  const engine::Bounds name = label->CanvasBounds();
+  const engine::Bounds typed = node.FindDescendant("Typed")->CanvasBounds();
+  EXPECT_GT(name.max.y, typed.max.y);
+  EXPECT_GT(name.Center().y, typed.Center().y);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ constexpr char16_t kIsolateEnd = u'\u2069';
 constexpr char16_t kPersianZero = u'\u06F0';
 constexpr char16_t kPersianThousands = u'\u066C';
 constexpr char16_t kPersianPercent = u'\u066A';
+constexpr char16_t kPersianDecimal = u'\u066B';
 constexpr float kSmallestScale = 0.25f;
 constexpr float kLargestScale = 4;
 
@@ -60,6 +61,9 @@ class Parser {
       // A comma inside a number groups its thousands.
       if (!in_literal_ && character == u',' && at > 0 && digit_at(at - 1) && digit_at(at + 1))
         character = kPersianThousands;
+      // A point inside a number separates its decimals, as Persian writes them.
+      if (!in_literal_ && character == u'.' && at > 0 && digit_at(at - 1) && digit_at(at + 1))
+        character = kPersianDecimal;
       // And a percent sign after it is the Persian one.
       if (!in_literal_ && character == u'%' && at > 0 && digit_at(at - 1)) character = kPersianPercent;
       result_.characters += character;

@@ -35,7 +35,7 @@ Element Layout(QuestConditionUI& row) {
                                .FillWidth();
   const Element buttons =
       Group("Buttons",
-            TextButton("GoButton", kSecondary, "QuestGo", "icon/play-fill")
+            TextButton("GoButton", kSecondary, "QuestGo", "icon/caret-left-bold")
                 .Width(kButtonsWidth)
                 .Anchor(kCenter)
                 .OnClick(row, &QuestConditionUI::Go)

@@ -27,7 +27,7 @@ Element Counter(std::string name, const std::string& sprite, Text*& text) {
 
 Element Header(MatchEndHeader& header) {
   const Element ball = Row(kSmallGap, Icon("currency/Ball", 36),
-                           Widget<ProgressBarUI>(ProgressBarUI::Look{.fill = kGoldBar})
+                           Widget<ProgressBarUI>(ProgressBarUI::Look{.fill = kGreenBar})
                                .Size(kBasketBarWidth, 30)
                                .Bind(header.Ball))
                            .Named("BallCounter")

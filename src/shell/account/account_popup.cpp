@@ -16,16 +16,8 @@
 namespace screens {
 namespace {
 
-/// A door that the account cannot use fades as a whole, its picture and label with it: darkened, its white
-/// label on a green or blue face would look broken rather than closed.
-constexpr float kClosedOpacity = 0.45f;
-
-void Usable(engine::Node& door, bool usable) {
-  auto& button = *door.Get<ui::Button>();
-  button.interactable = usable;
-  button.sinks = usable;
-  door.frame().opacity = usable ? 1 : kClosedOpacity;
-}
+/// A door that the account cannot use takes the dimmed face of every other closed button.
+void Usable(engine::Node& door, bool usable) { door.Get<ui::Button>()->interactable = usable; }
 
 }  // namespace
 

@@ -19,14 +19,17 @@ constexpr float kTileIcon = 66;
 /// The podium of the backdrop: its top stands this high above the screen's lower edge.
 constexpr float kPodiumTop = 100;
 /// Small enough that the player's head stays clear of the challenge texts above it.
-constexpr engine::Vec2 kAvatar{290, 426};
+constexpr engine::Vec2 kAvatar{264, 388};
 /// The middle of each icon column from its side of the screen: clear of the basket's help mark and of the
 /// start button at 16:9, and at the same distance from them on wider screens, where the player gains room.
 constexpr float kColumnFromSide = 420;
 /// Below the middle: the first icon's badge stays under the challenge texts.
-constexpr float kColumnsDown = 76;
+constexpr float kColumnsDown = 114;
 /// Room for the texts under each challenge button.
 constexpr float kChallengesApart = 130;
+constexpr float kChallengeFace = 84;
+/// The challenge buttons hang below the header's band with room for the badge that pokes out of their corner.
+constexpr float kChallengesDown = kTopBarHeight + 18 + kChallengeFace / 2;
 /// The board of the second layout, from the screen's left and lower edges: clear of the side bar and above
 /// the team's name plate.
 constexpr float kBoardFromLeft = 118;
@@ -64,8 +67,8 @@ Element Profile(HomeMenu& home) {
 
 /// Switched on by the live-operations calendar.
 Element Challenges() {
-  const Element slot = IconButton("Challenge", kSpecial, "menu/Challenge").Size(84).Hidden();
-  return Row(kChallengesApart, slot, slot).Named("Challenges").CenterAt(kTop, 0, -128);
+  const Element slot = IconButton("Challenge", kSpecial, "menu/Challenge").Size(kChallengeFace).Hidden();
+  return Row(kChallengesApart, slot, slot).Named("Challenges").CenterAt(kTop, 0, -kChallengesDown);
 }
 
 /// The icons on both sides of the avatar.

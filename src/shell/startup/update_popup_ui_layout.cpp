@@ -5,6 +5,13 @@ namespace screens {
 using namespace ui;
 using namespace theme;
 
+namespace {
+
+/// High enough that the title ribbon covers the top of the splash's logo behind the popup.
+constexpr float kBoxTop = 86;
+
+}  // namespace
+
 Element Layout(UpdatePopupUI& popup) {
   const Element versions =
       Column(kSmallGap, Paragraph(kHeading).Named("Description").Bind(popup.Description),
@@ -19,6 +26,7 @@ Element Layout(UpdatePopupUI& popup) {
   const Element box =
       Dialog("Box", 720, Caption(kTitle, "UpdateTitle"))
           .Shown()
+          .Anchor(kTop, 0, -kBoxTop)
           .Children(CloseButton().OnClick(popup, &UpdatePopupUI::Close).Bind(popup.CloseButton),
                     Row(kWideGap, Icon("icon/rocket-launch-fill", 96).Tint(kGold), versions).FillWidth(),
                     news,

@@ -1,5 +1,8 @@
 #include "shell/theme/parts.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/ui/controls/input_field.h"
@@ -16,6 +19,8 @@ constexpr float kButtonIcon = 40;
 constexpr float kFieldIcon = 34;
 constexpr float kCloseFace = 58;
 constexpr float kInfoFace = 36;
+/// The room a filled field's caption takes above its typed text.
+constexpr float kUnderFilledLabel = 22;
 
 Element WithEntry(const Element& label, const std::string& key) {
   return key.empty() ? label : label.Entry("UiTable", key);
@@ -37,15 +42,23 @@ Element Field(std::string name, const std::string& placeholder_key, bool multili
     text.SetWrap(multiline);
   };
   const Element caret = Panel(kFlat).Named("Caret").Tint(kGold).Size(2, 30).Hidden();
-  // A field of one line keeps its name at the far end once filled; the typed text starts at the right.
+  // Once a field of one line is filled, its name stays at the right, where it was read, as a small caption
+  // above the typed text.
   const Element filled = Caption(kCaption, multiline ? "" : placeholder_key)
                              .Named("FilledLabel")
-                             .With<Text>([](Text& text) { text.align = TextAlign::Left; })
-                             .Stretch(2)
+                             .With<Text>([](Text& text) {
+                               text.align = TextAlign::Right;
+                               text.top_aligned = true;
+                             })
+                             .Stretch({2, -6, 2, 2})
                              .Hidden();
+  // The typed text of a field of one line sits a little below the middle, clear of that caption.
+  const Element typed_line =
+      Group("TypedLine", Label(kBody).Named("Typed").With<Text>(typed).Stretch(2).Children(caret))
+          .Stretch(multiline ? Insets(0) : Insets(0, kUnderFilledLabel, 0, 0));
   const Element area =
       Group("Area", Caption(kPlaceholder, placeholder_key).Named("Placeholder").With<Text>(typed).Stretch(2),
-            filled, Label(kBody).Named("Typed").With<Text>(typed).Stretch(2).Children(caret));
+            filled, typed_line);
   return Row(kSmallGap, area.Fill().Clip())
       .Named(std::move(name))
       .Padding({kGap, kSmallGap})
@@ -68,7 +81,17 @@ Element Caption(const TextStyle& style, const std::string& key) { return WithEnt
 
 Element Passage(const TextStyle& style, const std::string& key) { return WithEntry(Paragraph(style), key); }
 
-Element Icon(const std::string& sprite, float side) { return Picture(sprite).Named("Icon").Size(side); }
+bool PointsForward(const std::string& sprite) {
+  // Drawn pointing right, the way a left-to-right reader goes on; here going on is to the left.
+  static constexpr std::array kForward{"icon/sign-in-bold", "icon/sign-out-bold",
+                                       "icon/paper-plane-right-fill", "icon/paper-plane-tilt-fill"};
+  return std::ranges::find(kForward, sprite) != kForward.end();
+}
+
+Element Icon(const std::string& sprite, float side) {
+  const Element icon = Picture(sprite).Named("Icon").Size(side);
+  return PointsForward(sprite) ? icon.Mirrored() : icon;
+}
 
 Element Amount(const std::string& sprite, const TextStyle& style) {
   return Row(6, Icon(sprite, style.size * 1.3f), Label(style)).Named("Amount");

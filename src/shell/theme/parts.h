@@ -19,6 +19,9 @@ inline constexpr const char* kTechnicalTag = "Technical";
 ui::Element Caption(const theme::TextStyle& style, const std::string& key);
 ui::Element Passage(const theme::TextStyle& style, const std::string& key);
 
+/// Whether the sprite points the way a reader goes on, so that it is drawn mirrored for a reader from the
+/// right.
+bool PointsForward(const std::string& sprite);
 /// A picture in a square.
 ui::Element Icon(const std::string& sprite, float side);
 /// A number with its currency's picture; bind it to a `ui::Text*`.
