@@ -9,8 +9,9 @@ using namespace theme;
 
 Element Layout(TakePrizePopupUI& popup) {
   popup.world().Provide<model::PrizeQueue>(popup, &popup);
-  // Behind the pack box, or holding a challenge's result.
-  return Layer("TakePrizePopupUI", Panel(kShade).Stretch().BlocksPointer(),
+  // Behind the pack box, or holding a challenge's result. Both bring the popups' dim of their own, so this
+  // layer only keeps taps off the screen beneath: a shade here would darken the screen twice.
+  return Layer("TakePrizePopupUI", Group("Blocker").Stretch().BlocksPointer(),
                Widget<ChallengeResultUI>()
                    .Named("ChallengeResult")
                    .Bind(popup.ChallengeResultView)
