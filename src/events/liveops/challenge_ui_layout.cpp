@@ -10,6 +10,9 @@ namespace {
 
 constexpr float kRowWidth = 760;
 constexpr float kRowHeight = 92;
+/// The challenge pictures are drawn at 16:9.
+constexpr float kBoxPictureWidth = 96;
+constexpr float kBoxPictureHeight = 54;
 
 /// Over a home slot: a lock on the icon, the badge on its corner, and the texts under it.
 Element HomeSlot(ChallengeUI& button) {
@@ -55,13 +58,17 @@ Element EndMatchBox(ChallengeUI& button) {
                             .Named("ScorePill")
                             .Padding({kSmallGap, 2})
                             .Background(kPill);
-  const Element top = Row(kSmallGap, Icon("challenges/Challenge1", 34),
-                          Label(kTag).Named("Title").Bind(button.Title), Spacer(), rank, score)
-                          .FillWidth();
+  const Element top =
+      Row(kSmallGap, Label(kTag).Named("Title").Bind(button.Title), Spacer(), rank, score).FillWidth();
   const Element bottom = Label(kCaption).Named("Info").FillWidth().Bind(button.Info);
-  return Column(0, top, bottom)
+  // The challenge's own picture, the one on its home button, beside both lines and at its own shape.
+  const Element picture = Picture("challenges/Challenge1")
+                              .Named("Icon")
+                              .Size(kBoxPictureWidth, kBoxPictureHeight)
+                              .Mode(ImageMode::Contain);
+  return Row(kSmallGap, picture, Column(0, top, bottom).FillWidth())
       .Named("ChallengeUI")
-      .Width(440)
+      .Width(540)
       .Padding({kSmallGap, 6})
       .Background(kCard)
       .Hidden();
