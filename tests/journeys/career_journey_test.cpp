@@ -15,6 +15,7 @@
 #include "shell/home/collect/collection_controller.h"
 #include "shell/home/counting.h"
 #include "shell/home/header_ui.h"
+#include "shell/theme/theme.h"
 #include "squad/packs/pack_info_popup_ui.h"
 #include "tests/support/journey.h"
 
@@ -271,6 +272,46 @@ TEST(CareerLayout, TheRoadFillsThePageHeight) {
     game.Quit();
     EXPECT_THAT(game.errors, testing::IsEmpty());
   }
+}
+
+/// The full-screen shades that are showing: a popup over the screen should darken it once, as every
+/// other popup does, however many layers it is built of.
+int ShadesShowing() {
+  const engine::Node* root = screens::UiHandler::Instance->PopupLayer;
+  while (root->Parent() != nullptr) root = root->Parent();
+  const engine::Color shade = theme::kShade.fill.top;
+  int count = 0;
+  for (const ui::Box* box : root->GetAllInChildren<ui::Box>()) {
+    const engine::Color fill = box->style.fill.top;
+    const bool same = fill.r == shade.r && fill.g == shade.g && fill.b == shade.b && fill.a == shade.a;
+    count += same && box->node().ActiveInHierarchy() ? 1 : 0;
+  }
+  return count;
+}
+
+TEST_F(Journey, QueuedPrizeDimsTheScreenOnceInEitherBox) {
+  LaunchADayLater(game, server::AccountState::Veteran());
+  game.Await("HomeMenu");
+  ASSERT_EQ(ShadesShowing(), 0);
+
+  model::PrizeResponse top{.id = 1, .type = model::PrizeType::Top};
+  top.earn.pack = {"RarePack"};
+  Queue().SetPrizes({top});
+  Queue().ShowPopup({});
+  game.Await("PackInfoPopupUI/NormalBoxV2/PriceButton");
+  game.Run(1);
+  EXPECT_EQ(ShadesShowing(), 1) << "in the pack box";
+  game.Tap("PackInfoPopupUI/NormalBoxV2/Close");
+  game.AwaitGone("TakePrizePopupUI");
+
+  model::PrizeResponse won{.id = 2, .type = model::PrizeType::Challenge};
+  won.earn.gem = 40;
+  won.data = {.title = "AlborzCup", .challangeId = "AlborzCup", .rank = 2, .score = 1840};
+  Queue().SetPrizes({won});
+  Queue().ShowPopup({});
+  game.Await("TakePrizePopupUI/ChallengeResult");
+  game.Run(1);
+  EXPECT_EQ(ShadesShowing(), 1) << "in a challenge's result";
 }
 
 }  // namespace
