@@ -6,6 +6,7 @@
 #include "match/ball/ball.h"
 #include "match/player/player_handler.h"
 #include "match/team/team_handler.h"
+#include "match/team/team_players_arrange_handler.h"
 #include "match_view/cameras/camera_layout.h"
 #include "match_view/cameras/cut_scene_camera.h"
 #include "match_view/cameras/game_play_camera.h"
@@ -179,6 +180,43 @@ TEST_F(CutScene, ALineupTracksFromTheSecondPlayerToTheFifthInFiveSeconds) {
   EXPECT_NEAR(camera->node().Position().x, (from + to) / 2, std::abs(to - from) * 0.03f + 0.01f);
   arena.RunUntil([&] { return arena.Time() - start >= 5.5; });
   EXPECT_NEAR(camera->node().Position().x, to, 1e-3f);
+}
+
+// The whole line-up, feet to heads with a shoulder's width to spare, stays in the picture from the track's
+// first frame to its last on a 16:9 and a 20:9 screen, and the middle of the track has it in the middle.
+TEST_F(CutScene, ALineupIsSeenWholeThroughoutItsTrackAndCentredHalfwayAlong) {
+  constexpr float kHeadHeight = 1.9f;
+  constexpr float kShoulder = 0.45f;
+  for (const Vec2 pixels : {Vec2(1280, 720), Vec2(1600, 720)}) {
+    SCOPED_TRACE(testing::Message() << pixels.x << "x" << pixels.y);
+    arena.screen().pixels = pixels;
+    for (match::TeamHandler* side : {test::ArenaWorld::game().TeamA, test::ArenaWorld::game().TeamB}) {
+      side->TeamPlayersArrangeHandler->StartLineup();
+      camera->TeamStartLineup(*side);
+      const double start = arena.Time();
+      bool halfway_checked = false;
+      for (; arena.Time() - start <= 5.2; arena.Step()) {
+        float left = 1e9f;
+        float right = -1e9f;
+        for (const match::PlayerHandler* player : side->PlayerCollection) {
+          const Vec3 feet = player->node().Position();
+          for (const Vec3 point : {feet - Vec3(kShoulder, 0, 0), feet + Vec3(kShoulder, kHeadHeight, 0)}) {
+            ASSERT_TRUE(InPicture(arena, *camera->cam, point))
+                << player->node().Name() << " at " << arena.Time() - start;
+          }
+          const float x = camera->cam->WorldToScreenPoint(feet).x;
+          left = std::min(left, x);
+          right = std::max(right, x);
+        }
+        if (!halfway_checked && arena.Time() - start >= 2.5) {
+          halfway_checked = true;
+          const float width = arena.screen().CanvasSize().x;
+          EXPECT_NEAR((left + right) / 2, 0, width * 0.03f);
+        }
+      }
+      EXPECT_TRUE(halfway_checked);
+    }
+  }
 }
 
 // Either a dolly at 0.2 m a second or a pan at 2 degrees a second: never both, never twice as fast.
