@@ -1,12 +1,14 @@
 #include "engine/assets/assets.h"
 #include "engine/text/rich_text.h"
 #include "model/player/player_class.h"
+#include "shell/account/login_popup.h"
 #include "shell/controller/popup_handler.h"
 #include "shell/controller/ui_handler.h"
 #include "shell/popups/dialog_box.h"
 #include "shell/popups/loading_ui.h"
 #include "shell/popups/msg_box.h"
 #include "shell/popups/tooltips.h"
+#include "shell/startup/splash_menu.h"
 #include "tests/support/journey.h"
 
 namespace screens {
@@ -64,6 +66,18 @@ TEST_F(Popups, OnlyTheTopOfTheStackShowsItsCloseButton) {
   menus().HidePopup(lower);
   EXPECT_FALSE(forced_close.ActiveSelf()) << "it had none to show";
   menus().HidePopup(forced);
+}
+
+// The splash's login buttons would peek out, cut, below the forms they open.
+TEST_F(Popups, TheSplashButtonsAreNotDrawnUnderTheFormsTheyOpen) {
+  const Node& panel = *menus().SplashMenu->LoginPanel;
+  shared().LoginPopup->ShowPopup();
+  EXPECT_EQ(panel.frame().opacity, 0);
+  game.Tap("LoginPopupUI/ForgetPassword");
+  game.Await("ForgetPasswordPopupUI");
+  EXPECT_EQ(panel.frame().opacity, 0);
+  game.Tap("ForgetPasswordPopupUI/Close");
+  EXPECT_EQ(panel.frame().opacity, 1);
 }
 
 TEST_F(Popups, APopupWithoutTheDimSwitchesItOffAndLeavesTheStackAsItIs) {

@@ -7,6 +7,7 @@
 #include "engine/ui/controls/input_field.h"
 #include "shell/controller/ui_handler.h"
 #include "shell/popups/msg_box.h"
+#include "shell/startup/splash_menu.h"
 
 namespace screens::account {
 namespace {
@@ -152,11 +153,24 @@ void Notify(const std::string& key) {
   if (!key.empty()) ShowMessage({key});
 }
 
+namespace {
+
+/// The splash's login buttons sit low in the middle, where a form opened from them would leave them
+/// peeking out, cut, from below it: they are not drawn while a form stands over them.
+void ShowSplashButtons(bool shown) {
+  if (const SplashMenu* splash = UiHandler::Instance->SplashMenu; splash && splash->LoginPanel)
+    splash->LoginPanel->frame().opacity = shown ? 1 : 0;
+}
+
+}  // namespace
+
 void Open(engine::Component& popup) {
+  ShowSplashButtons(false);
   UiHandler::Instance->ShowPopup(popup.node(), AnimationMode::ScaleMoveUp);
 }
 
 void Close(engine::Component& popup, std::initializer_list<ui::InputField*> fields) {
+  ShowSplashButtons(true);
   for (ui::InputField* field : fields) field->SetText("");
   UiHandler::Instance->HidePopup(popup.node(), AnimationMode::Simple);
 }
