@@ -40,6 +40,14 @@ ChallengeUI* CarnivalButton() {
   return nullptr;
 }
 
+/// From home into the carnival, and on until it has opened.
+void OpenCarnival(drive::Driver& game) {
+  game.LaunchAtHome();
+  ASSERT_TRUE(CarnivalButton());
+  game.Tap(CarnivalButton()->node());
+  game.Run(1.5f);
+}
+
 /// Today's day of the carnival.
 const QuestCollection* Today(const ChallengeResponse& carnival) {
   for (const std::string& id : carnival.quest) {
@@ -227,10 +235,7 @@ TEST(QuestLayout, TheFirstTwoQuestsShowWholeAsTheCarnivalOpens) {
   for (const int width : {1280, 1600}) {
     SCOPED_TRACE(width);
     drive::Driver game({.size = {.width = width, .height = 720}});
-    game.LaunchAtHome();
-    ASSERT_TRUE(CarnivalButton());
-    game.Tap(CarnivalButton()->node());
-    game.Run(1.5f);
+    ASSERT_NO_FATAL_FAILURE(OpenCarnival(game));
     const engine::Bounds list = game.Await("ChallengeMenu/ChallengeQuestBoxUI/List/Scroll").CanvasBounds();
     auto& box = *UiHandler::Instance->ChallengeMenu->ChallengeQuestBox->GetInChildren<ChallengeQuestBoxUI>();
     std::vector<engine::Bounds> rows;
@@ -256,10 +261,7 @@ TEST(QuestLayout, TheCarnivalsPrizeNumbersReadWithRoomInTheirTiles) {
   for (const int width : {1280, 1600}) {
     SCOPED_TRACE(width);
     drive::Driver game({.size = {.width = width, .height = 720}});
-    game.LaunchAtHome();
-    ASSERT_TRUE(CarnivalButton());
-    game.Tap(CarnivalButton()->node());
-    game.Run(1.5f);
+    ASSERT_NO_FATAL_FAILURE(OpenCarnival(game));
     game.Await("ChallengeMenu/ChallengeQuestBoxUI/List/Scroll");
     const auto read = [](const engine::Node& holder, const engine::Bounds& inside, const std::string& what) {
       int numbers = 0;
