@@ -67,6 +67,14 @@ struct Leagues : test::HomeJourney {
     game.Await("LeaguePopupUI");
     popups().LeaguePopup->Close();
   }
+  /// From home through a season's end and its prize back to home: the finished group, which the profile keeps
+  /// as its last league.
+  model::LeaguePtr FinishedSeason() {
+    OpenHome();
+    EndSeasonAndTakeItsPrize();
+    menu().Close();
+    return profile().league.Get("ld");
+  }
   /// The daily group of twelve (or `size`) with the user at `rank`; the others hold their points by their
   /// rank.
   model::LeagueResponse Group(int rank, int point, int size = kGroup) {

@@ -372,10 +372,7 @@ TEST_F(Leagues, TheUsersRowMovesFromItsOldRankToItsNewOne) {
 // Once a season is over, the last-result button shows the finished group in the menu itself, and the season
 // popup's button lists it in the last-league popup; a tap on the tier strip opens the tiers' overview.
 TEST_F(Leagues, TheFinishedSeasonIsShownInTheMenuAndTheLastLeaguePopup) {
-  OpenHome();
-  EndSeasonAndTakeItsPrize();
-  menu().Close();
-  const model::LeaguePtr last = profile().league.Get("ld");
+  const model::LeaguePtr last = FinishedSeason();
   ASSERT_TRUE(last);
 
   OpenLeague();
@@ -430,10 +427,7 @@ TEST_F(Leagues, TheFinishedSeasonIsShownInTheMenuAndTheLastLeaguePopup) {
 // The last league pins only a rank beyond its listed members, so it opens on the user's row far down the
 // list.
 TEST_F(Leagues, TheLastLeagueOpensOnTheUsersRowFarDownTheList) {
-  OpenHome();
-  EndSeasonAndTakeItsPrize();
-  menu().Close();
-  const model::LeaguePtr last = profile().league.Get("ld");
+  const model::LeaguePtr last = FinishedSeason();
   ASSERT_TRUE(last);
   const auto tier = model::Meta().LeagueConfig.GetLeague(*last);
   ASSERT_TRUE(tier);

@@ -29,6 +29,14 @@ struct Panels : test::Journey {
   model::PlayerPtr Player(const char* id) {
     return model::CopyOf(model::Meta().PlayerDataControl.GetPlayer(id));
   }
+  /// The full-screen info view of `player`'s card, as the line-up opens it.
+  PlayerInfoUI& InfoOf(const model::PlayerPtr& player) {
+    auto& card = Spawn<PlayerCardUI>(150.0f);
+    card.Init(player, false, true, false, true);
+    auto& info = Spawn<PlayerInfoUI>();
+    info.Init(card);
+    return info;
+  }
 };
 
 TEST_F(Panels, WinFiguresLeaveTheTutorialOutAndAMissingLogoShowsTheDefault) {
@@ -213,23 +221,16 @@ TEST_F(Panels, APowerBarShowsTheGainOfTheNextLevelAndSurvivesAMissingTrack) {
 // The info view's stage carries no rating, post or flag: its art has no column for them down the side.
 TEST_F(Panels, TheInfoViewsStageHasNoEmptyColumn) {
   model::PlayerPtr player = Player("P19");
-  auto& card = Spawn<PlayerCardUI>(150.0f);
-  card.Init(player, false, true, false, true);
-  auto& info = Spawn<PlayerInfoUI>();
-  info.Init(card);
+  PlayerInfoUI& info = InfoOf(player);
   const std::string rarity(engine::EnumName(player->rarity));
   EXPECT_EQ(info.Background->Sprite(), Sprite("cards/PlayerInfo" + rarity));
-  EXPECT_NE(info.Background->Sprite(), card.Background->Sprite());
+  EXPECT_NE(info.Background->Sprite(), info.Card->Background->Sprite());
 }
 
 // The figure stands whole on the card: nothing of him under the name's plate, nothing outside the art, and
 // the rarity in the strip beneath the plate rather than an empty band.
 TEST_F(Panels, TheInfoViewsFigureStandsWholeOverItsNamePlate) {
-  model::PlayerPtr player = Player("P19");
-  auto& card = Spawn<PlayerCardUI>(150.0f);
-  card.Init(player, false, true, false, true);
-  auto& info = Spawn<PlayerInfoUI>();
-  info.Init(card);
+  PlayerInfoUI& info = InfoOf(Player("P19"));
   game.Run(0.2f);
   const engine::Bounds stage = info.Background->node().CanvasBounds();
   const engine::Bounds plate = info.Name->node().Parent()->CanvasBounds();
