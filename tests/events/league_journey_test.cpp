@@ -1,6 +1,8 @@
-#include "tests/events/league_journey.h"
+#include <algorithm>
+
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/painter.h"
+#include "tests/events/league_journey.h"
 
 #include "engine/json/json.h"
 #include "model/api/endpoints.h"
@@ -352,10 +354,22 @@ TEST_F(Leagues, TheUsersRowMovesFromItsOldRankToItsNewOne) {
     SCOPED_TRACE(c.from * 100 + c.to);
     ReportMatch(c.from, c.to, c.before, c.after);
     EXPECT_EQ(RanksOnScreen(), c.start);
+    // Before and after the move the rows stand in the rows' places of the list, none in a line's.
+    const auto row_places = [this] {
+      std::vector<float> places;
+      for (LeagueMemberUI* shown : ShownRows()) places.push_back(shown->node().LocalPosition().y);
+      std::sort(places.begin(), places.end());
+      return places;
+    };
+    const std::vector<float> before = row_places();
     game.Run(0.9f);
     EXPECT_EQ(RanksOnScreen(), c.start);
     game.Run(0.7f);
     EXPECT_EQ(RanksOnScreen(), c.end);
+    const std::vector<float> after = row_places();
+    ASSERT_EQ(before.size(), after.size());
+    for (std::size_t i = 0; i < before.size(); ++i)
+      EXPECT_NEAR(before[i], after[i], 0.5f) << "row place " << i;
     LeagueMemberUI* row = UserRow();
     ASSERT_TRUE(row);
     EXPECT_EQ(row->node().SiblingIndex(), c.to - 1);

@@ -381,9 +381,11 @@ engine::Tween LeagueMenu::AnimatedMoveUser(int from, int to, float duration) {
   for (int i = 0; i < count; ++i) heights.push_back(Members->Child(i).LocalPosition().y);
   engine::Node& user = Members->Child(to);
   // Swapping places with each row it passed puts the user's row at its old place and them one place back.
+  // The lines between the tiers keep theirs: a row only ever takes another row's place.
   const int step = to < from ? 1 : -1;
   for (int k = to + step; k != from + step; k += step) {
     engine::Node& passed = Members->Child(k);
+    if (!passed.Get<LeagueMemberUI>()) continue;
     const engine::Vec3 there = passed.LocalPosition();
     passed.SetLocalPosition({there.x, user.LocalPosition().y, there.z});
     user.SetLocalPosition({user.LocalPosition().x, there.y, user.LocalPosition().z});
