@@ -47,7 +47,8 @@ Element Tile(std::string name, const BoxStyle& style, const std::string& sprite,
 
 Element MyTeam(HomeMenu& home) {
   return Tile("MyTeam", kSecondary, "menu/Lineup", "Lineup", home, &HomeMenu::GoToLineUpMenu)
-      .Children(Widget<AlarmUI>().Named("alarm"));
+      // Shown while a player of the team can level up.
+      .Children(Widget<AlarmUI>(AlarmType::LevelUp).Named("alarm"));
 }
 Element Club(HomeMenu& home) {
   return Tile("Club", kSecondary, "menu/Club", "Club", home, &HomeMenu::GoToClub);
