@@ -2,6 +2,7 @@
 
 #include "core/config/live_options.h"
 #include "core/services/unix_time_ctrl.h"
+#include "engine/assets/assets.h"
 #include "engine/render/camera.h"
 #include "engine/text/string_tables.h"
 #include "engine/ui/controls/input_field.h"
