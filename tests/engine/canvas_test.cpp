@@ -3,10 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/text/rich_text.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/elements.h"
+#include "engine/ui/graphics/text.h"
 #include "tests/support/test_world.h"
 
 namespace ui {
@@ -274,6 +276,33 @@ TEST_F(CanvasTest, AFieldEditsAtItsCaretAndMasksWhatItShows) {
   EXPECT_TRUE(field.filled_label->ActiveSelf() && !field.placeholder->ActiveSelf());
   field.SetText("");
   EXPECT_TRUE(!field.filled_label->ActiveSelf() && field.placeholder->ActiveSelf());
+}
+
+// The caret of a filled field stands where the next letter goes, clear of the last one: left of the closing
+// mark of a Persian line, right of the last letter of a Latin one.
+TEST_F(CanvasTest, AFieldsCaretStandsClearOfTheLastLetter) {
+  for (const char* typed : {"بازی خوبی است!", "چرا؟", "Sara.Ahmadi"}) {
+    Node& node =
+        Show(Group("Field", Label({}).Stretch().Children(Element().Size(2, 30)), Label({})).Size(400, 60));
+    auto& field = node.Add<InputField>();
+    field.label = node.Child(0).Get<Text>();
+    field.placeholder = node.Child(1).Get<Text>();
+    field.label->SetLiteral(true);
+    field.caret = &node.Child(0).Child(0);
+    Tap({0, 0});
+    field.SetText(typed);
+    Run(0.02f);
+    const float end = field.label->CaretPosition(engine::ToUtf16(typed).size()).x;
+    const Bounds own = field.caret->LocalBounds();
+    const Vec2 at(field.caret->LocalPosition());
+    const Bounds caret{at + own.min, at + own.max};
+    if (field.label->RightToLeft()) {
+      EXPECT_LT(caret.max.x, end) << typed;
+    } else {
+      EXPECT_GT(caret.min.x, end) << typed;
+    }
+    node.Destroy();
+  }
 }
 
 }  // namespace

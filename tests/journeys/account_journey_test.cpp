@@ -1,6 +1,7 @@
 #include "core/http/new_folder.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/input_field.h"
+#include "engine/ui/graphics/box.h"
 #include "engine/ui/graphics/text.h"
 #include "match_view/assistant/assistant_handler.h"
 #include "match_view/tutorial/onboarding_handler.h"
@@ -13,6 +14,7 @@
 #include "shell/controller/popup_handler.h"
 #include "shell/controller/ui_handler.h"
 #include "shell/startup/splash_menu.h"
+#include "shell/theme/theme.h"
 #include "tests/support/journey.h"
 
 namespace screens {
@@ -25,7 +27,15 @@ constexpr const char* kEmail = "sara.ahmadi@example.com";
 struct Accounts : test::Journey {
   PopupHandler& popups() const { return *PopupHandler::Instance; }
   core::UserClass& user() const { return core::NewFolder::Instance->CurrentUser; }
-  bool Usable(std::string_view path) { return game.Await(path).Get<ui::Button>()->interactable; }
+  /// A door that cannot be used shows so by its closed face, not by a dimming that would also darken its
+  /// words.
+  bool Usable(std::string_view path) {
+    const engine::Node& door = game.Await(path);
+    const auto& button = *door.Get<ui::Button>();
+    EXPECT_EQ(button.sinks, button.interactable) << path;
+    EXPECT_EQ(door.Get<ui::Box>()->style.fill.top == theme::kClosed.fill.top, !button.interactable) << path;
+    return button.interactable;
+  }
   std::size_t Requests() { return game.backend().Requests().size(); }
   std::string Code() { return game.backend().Outbox().back().code; }
 

@@ -2,6 +2,7 @@
 
 #include "core/config/live_options.h"
 #include "core/services/unix_time_ctrl.h"
+#include "engine/assets/assets.h"
 #include "engine/render/camera.h"
 #include "engine/text/string_tables.h"
 #include "engine/ui/controls/input_field.h"
@@ -319,6 +320,22 @@ TEST_F(Home, TheShareButtonsBadgeCoversNoButton) {
   for (const char* other :
        {"LeftSidebarUI/Settings", "LeftSidebarUI/Support", "LeftSidebarUI/GiftCode", "LeftSidebarUI/Toggle"})
     EXPECT_TRUE(game.Find(other)->CanvasBounds().Intersection(mark).Empty()) << other;
+}
+
+// A badge says what waits behind its button: a player of the team who can level up, a gift to take.
+TEST_F(Home, EachBadgeShowsWhatItCallsTo) {
+  OpenHome();
+  const struct {
+    const char* badge;
+    const char* picture;
+  } cases[] = {{"HomeMenu/MyTeam/alarm", "icon/arrow-up-bold"},
+               {"LeftSidebarUI/SocialMedia/AlarmUI", "menu/Gift"}};
+  for (const auto& [badge, picture] : cases) {
+    ASSERT_TRUE(game.Shows(badge)) << badge;
+    const auto* image = game.Find(badge)->GetInChildren<ui::Image>();
+    ASSERT_TRUE(image) << badge;
+    EXPECT_EQ(image->Sprite(), game.world().assets().Sprite(picture)) << badge;
+  }
 }
 
 /// What a control shows: its own box and its shown parts that stand out of it, such as a challenge's texts,

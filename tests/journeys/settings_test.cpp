@@ -4,6 +4,7 @@
 #include "core/config/live_options.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/world.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/graphics/image.h"
 #include "events/liveops/challenge_menu.h"
 #include "events/liveops/challenge_response.h"
@@ -17,6 +18,7 @@
 #include "shell/settings/faq_popups.h"
 #include "shell/settings/gift_code_popup.h"
 #include "shell/settings/setting_menu.h"
+#include "shell/theme/theme.h"
 #include "shell/widgets/switches.h"
 #include "squad/packs/pack_popup_ui.h"
 #include "tests/support/journey.h"
@@ -444,6 +446,33 @@ TEST_F(Settings, HelpShowsAPageOfItsOwnOrTheGenericEntry) {
   EXPECT_FALSE(game.Shows("FaqItemPopupUI/FaqItemUI/Image"));
   EXPECT_THAT(game.fakes.analytics.Names(),
               testing::IsSupersetOf({"FAQ:Show", "FAQ:Click:Rarity", "FAQ:Click:NoSuchHelp"}));
+}
+
+// A help entry's box ends where its text or picture does, the button close below it; a page of its own
+// keeps its full height.
+TEST_F(Settings, AHelpBoxFitsWhatItShows) {
+  game.LaunchAtHome();
+  screens::FaqItemPopupUI& popup = *PopupHandler::Instance->FaqItemPopup;
+  for (const char* key : {"Serve", "NoSuchHelp", "Rarity"}) {
+    SCOPED_TRACE(key);
+    popup.ShowPopup(key);
+    game.Run(0.5f);
+    const float shown = popup.Content->Size().y;
+    if (std::string_view(key) == "Rarity") {
+      EXPECT_FLOAT_EQ(shown, popup.PageHeight);
+    } else {
+      const float text = popup.Generic->Scroll->Content().Size().y;
+      const float picture =
+          game.Shows("FaqItemPopupUI/FaqItemUI/Image") ? popup.Generic->Image->node().Size().y : 0;
+      EXPECT_LT(shown, popup.PageHeight);
+      EXPECT_NEAR(shown, std::max(text, picture), 1);
+    }
+    const float gap =
+        popup.Content->CanvasBounds().min.y - game.Find("FaqItemPopupUI/Understood")->CanvasBounds().max.y;
+    EXPECT_LT(gap, 2 * theme::kWideGap);
+    game.Tap("FaqItemPopupUI/Understood");
+    game.AwaitGone("FaqItemPopupUI");
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "match/game/game_handler.h"
 #include "match/player/player_handler.h"
 #include "match/team/team_handler.h"
+#include "shell/theme/theme.h"
 #include "tests/support/journey.h"
 #include "tools/drive/match_start.h"
 
@@ -174,6 +175,32 @@ TEST_F(TuningJourney, TestActionsWriteTheScoreAndLeave) {
   EXPECT_FALSE(game.Shows("MatchEndUI"));
   EXPECT_GT(game.world().TimeScale(), 0);
 }
+
+struct TestPanelOnEachShape : test::Journey, testing::WithParamInterface<int> {
+  TestPanelOnEachShape() : Journey(drive::Driver::Options{.size = {GetParam(), 720}}) {}
+};
+
+// The testers' panel on the home screen keeps clear of the offer above it and the start button below it, and
+// its texts keep clear of its edges.
+TEST_P(TestPanelOnEachShape, StandsClearOfTheHomeScreenAndItsOwnEdges) {
+  game.settings.Test = true;
+  game.LaunchAtHome();
+  const engine::Node& panel = game.Await("HomeMenu/TestPanel");
+  game.Run(0.5f);
+  const engine::Bounds box = panel.CanvasBounds();
+  for (const char* other : {"HomeMenu/OfferUI", "HomeMenu/Play"}) {
+    const engine::Node* node = game.Find(other);
+    ASSERT_TRUE(node) << other;
+    EXPECT_TRUE(box.Grown(4).Intersection(node->CanvasBounds()).Empty()) << other;
+  }
+  for (const char* text : {"TestButton", "TimeScaleLabel"}) {
+    const engine::Bounds inner = panel.FindDescendant(text)->CanvasBounds();
+    EXPECT_GE(inner.min.x - box.min.x, theme::kSmallGap) << text;
+    EXPECT_GE(box.max.x - inner.max.x, theme::kSmallGap) << text;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TestPanelOnEachShape, testing::Values(1280, 1600));
 
 using OrdinaryBuild = test::Journey;
 

@@ -68,16 +68,21 @@ TEST_F(Popups, OnlyTheTopOfTheStackShowsItsCloseButton) {
   menus().HidePopup(forced);
 }
 
-// The splash's login buttons would peek out, cut, below the forms they open.
+// The splash's login buttons and its logo would peek out, cut, below and above the forms they open.
 TEST_F(Popups, TheSplashButtonsAreNotDrawnUnderTheFormsTheyOpen) {
   const Node& panel = *menus().SplashMenu->LoginPanel;
+  const Node& logo = *menus().SplashMenu->node().FindDescendant("Logo");
+  const auto drawn = [&](float opacity) {
+    EXPECT_EQ(panel.frame().opacity, opacity);
+    EXPECT_EQ(logo.frame().opacity, opacity);
+  };
   shared().LoginPopup->ShowPopup();
-  EXPECT_EQ(panel.frame().opacity, 0);
+  drawn(0);
   game.Tap("LoginPopupUI/ForgetPassword");
   game.Await("ForgetPasswordPopupUI");
-  EXPECT_EQ(panel.frame().opacity, 0);
+  drawn(0);
   game.Tap("ForgetPasswordPopupUI/Close");
-  EXPECT_EQ(panel.frame().opacity, 1);
+  drawn(1);
 }
 
 TEST_F(Popups, APopupWithoutTheDimSwitchesItOffAndLeavesTheStackAsItIs) {

@@ -1,3 +1,4 @@
+#include "core/http/new_folder.h"
 #include "core/services/ads_handler.h"
 #include "platform/billing.h"
 #include "platform/device.h"
@@ -40,7 +41,6 @@ TEST_F(StandIns, ThePlayerPicksHowAnAdOrAPurchaseEnds) {
     SCOPED_TRACE(expected.button);
     std::optional<bool> rewarded;
     core::AdsHandler::ins->show(core::AdsType::DoubleCoin, [&](bool earned) { rewarded = earned; });
-    EXPECT_EQ(game.TextOf("StandInPrompt/Subject").find("{0}"), std::string::npos);
     game.Tap(std::string("StandInPrompt/") + expected.button);
     game.AwaitGone("StandInPrompt");
     EXPECT_EQ(rewarded, expected.rewarded);
@@ -52,6 +52,26 @@ TEST_F(StandIns, ThePlayerPicksHowAnAdOrAPurchaseEnds) {
     EXPECT_EQ(sold, expected.sold);
     EXPECT_EQ(refusals, expected.refusals);
     store().Consume("gem1");
+  }
+}
+
+// Which ad placement or product asked matters to a tester only: a player is not shown the raw id.
+TEST_F(StandIns, OnlyATestBuildNamesWhatAsked) {
+  const std::function<void()> asks[] = {
+      [] { core::AdsHandler::ins->show(core::AdsType::DoubleCoin, [](bool) {}); },
+      [] { store().Purchase("gem1", "payload"); }};
+  for (const bool test : {false, true}) {
+    core::NewFolder::Instance->TEST = test;
+    for (const auto& ask : asks) {
+      SCOPED_TRACE(test);
+      ask();
+      game.Await("StandInPrompt");
+      EXPECT_EQ(game.Shows("StandInPrompt/Subject"), test);
+      // Its id is filled in.
+      if (test) EXPECT_EQ(game.TextOf("StandInPrompt/Subject").find("{0}"), std::string::npos);
+      game.Tap("StandInPrompt/Cancel");
+      game.AwaitGone("StandInPrompt");
+    }
   }
 }
 

@@ -155,11 +155,14 @@ void Notify(const std::string& key) {
 
 namespace {
 
-/// The splash's login buttons sit low in the middle, where a form opened from them would leave them
-/// peeking out, cut, from below it: they are not drawn while a form stands over them.
+/// The splash's login buttons sit low in the middle and its logo high in the middle, where a form opened
+/// from them would leave them peeking out, cut, from below and above it: they are not drawn while a form
+/// stands over them.
 void ShowSplashButtons(bool shown) {
-  if (const SplashMenu* splash = UiHandler::Instance->SplashMenu; splash && splash->LoginPanel)
-    splash->LoginPanel->frame().opacity = shown ? 1 : 0;
+  const SplashMenu* splash = UiHandler::Instance->SplashMenu;
+  if (!splash) return;
+  for (engine::Node* part : {splash->LoginPanel, splash->node().FindDescendant("Logo")})
+    if (part) part->frame().opacity = shown ? 1 : 0;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/http/new_folder.h"
 #include "core/services/scenes_manager.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/box.h"
 #include "engine/ui/graphics/text.h"
 #include "platform/device.h"
 #include "shell/account/account_forms.h"
@@ -12,12 +13,18 @@
 #include "shell/controller/popup_handler.h"
 #include "shell/controller/ui_handler.h"
 #include "shell/popups/msg_box.h"
+#include "shell/theme/theme.h"
 
 namespace screens {
 namespace {
 
-/// A door that the account cannot use takes the dimmed face of every other closed button.
-void Usable(engine::Node& door, bool usable) { door.Get<ui::Button>()->interactable = usable; }
+/// A door that the account cannot use shows a closed face instead of its colour, its words as readable as on
+/// an open one; it neither sinks nor answers.
+void Usable(engine::Node& door, bool usable, const theme::BoxStyle& face) {
+  auto& button = *door.Get<ui::Button>();
+  button.interactable = button.sinks = usable;
+  door.Get<ui::Box>()->style = usable ? face : theme::kClosed;
+}
 
 }  // namespace
 
@@ -26,8 +33,8 @@ void AccountPopupUI::ShowPopup() {
   UserId->SetText(currentUser->userId);
   Username->SetText(currentUser->username);
   if (const core::LinkClass* email = currentUser->GetLink(core::LinkType::email)) Email->SetText(email->Link);
-  Usable(*RegisterButton, currentUser->isGuest);
-  Usable(*ChangePasswordButton, !currentUser->isGuest);
+  Usable(*RegisterButton, currentUser->isGuest, theme::kConfirm);
+  Usable(*ChangePasswordButton, !currentUser->isGuest, theme::kSecondary);
   account::Open(*this);
 }
 

@@ -16,6 +16,9 @@ namespace {
 
 constexpr engine::Vec2 kTile{116, 110};
 constexpr float kTileIcon = 66;
+constexpr engine::Vec2 kStartButton{320, 112};
+/// The testers' panel stands just above the start button.
+constexpr float kTestPanelBottom = theme::kMargin + kStartButton.y + theme::kSmallGap;
 /// The podium of the backdrop: its top stands this high above the screen's lower edge.
 constexpr float kPodiumTop = 100;
 /// Small enough that the player's head stays clear of the challenge texts above it.
@@ -47,7 +50,8 @@ Element Tile(std::string name, const BoxStyle& style, const std::string& sprite,
 
 Element MyTeam(HomeMenu& home) {
   return Tile("MyTeam", kSecondary, "menu/Lineup", "Lineup", home, &HomeMenu::GoToLineUpMenu)
-      .Children(Widget<AlarmUI>().Named("alarm"));
+      // Shown while a player of the team can level up.
+      .Children(Widget<AlarmUI>(AlarmType::LevelUp).Named("alarm"));
 }
 Element Club(HomeMenu& home) {
   return Tile("Club", kSecondary, "menu/Club", "Club", home, &HomeMenu::GoToClub);
@@ -97,7 +101,7 @@ Element Menus2(HomeMenu& home) {
 Element StartButton(HomeMenu& home) {
   const Element face =
       ButtonFace("Play", kPrimary)
-          .Size(320, 112)
+          .Size(kStartButton.x, kStartButton.y)
           .Children(Icon("menu/Play", 76),
                     Caption(kBanner, "Play").Named("StartButtonText").Bind(home.StartButtonText))
           .OnClick(home, &HomeMenu::Play);
@@ -128,14 +132,17 @@ Element TeamPlate(HomeMenu& home) {
       .Anchor(kBottom, 0, 14);
 }
 
+// For testers, in English with the digits as written; it fits, lines close together, between the offer
+// above and the start button below.
 Element TestPanel(HomeMenu& home) {
-  return Column(4, Label(kCaption).Named("TestButton").Bind(home.TestButton),
-                Label(kCaption).Named("TimeScaleLabel").Bind(home.TimeScaleLabel))
+  const auto as_written = [](Text& text) { text.SetLiteral(true); };
+  return Column(0, Label(kCaption).Named("TestButton").Bind(home.TestButton),
+                Label(kCaption).Named("TimeScaleLabel").With<Text>(as_written).Bind(home.TimeScaleLabel))
       .Named("TestPanel")
       .Tagged(kTechnicalTag)
-      .Padding(kSmallGap)
+      .Padding({kGap, 4})
       .Background(kGlass)
-      .Anchor(kBottomRight, -kMargin, 150)
+      .Anchor(kBottomRight, -kMargin, kTestPanelBottom)
       .Hidden()
       .Bind(home.TestPanel);
 }

@@ -1,5 +1,6 @@
 #include "shell/popups/stand_in_prompt.h"
 
+#include "core/http/new_folder.h"
 #include "core/util/extention.h"
 #include "engine/text/string_tables.h"
 #include "engine/ui/graphics/image.h"
@@ -34,7 +35,10 @@ void StandInPrompt::Ask(Kind kind, const std::string& subject, Reply reply) {
   SetText(Title, wording.title);
   Picture->SetSprite(wording.picture);
   SetText(Hint, wording.hint);
-  SetText(Subject, wording.subject, {engine::Literal(subject)});
+  // The placement or product id tells a tester what asked; to a player it is a meaningless code.
+  const bool tester = core::NewFolder::Instance && core::NewFolder::Instance->TEST;
+  Subject->SetActive(tester);
+  SetText(Subject, tester ? wording.subject : "", {engine::Literal(subject)});
   SetText(BtnFinish->GetInChildren<ui::Text>(), wording.finish);
   UiHandler::Instance->ShowPopup(node());
 }

@@ -1,5 +1,9 @@
 #include "shell/settings/faq_popups.h"
 
+#include <algorithm>
+
+#include "engine/ui/layout/layout.h"
+
 #include "core/services/game_analytics_handler.h"
 #include "core/util/extention.h"
 #include "engine/scene/world.h"
@@ -95,6 +99,7 @@ void FaqItemPopupUI::ShowPopup(const std::string& key, const std::vector<std::st
   }
   if (!own_page) Generic->Init(key, title_arguments, info_arguments);
   if (key == "Rarity") ShowRaritySamples();
+  FitToPage(own_page);
   UiHandler::Instance->ShowPopup(node());
   core::GameAnalyticsHandler::SendEvent("FAQ:Click:" + key);
 }
@@ -107,6 +112,19 @@ void FaqItemPopupUI::ShowRaritySamples() {
     RarityCards[i]->Init(RaritySamples[i], false, true, false, false);
     RarityCards[i]->MakeStill();
   }
+}
+
+// The box ends where its text or picture does, and scrolls only a text longer than a page.
+void FaqItemPopupUI::FitToPage(bool own_page) {
+  float height = PageHeight;
+  if (!own_page) {
+    ui::Rebuild(Generic->node());
+    const float text = Generic->Scroll->Content().Size().y;
+    const float picture = Generic->Image->ActiveSelf() ? Generic->Image->node().Size().y : 0;
+    height = std::min(PageHeight, std::max(text, picture));
+  }
+  Content->SetSize({Content->Size().x, height});
+  ui::Rebuild(node());
 }
 
 void FaqItemPopupUI::Close() { UiHandler::Instance->HidePopup(node()); }

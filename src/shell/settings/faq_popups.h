@@ -70,12 +70,15 @@ class FaqItemPopupUI : public engine::Component {
   /// One child a topic with a page of its own, named after its key, and the generic page.
   engine::Node* Content = nullptr;
   FaqItemUI* Generic = nullptr;
+  /// The height of a page of its own; a generic entry takes what its text or picture needs, up to that.
+  float PageHeight = 0;
   /// The rarity page's example cards, a rookie, a pro and a star, and the made-up players they show.
   std::vector<PlayerCardUI*> RarityCards;
   std::vector<model::PlayerPtr> RaritySamples;
 
  private:
   void ShowRaritySamples();
+  void FitToPage(bool own_page);
 };
 
 ui::Element Layout(FaqItemPopupUI& popup);

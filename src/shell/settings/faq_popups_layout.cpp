@@ -120,6 +120,7 @@ Element Layout(FaqItemUI& view) {
 }
 
 Element Layout(FaqItemPopupUI& popup) {
+  popup.PageHeight = kPageHeight;
   const Element content =
       Group("Content", RarityPage(popup), PostsPage(), PowersPage(), Widget<FaqItemUI>().Bind(popup.Generic))
           .Size(kPageWidth, kPageHeight)

@@ -193,6 +193,8 @@ inline constexpr BoxStyle kDanger = Key(Color::Hex(0xFF7468), Color::Hex(0xDB2A3
 /// For what costs gems or a video.
 inline constexpr BoxStyle kSpecial = Key(Color::Hex(0xC381FF), Color::Hex(0x7A36E0), Color::Hex(0x441A8C));
 inline constexpr BoxStyle kQuiet = Key(Color::Hex(0x2C4C9A), Color::Hex(0x1A3178), Color::Hex(0x0B1A4C));
+/// A button that cannot be pressed now: a slate face that still lets its words be read.
+inline constexpr BoxStyle kClosed = Key(Color::Hex(0x6E7A96), Color::Hex(0x4C5773), Color::Hex(0x2A3148));
 /// The main action's key on a card of `card`'s style: gold, or green where the card is gold itself.
 constexpr const BoxStyle& KeyOn(const BoxStyle& card) { return &card == &kGoldCard ? kConfirm : kPrimary; }
 inline constexpr BoxStyle kTabOn = kRibbon;

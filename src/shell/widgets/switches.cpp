@@ -79,12 +79,12 @@ void AlarmUI::Active(AlarmType type) const {
   SetActive(true);
 }
 
-Element Layout(AlarmUI& badge) {
+Element Layout(AlarmUI& badge, AlarmType kind) {
   return Pulsing(Panel(kBadge), 0.14f)
       .Named("AlarmUI")
       .Size(38)
       .CenterAt(kTopLeft, 8, -8)
-      .Children(Icon(kAlarmSprites[0], 26).Bind(badge.Image))
+      .Children(Icon(kAlarmSprites[static_cast<std::size_t>(kind)], 26).Bind(badge.Image))
       .Hidden();
 }
 

@@ -48,7 +48,8 @@ ui::Element Layout(SelectableButtonUI& button, const std::string& normal_key,
 
 enum class AlarmType { None, Gift, LevelUp };
 
-/// Hidden at first, on its parent's upper left corner.
+/// Hidden at first, on its parent's upper left corner. A badge that is only ever switched on and off shows
+/// the picture of the kind it is laid out with.
 class AlarmUI : public engine::Component {
  public:
   void Active(AlarmType type) const;
@@ -57,6 +58,6 @@ class AlarmUI : public engine::Component {
   ui::Image* Image = nullptr;
 };
 
-ui::Element Layout(AlarmUI& badge);
+ui::Element Layout(AlarmUI& badge, AlarmType kind = AlarmType::None);
 
 }  // namespace screens

@@ -2,6 +2,7 @@
 
 #include "core/config/live_options.h"
 #include "engine/assets/assets.h"
+#include "model/meta_handler.h"
 #include "model/profile/profile_handler.h"
 #include "shell/controller/popup_handler.h"
 #include "shell/controller/ui_handler.h"
@@ -82,9 +83,19 @@ void TourHome(Tour& tour) {
   tour.Snap("PromoteBannerUI");
   tour.Tap("PromoteBannerUI/Close");
 
-  popups.LevelupPopup->ShowPopup({});
+  // The popup opens when a match has brought the xp to the level's threshold: the header shows the bar full
+  // at the old level while the popup counts on to the next; confirming it levels the user up.
+  model::ProfileClass& profile = model::UserProfile();
+  const int level = profile.level;
+  profile.xp = model::Meta().GetUserLevelXp(profile.level) + 30;
+  tour.backend().SetAccountState({.xp = profile.xp});
+  menus.Header->Init(true);
+  model::ProfileHandler::Instance->UserLevelCheck();
   tour.Snap("LevelupPopupUI", 2.5f);
   tour.Tap("LevelupPopupUI/Ok");
+  tour.Run(1);
+  if (profile.level != level + 1)
+    tour.errors.push_back("LevelupPopupUI: confirming it did not level the user up");
 }
 
 }  // namespace drive

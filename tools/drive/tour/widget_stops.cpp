@@ -1,11 +1,14 @@
+#include <algorithm>
 #include <cmath>
 
-#include "model/meta_handler.h"
 #include "model/player/player_class.h"
+#include "model/profile/profile_handler.h"
 #include "shell/avatar/ui_player.h"
 #include "shell/controller/popup_handler.h"
 #include "shell/controller/ui_handler.h"
 #include "shell/home/header_ui.h"
+#include "shell/home/home_menu.h"
+#include "shell/home/left_sidebar_ui.h"
 #include "shell/popups/tooltips.h"
 #include "shell/theme/parts.h"
 #include "shell/widgets/progress_bar_ui.h"
@@ -30,6 +33,11 @@ Node& Sheet(const std::string& name, float width, const std::vector<Element>& ro
   return sheet;
 }
 
+void Close(Node& sheet) {
+  screens::UiHandler::Instance->HidePopup(sheet, screens::AnimationMode::Simple,
+                                          [&sheet] { sheet.Destroy(); });
+}
+
 Element Labelled(const std::string& icon, const Element& bar) {
   return Row(kGap, screens::Icon(icon, 56), bar.Fill()).FillWidth();
 }
@@ -37,53 +45,68 @@ Element Labelled(const std::string& icon, const Element& bar) {
 void SnapBars(Tour& tour) {
   ProgressBarUI* xp = nullptr;
   ProgressBarUI* basket = nullptr;
-  ProgressBarUI* upgrade = nullptr;
-  ProgressBarUI* preview = nullptr;
+  ProgressBarUI* power = nullptr;
+  ProgressBarUI* cards = nullptr;
   const ProgressBarUI::Look two_bars{.upgrade_bar = true};
   Node& sheet =
       Sheet("ProgressBarUI", 640,
             {Labelled("currency/Xp", Widget<ProgressBarUI>().Bind(xp)),
-             Labelled("currency/Ball",
+             Labelled("menu/Basket",
                       Widget<ProgressBarUI>(ProgressBarUI::Look{.fill = kGoldBar, .icon = "currency/Ball"})
                           .Bind(basket)),
-             Labelled("menu/Upgrade", Widget<ProgressBarUI>(two_bars).Bind(upgrade)),
-             Labelled("menu/Upgrade", Widget<ProgressBarUI>(two_bars).Bind(preview))});
+             Labelled("menu/Upgrade", Widget<ProgressBarUI>(two_bars).Bind(power)),
+             Labelled("menu/Lineup", Widget<ProgressBarUI>(two_bars).Bind(cards))});
   xp->SetAmount(0, 500, 340, true);
-  // A basket of no capacity, as a broken answer may give.
-  basket->SetAmount(0, 0, 3, true);
-  upgrade->SetAmount(0, 99, 62, 71, ActiveBar::Both, true);
-  preview->SetAmount(0, 99, 62, 71, ActiveBar::Upgrade, true);
+  // The marker rides on the fill's end, clear of the counter.
+  basket->SetAmount(0, 30, 24, true);
+  // A power with the gain of the next level, as the player views show it.
+  power->SetAmount(1, 99, 62, 71, ActiveBar::Both, true);
+  // More cards than the next level needs: the card count shows the bar full, in the upgrade colour.
+  cards->SetAmount(0, 20, 24, 24, ActiveBar::Upgrade, true);
   tour.Snap("ProgressBarUI");
-  sheet.Destroy();
+  Close(sheet);
 }
 
+// The badges sit on the buttons that they call to: at home, on the lineup (a player can level up), the share
+// button (a gift to take) and an event with a prize to collect.
 void SnapBadges(Tour& tour) {
-  std::vector<screens::AlarmUI*> badges;
-  const auto button = [&badges](const std::string& name, const std::string& icon) {
-    return screens::IconButton(name, kSecondary, icon).Children(Widget<screens::AlarmUI>().Bind(badges));
-  };
-  Node& sheet = Sheet("AlarmUI", 420,
-                      {Row(kWideGap, button("Settings", "menu/Settings"), button("Gift", "menu/Gift"),
-                           button("Club", "menu/Club"))});
-  badges[0]->Active(screens::AlarmType::None);
-  badges[1]->Active(screens::AlarmType::Gift);
-  badges[2]->Active(screens::AlarmType::LevelUp);
+  tour.Run(0.5f);
+  screens::HomeMenu& home = *screens::UiHandler::Instance->HomeMenu;
+  const auto shown = [](const engine::Node* badge) { return badge && badge->ActiveInHierarchy(); };
+  const bool event_prize = std::ranges::any_of(
+      home.Challenge, [&shown](engine::Node* button) { return shown(button->FindDescendant("AlarmUI")); });
+  if (!shown(home.MyTeamAlarm) || !shown(&home.LeftSidebar->Alarm->node()) || !event_prize)
+    tour.errors.push_back("AlarmUI: a badge of the home screen is not shown");
   tour.Snap("AlarmUI");
-  sheet.Destroy();
 }
 
+// As the club shows its captain: the user's own captain in the team's kits, named, with the kit he wears.
 void SnapAvatar(Tour& tour) {
   screens::UIPlayer* avatar = nullptr;
-  Node& sheet = Sheet("UIPlayerSheet", 420, {Widget<screens::UIPlayer>().Size(360, 520).Bind(avatar)});
-  model::MetaHandler& meta = model::Meta();
-  auto look =
-      std::make_shared<model::PlayerAppearanceClass>(meta.PlayerDataControl.GetPlayer("P51")->appearance);
-  avatar->init(look, meta.GameItemDataControl.GetKit("05"), meta.GameItemDataControl.GetKit("02"), true);
+  ui::Text* name = nullptr;
+  ui::Text* kit = nullptr;
+  const model::TeamClass& team = model::UserProfile().team;
+  model::PlayerPtr captain = team.GetPlayer(team.capitan);
+  if (!captain && !team.playerCollection.empty()) captain = team.playerCollection.front();
+  if (!captain) {
+    tour.errors.push_back("UIPlayer: the user's team has no player");
+    return;
+  }
+  Node& sheet = Sheet("UIPlayerSheet", 420,
+                      {Label(kHeading).Named("PlayerName").Bind(name).FillWidth(),
+                       Group("Stand", screens::Rays(400, kTurquoise).Opacity(0.3f).CenterAt(kBottom, 0, 240),
+                             Widget<screens::UIPlayer>().Size(360, 480).Anchor(kBottom).Bind(avatar))
+                           .Size(360, 480),
+                       screens::Pill("icon/t-shirt-fill").Named("Kit").Bind(kit)});
+  name->SetEntry("PlayerTable", captain->id);
+  kit->SetEntry("UiTable", "Kit1");
+  avatar->init(captain, team.homeKit, team.awayKit, true);
   tour.Snap("UIPlayer", 2);
   avatar->ChangeKit();
+  kit->SetEntry("UiTable", "Kit2");
   tour.Snap("UIPlayer_away", 2);
   avatar->Deactive();
-  sheet.Destroy();
+  Close(sheet);
 }
 
 }  // namespace

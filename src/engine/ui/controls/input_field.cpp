@@ -107,7 +107,9 @@ void InputField::LateUpdate() {
   caret->SetActive(focused && std::fmod(world().RealTime() - last_edit_, kBlinkPeriod) < kBlinkPeriod / 2);
   if (!focused) return label->node().SetAnchoredPosition(Vec2(0));
   const Vec2 place = label->CaretPosition(caret_);
-  caret->SetLocalPosition(engine::Vec3(place, 0));
+  // The caret stands wholly on the side where the next letter goes, clear of the letter before it.
+  const float aside = (caret->Size().x / 2 + 1) * (label->RightToLeft() ? -1.0f : 1.0f);
+  caret->SetLocalPosition(engine::Vec3(place + Vec2(aside, 0), 0));
   // A text longer than the field slides to keep the caret in sight.
   const engine::Bounds area = label->node().LocalBounds();
   const Vec2 margin(0, std::min(caret->Size().y, area.Size().y) / 2);
