@@ -11,6 +11,7 @@
 #include "shell/controller/ui_handler.h"
 #include "shell/popups/tooltips.h"
 #include "shell/theme/theme.h"
+#include "shell/widgets/tabs.h"
 #include "squad/cards/player_card_ui.h"
 #include "squad/club/club_menu.h"
 #include "squad/club/game_item_ui.h"
@@ -211,6 +212,52 @@ TEST_F(LineupEdges, ATabsTitleStandsClearOfTheBenchsSoftEdge) {
     ASSERT_GT(bench.Offset(), 0);
     const float top = bench.node().CanvasBounds().max.y - bench.node().Get<ui::Mask>()->soft_edges.top;
     EXPECT_LE(game.Await(std::string("LineupMenu/BenchLineupUI/Title") + tab).CanvasBounds().max.y, top + 1);
+  }
+}
+
+// The lit tab names the group the bench shows, however the list came there: a tab, a court player's panel
+// that scrolls to his post, or the user's own scrolling.
+TEST_F(LineupEdges, TheLitTabFollowsTheBench) {
+  game.LaunchAtHome();
+  LineupMenu& menu = Open();
+  const TabGroupUI& tabs = *menu.BenchLineup->TabGroup;
+  ui::ScrollView& bench = *menu.BenchLineup->Bench;
+  const auto lit = [&] {
+    std::string names;
+    for (const TabButtonUI* tab : tabs.TabCollection) {
+      if (tab->Selected()) names += tab->node().Name();
+    }
+    return names;
+  };
+  const auto court_post = [&](model::Post post) {
+    for (PlayerCardUI* card : menu.CourtLineup->CardCollection) {
+      if (card->Player && card->Player->post == post) return &card->node();
+    }
+    return static_cast<engine::Node*>(nullptr);
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    const char* tab;
+  };
+  const Case cases[] = {
+      {"opening", [] {}, "TabOH"},
+      {"the liberos' tab", [&] { game.Tap("LineupMenu/BenchLineupUI/TabL"); }, "TabL"},
+      {"scrolled back to the top", [&] { bench.SetOffset(0); }, "TabOH"},
+      {"a setter's panel", [&] { game.Tap(*court_post(model::Post::S)); }, "TabS"},
+      {"closed and scrolled to the end",
+       [&] {
+         menu.HideInfo(*menu.CourtLineup->PlayerInfo);
+         game.Run(1);
+         bench.SetOffset(bench.Range());
+       },
+       "TabL"},
+  };
+  for (const Case& step : cases) {
+    SCOPED_TRACE(step.what);
+    step.act();
+    game.Run(1);
+    EXPECT_EQ(lit(), step.tab);
   }
 }
 
