@@ -153,8 +153,8 @@ TEST(LineupPanels, TheTwoInfoPanelsLookAlikeOnAWideScreen) {
   game.Quit();
 }
 
-// The bubble that explains a post opens beside the bench's group title: neither it nor its arrow covers the
-// title's words and button.
+// The bubble that explains a post opens beside the bench's group title and points at it: neither it nor its
+// arrow covers the title's words and button, nor does it reach into the top bar.
 TEST_F(LineupEdges, APostsBubbleLeavesWhatItExplainsInSight) {
   game.LaunchAtHome();
   Open();
@@ -165,6 +165,12 @@ TEST_F(LineupEdges, APostsBubbleLeavesWhatItExplainsInSight) {
     const engine::Bounds seen = subject.CanvasBounds();
     EXPECT_TRUE(bubble.node().CanvasBounds().Intersection(seen).Empty()) << subject.Name();
     EXPECT_TRUE(bubble.Arrow->CanvasBounds().Intersection(seen).Empty()) << subject.Name();
+    const float ceiling = game.world().screen().CanvasSize().y / 2 - theme::kTopBarHeight;
+    EXPECT_LE(bubble.node().CanvasBounds().max.y, ceiling + 0.5f) << subject.Name();
+    const engine::Bounds arrow = bubble.Arrow->CanvasBounds();
+    EXPECT_TRUE(arrow.Center().x > seen.min.x && arrow.Center().x < seen.max.x) << subject.Name();
+    EXPECT_LT(std::min(std::abs(arrow.min.y - seen.max.y), std::abs(arrow.max.y - seen.min.y)), 2)
+        << subject.Name() << ": the arrow's tip touches it";
     game.TapAt({0, 300});
     game.Run(0.5f);
   };

@@ -162,12 +162,14 @@ engine::ImagePtr PlayerCardUI::GetPlayerCardCircle() const {
 void PlayerCardUI::SelectCard() const {
   DeactiveImage->color = kDimmed;
   LevelCircle->color = kGreyed;
+  DimOuterMarks(true);
 }
 
 void PlayerCardUI::DeselectCard() const { SetNormalColors(); }
 
 void PlayerCardUI::LockCard() const {
   DeactiveImage->color = kDimmed;
+  DimOuterMarks(true);
   if (auto* drag = node().Get<DragAndDropEventHandler>()) drag->SetEnabled(false);
 }
 
@@ -257,6 +259,13 @@ void PlayerCardUI::ShowCardCount(bool withAnimation) const {
 void PlayerCardUI::SetNormalColors() const {
   DeactiveImage->color = kClear;
   LevelCircle->color = engine::kWhite;
+  DimOuterMarks(false);
+}
+
+void PlayerCardUI::DimOuterMarks(bool dimmed) const {
+  // The way to the player's page stands over the card's frame, outside the dimming overlay: it is dimmed as
+  // much as the overlay darkens the rest.
+  if (PlayerInfoMenuButton) PlayerInfoMenuButton->frame().opacity = dimmed ? 1 - kDimmed.a : 1;
 }
 
 bool PlayerCardUI::Reached() const { return Player && levelData && Player->card >= levelData->card; }

@@ -118,6 +118,7 @@ class PlayerCardUI : public engine::Component {
 
  private:
   void WireDrag();
+  void DimOuterMarks(bool dimmed) const;
   void LookUpLevel();
   void ShowName() const;
   void ShowCardCount(bool withAnimation) const;

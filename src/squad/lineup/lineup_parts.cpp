@@ -491,26 +491,11 @@ void BenchLineupUI::FollowList() const {
 
 void BenchLineupUI::GetSelectedCard(PlayerCardUI& card) { SelectedCard = &card; }
 
-namespace {
-
-/// Where an info bubble that points down at `subject` is to be given: above its upper edge by the reach of
-/// the bubble's arrow, so that neither the bubble nor its arrow covers what it explains.
-engine::Vec2 PointAbove(const engine::Node& subject) {
-  const engine::Bounds bounds = subject.CanvasBounds();
-  const engine::Node* arrow = PopupHandler::Instance->InfoTooltip->Arrow;
-  // The arrow is a square turned on its corner, centred on the bubble's edge.
-  const float reach = arrow ? arrow->Size().y * std::numbers::sqrt2_v<float> / 2 : 0;
-  return {bounds.Center().x, bounds.max.y + reach};
-}
-
-}  // namespace
-
 void BenchLineupUI::ShowPostInfo(int tab) {
   const engine::Node* title = TitleOf(tab);
   if (!title) return;
   const std::string post = "Post" + std::string(engine::EnumName(kTabPosts[tab]));
-  PopupHandler::Instance->InfoTooltip->Show(post + "Title", post + "Info", PointAbove(*title),
-                                            InfoTooltipArrowPosition::DownCenter);
+  PopupHandler::Instance->InfoTooltip->ShowBeside(post + "Title", post + "Info", *title);
 }
 
 void BenchLineupUI::Close() {

@@ -30,6 +30,13 @@ Node& Sheet(const std::string& name, float width, const std::vector<Element>& ro
   return sheet;
 }
 
+/// Closes a sheet as a popup closes, dim and all, so that what comes next is seen as play shows it.
+void Drop(Tour& tour, Node& sheet) {
+  screens::UiHandler::Instance->HidePopup(sheet);
+  tour.Run(0.5f);
+  sheet.Destroy();
+}
+
 Element Labelled(const std::string& icon, const Element& bar) {
   return Row(kGap, screens::Icon(icon, 56), bar.Fill()).FillWidth();
 }
@@ -54,7 +61,7 @@ void SnapBars(Tour& tour) {
   upgrade->SetAmount(0, 99, 62, 71, ActiveBar::Both, true);
   preview->SetAmount(0, 99, 62, 71, ActiveBar::Upgrade, true);
   tour.Snap("ProgressBarUI");
-  sheet.Destroy();
+  Drop(tour, sheet);
 }
 
 void SnapBadges(Tour& tour) {
@@ -69,7 +76,7 @@ void SnapBadges(Tour& tour) {
   badges[1]->Active(screens::AlarmType::Gift);
   badges[2]->Active(screens::AlarmType::LevelUp);
   tour.Snap("AlarmUI");
-  sheet.Destroy();
+  Drop(tour, sheet);
 }
 
 void SnapAvatar(Tour& tour) {
@@ -83,7 +90,7 @@ void SnapAvatar(Tour& tour) {
   avatar->ChangeKit();
   tour.Snap("UIPlayer_away", 2);
   avatar->Deactive();
-  sheet.Destroy();
+  Drop(tour, sheet);
 }
 
 }  // namespace
@@ -110,7 +117,8 @@ void TourWidgets(Tour& tour) {
   tour.Snap("InfoTooltipUI_corner");
   popups.InfoTooltip->Hide();
 
-  popups.UiTooltip->Show("NotEnoughGem");
+  // As a challenge button of the home screen shows it, in the middle of the screen.
+  popups.UiTooltip->Show("ChallengeNotReachedLevel");
   tour.Snap("UiTooltipUI", 0.9f);
 }
 
