@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+#include <utility>
+
 #include "core/util/extention.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/world.h"
@@ -426,26 +429,40 @@ TEST_P(ClubOnEachShape, TheKitGridComesToRestOnAWholeRow) {
   EXPECT_EQ(cut_at_top(), "");
 }
 
-// A tab with fewer cards than a row holds sets them in the middle of the shelf, and a tab whose cards take
-// less than the screen's height ends its panel under them, with no empty half beneath.
-TEST_P(ClubOnEachShape, TheShelfFitsTheCardsOfItsTab) {
+// The shelf keeps one height on every tab. A tab with fewer cards than a row holds sets them in the middle of
+// the row, and cards that take less than the window stand in its middle rather than over a bare band.
+TEST_P(ClubOnEachShape, EveryTabKeepsTheShelfAndSetsItsCardsInTheMiddle) {
   OpenClub();
-  game.Tap("ClubMenu/Packs");
-  game.Run(1);
-  const engine::Bounds shelf = game.Await("ClubMenu/Shelf").CanvasBounds();
-  engine::Bounds cards{engine::Vec2(1e9f), engine::Vec2(-1e9f)};
-  int shown = 0;
-  for (const GameItemUI* card : club().CardsOf(GameItemType::Pack)) {
-    if (!card->node().ActiveInHierarchy()) continue;
-    ++shown;
-    const engine::Bounds bounds = card->node().CanvasBounds();
-    cards = {glm::min(cards.min, bounds.min), glm::max(cards.max, bounds.max)};
+  std::optional<engine::Bounds> first;
+  for (const auto& [tab, type] :
+       {std::pair{"Kits", GameItemType::Kit}, std::pair{"Logos", GameItemType::Logo},
+        std::pair{"Balls", GameItemType::Ball}, std::pair{"Packs", GameItemType::Pack}}) {
+    SCOPED_TRACE(tab);
+    game.Tap(std::string("ClubMenu/") + tab);
+    game.Run(1);
+    const engine::Bounds shelf = game.Await("ClubMenu/Shelf").CanvasBounds();
+    if (!first) first = shelf;
+    EXPECT_NEAR(shelf.min.y, first->min.y, 0.5f);
+    EXPECT_NEAR(shelf.max.y, first->max.y, 0.5f);
+    engine::Bounds cards{engine::Vec2(1e9f), engine::Vec2(-1e9f)};
+    int shown = 0;
+    for (const GameItemUI* card : club().CardsOf(type)) {
+      if (!card->node().ActiveInHierarchy()) continue;
+      ++shown;
+      const engine::Bounds bounds = card->node().CanvasBounds();
+      cards = {glm::min(cards.min, bounds.min), glm::max(cards.max, bounds.max)};
+    }
+    ASSERT_GT(shown, 0);
+    const engine::Node& list = game.Await("ClubMenu/List");
+    const engine::Bounds window = list.CanvasBounds();
+    EXPECT_NEAR(cards.min.x - window.min.x, window.max.x - cards.max.x, 2);
+    if (cards.min.y >= window.min.y) {
+      EXPECT_NEAR(cards.min.y - window.min.y, window.max.y - cards.max.y, theme::kGap + 2);
+    } else {
+      EXPECT_NEAR(cards.max.y, window.max.y, 0.5f)
+          << "a list that scrolls starts with its top row on the window's";
+    }
   }
-  ASSERT_GT(shown, 0);
-  const engine::Bounds list = game.Await("ClubMenu/List").CanvasBounds();
-  EXPECT_NEAR(cards.min.x - list.min.x, list.max.x - cards.max.x, 2);
-  // Either the list scrolls on below the window, or the panel ends a gap under the lowest card.
-  if (cards.min.y > list.min.y) EXPECT_LE(cards.min.y - shelf.min.y, 3 * theme::kGap);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ClubOnEachShape, testing::Values(1280, 1600));

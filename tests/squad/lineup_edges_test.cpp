@@ -11,6 +11,7 @@
 #include "shell/controller/ui_handler.h"
 #include "shell/popups/tooltips.h"
 #include "shell/theme/theme.h"
+#include "shell/widgets/tabs.h"
 #include "squad/cards/player_card_ui.h"
 #include "squad/club/club_menu.h"
 #include "squad/club/game_item_ui.h"
@@ -152,8 +153,8 @@ TEST(LineupPanels, TheTwoInfoPanelsLookAlikeOnAWideScreen) {
   game.Quit();
 }
 
-// The bubble that explains a post opens beside the bench's group title: neither it nor its arrow covers the
-// title's words and button.
+// The bubble that explains a post opens beside the bench's group title and points at it: neither it nor its
+// arrow covers the title's words and button, nor does it reach into the top bar.
 TEST_F(LineupEdges, APostsBubbleLeavesWhatItExplainsInSight) {
   game.LaunchAtHome();
   Open();
@@ -164,6 +165,12 @@ TEST_F(LineupEdges, APostsBubbleLeavesWhatItExplainsInSight) {
     const engine::Bounds seen = subject.CanvasBounds();
     EXPECT_TRUE(bubble.node().CanvasBounds().Intersection(seen).Empty()) << subject.Name();
     EXPECT_TRUE(bubble.Arrow->CanvasBounds().Intersection(seen).Empty()) << subject.Name();
+    const float ceiling = game.world().screen().CanvasSize().y / 2 - theme::kTopBarHeight;
+    EXPECT_LE(bubble.node().CanvasBounds().max.y, ceiling + 0.5f) << subject.Name();
+    const engine::Bounds arrow = bubble.Arrow->CanvasBounds();
+    EXPECT_TRUE(arrow.Center().x > seen.min.x && arrow.Center().x < seen.max.x) << subject.Name();
+    EXPECT_LT(std::min(std::abs(arrow.min.y - seen.max.y), std::abs(arrow.max.y - seen.min.y)), 2)
+        << subject.Name() << ": the arrow's tip touches it";
     game.TapAt({0, 300});
     game.Run(0.5f);
   };
@@ -211,6 +218,52 @@ TEST_F(LineupEdges, ATabsTitleStandsClearOfTheBenchsSoftEdge) {
     ASSERT_GT(bench.Offset(), 0);
     const float top = bench.node().CanvasBounds().max.y - bench.node().Get<ui::Mask>()->soft_edges.top;
     EXPECT_LE(game.Await(std::string("LineupMenu/BenchLineupUI/Title") + tab).CanvasBounds().max.y, top + 1);
+  }
+}
+
+// The lit tab names the group the bench shows, however the list came there: a tab, a court player's panel
+// that scrolls to his post, or the user's own scrolling.
+TEST_F(LineupEdges, TheLitTabFollowsTheBench) {
+  game.LaunchAtHome();
+  LineupMenu& menu = Open();
+  const TabGroupUI& tabs = *menu.BenchLineup->TabGroup;
+  ui::ScrollView& bench = *menu.BenchLineup->Bench;
+  const auto lit = [&] {
+    std::string names;
+    for (const TabButtonUI* tab : tabs.TabCollection) {
+      if (tab->Selected()) names += tab->node().Name();
+    }
+    return names;
+  };
+  const auto court_post = [&](model::Post post) {
+    for (PlayerCardUI* card : menu.CourtLineup->CardCollection) {
+      if (card->Player && card->Player->post == post) return &card->node();
+    }
+    return static_cast<engine::Node*>(nullptr);
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    const char* tab;
+  };
+  const Case cases[] = {
+      {"opening", [] {}, "TabOH"},
+      {"the liberos' tab", [&] { game.Tap("LineupMenu/BenchLineupUI/TabL"); }, "TabL"},
+      {"scrolled back to the top", [&] { bench.SetOffset(0); }, "TabOH"},
+      {"a setter's panel", [&] { game.Tap(*court_post(model::Post::S)); }, "TabS"},
+      {"closed and scrolled to the end",
+       [&] {
+         menu.HideInfo(*menu.CourtLineup->PlayerInfo);
+         game.Run(1);
+         bench.SetOffset(bench.Range());
+       },
+       "TabL"},
+  };
+  for (const Case& step : cases) {
+    SCOPED_TRACE(step.what);
+    step.act();
+    game.Run(1);
+    EXPECT_EQ(lit(), step.tab);
   }
 }
 

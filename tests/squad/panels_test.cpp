@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/assets/assets.h"
 #include "engine/json/enum_names.h"
 #include "engine/text/string_tables.h"
@@ -137,6 +139,32 @@ TEST_F(Panels, AFullCardShowsItsMarkerOnlyWhenAnimatedAndALockedOneIgnoresDrags)
   card.DragBegin();
   card.DragEnd();
   EXPECT_EQ(game.fakes.audio.Count("Drag") + game.fakes.audio.Count("Drop"), 0);
+}
+
+// The way to the player's page stands outside the card's dimming overlay: it dims with the card in each
+// state.
+TEST_F(Panels, TheWayToThePlayersPageDimsWithItsCard) {
+  auto& card = Spawn<PlayerCardUI>(150.0f);
+  const model::PlayerPtr player = Player("P19");
+  struct Case {
+    const char* state;
+    std::function<void()> set;
+    bool dimmed;
+  };
+  const Case cases[] = {
+      {"owned", [&] { card.Init(player, false, true, true, true); }, false},
+      {"not owned", [&] { card.Init(player, false, false, true, true); }, true},
+      {"owned again", [&] { card.Init(player, false, true, true, true); }, false},
+      {"not a place to drop on", [&] { card.SelectCard(); }, true},
+      {"normal", [&] { card.DeselectCard(); }, false},
+  };
+  for (const Case& step : cases) {
+    SCOPED_TRACE(step.state);
+    step.set();
+    ASSERT_TRUE(card.PlayerInfoMenuButton->ActiveSelf());
+    EXPECT_EQ(card.DeactiveImage->color.a > 0, step.dimmed);
+    EXPECT_NEAR(card.PlayerInfoMenuButton->frame().opacity, 1 - card.DeactiveImage->color.a, 1e-4f);
+  }
 }
 
 // The card is drawn from 110 units wide on the lineup's court to 210 in a pack's reveal; at every width each

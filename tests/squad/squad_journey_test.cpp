@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include <utility>
+
 #include "engine/text/string_tables.h"
 #include "engine/ui/graphics/text.h"
 #include "match/game/game_handler.h"
@@ -11,6 +13,7 @@
 #include "shell/controller/ui_handler.h"
 #include "shell/popups/msg_box.h"
 #include "shell/widgets/dropdown_ui.h"
+#include "shell/widgets/progress_bar_ui.h"
 #include "squad/cards/player_card_ui.h"
 #include "squad/prematch/pre_match_popup_ui.h"
 #include "squad/profile/profile_popup_ui.h"
@@ -79,6 +82,14 @@ TEST_F(Squad, AFoundOpponentIsShownFaceToFaceAndTheStartButtonLoadsTheMatch) {
   EXPECT_EQ(shown_cards("PreMatchPopupUI/HomeTeam"), 7);
   EXPECT_EQ(shown_cards("PreMatchPopupUI/AwayTeam"), 7);
   EXPECT_THAT(game.TextOf("PreMatchPopupUI/HomeTeam/ProfileTeamInfoUI/OverallRating"), HasSubstr("/99"));
+  // Cards collected towards a level count only on the user's own players.
+  for (const auto& [side, counted] :
+       {std::pair{"PreMatchPopupUI/HomeTeam", true}, std::pair{"PreMatchPopupUI/AwayTeam", false}}) {
+    for (const PlayerCardUI* card : game.Await(side).GetAllInChildren<PlayerCardUI>()) {
+      EXPECT_EQ(card->PlayerCards->node().ActiveInHierarchy(), counted) << side;
+      if (!counted) EXPECT_FALSE(card->UpgradeImage->ActiveInHierarchy()) << side;
+    }
+  }
   // The opponent plays in other colours than the user's home kit.
   const match::MatchHandler& handler = *match::MatchHandler::Instance;
   EXPECT_NE(handler.TeamA.Team.homeKit->color, handler.TeamB.Team.homeKit->color);

@@ -85,12 +85,15 @@ Element Layout(HomeTestActions& actions) {
 void CardTestTools::Awake() { world().Provide<screens::CardTestButtons>(*this, this); }
 
 void CardTestTools::Attach(PlayerCardUI& card) {
-  const auto button = [&card](std::string name, const BoxStyle& style, const std::string& caption,
-                              void (*action)(const PlayerCardUI&)) {
+  // On the portrait's lower edge, over the shirt: clear of the name, which starts 61 units of the card's 200
+  // over its foot, and of the face.
+  const float over_name = card.node().Size().y * 61 / 200 + 2;
+  const auto button = [&card, over_name](std::string name, const BoxStyle& style, const std::string& caption,
+                                         void (*action)(const PlayerCardUI&)) {
     return ToolButton(std::move(name), style, caption, 110)
         .Height(44)
         .Tagged(kTechnicalTag)
-        .Anchor(kBottom, 0, 30)
+        .Anchor(kBottom, 0, over_name)
         .Hidden()
         .OnClick([&card, action] { action(card); });
   };

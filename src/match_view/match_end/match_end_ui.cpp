@@ -131,7 +131,7 @@ void MatchEndUI::ShowBestPlayers() const {
   const auto show = [](const BestPlayerCard& card, const match::TeamHandler* side, bool home) {
     model::PlayerPtr best = side ? side->GetBestPlayer() : nullptr;
     if (!best) return false;
-    card.Player->Init(std::move(best), false, true, false, home);
+    card.Player->Init(std::move(best), false, true, false, home, home);
     return true;
   };
   const match::GameHandler* game = match::GameHandler::ins;

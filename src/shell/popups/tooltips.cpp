@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <numbers>
 
 #include "core/util/extention.h"
 #include "engine/input/input.h"
@@ -76,6 +77,24 @@ void InfoTooltipUI::Show(const std::string& title, const std::string& text, Vec2
   node().SetLocalScale(0);
   tween::Scale(node(), 1, kBubbleSeconds);
   shown_in_frame_ = world().FrameCount();
+}
+
+void InfoTooltipUI::ShowBeside(const std::string& title, const std::string& text,
+                               const engine::Node& subject) {
+  if (ActiveSelf()) return Hide();
+  const engine::Bounds bounds = subject.CanvasBounds();
+  // The arrow is a square turned on its corner, centred on the bubble's edge: its tip reaches this far out.
+  const float reach = Arrow ? Arrow->Size().y * std::numbers::sqrt2_v<float> / 2 : 0;
+  Show(title, text, {bounds.Center().x, bounds.max.y + reach}, InfoTooltipArrowPosition::DownCenter);
+  const float ceiling = world().screen().CanvasSize().y / 2 - kTopBarHeight;
+  if (Position.y + node().Size().y <= ceiling) return;
+  Position = {bounds.Center().x, bounds.min.y - reach};
+  SetArrowPosition(InfoTooltipArrowPosition::UpCenter);
+  node().SetLocalScale(1);
+  Rebuild(node());
+  node().SetPosition({Position, 0});
+  KeepOnScreen();
+  node().SetLocalScale(0);
 }
 
 void InfoTooltipUI::Hide() {

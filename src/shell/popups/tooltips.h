@@ -36,6 +36,8 @@ class InfoTooltipUI : public engine::Component {
   /// Keys of "InfoTable", at a canvas point. While it shows, this closes it, as does any press.
   void Show(const std::string& title, const std::string& text, engine::Vec2 position,
             InfoTooltipArrowPosition arrow = InfoTooltipArrowPosition::None);
+  /// Beside a subject and pointing at it: over it, or under it when the room over it is the top bar's.
+  void ShowBeside(const std::string& title, const std::string& text, const engine::Node& subject);
   void Hide();
 
   ui::Text* Title = nullptr;

@@ -46,7 +46,7 @@ bool TestMode() { return core::NewFolder::Instance && core::NewFolder::Instance-
 std::string RarityName(model::PlayerRarity rarity) { return std::string(engine::EnumName(rarity)); }
 
 void PlayerCardUI::Init(model::PlayerPtr _player, bool _isInCourt, bool _isUnLocked, bool _isDragable,
-                        bool withAnimation) {
+                        bool withAnimation, bool withCollection) {
   ResetUi();
   if (_isDragable) WireDrag();
   Player = std::move(_player);
@@ -86,7 +86,10 @@ void PlayerCardUI::Init(model::PlayerPtr _player, bool _isInCourt, bool _isUnLoc
   LevelText->SetText(std::to_string(Player->ShowLevel()));
 
   ShowCardCount(withAnimation);
-  UpgradeImage->SetActive(Reached() && withAnimation);
+  UpgradeImage->SetActive(Reached() && withAnimation && withCollection);
+  // Cards collected towards the next level mean something only for the user's own players.
+  Show(LevelBarImage, withCollection);
+  Show(&PlayerCards->node(), withCollection);
 
   DeactiveAvailableCard();
   SetNormalColors();
@@ -125,6 +128,8 @@ void PlayerCardUI::Clone(const PlayerCardUI& _player) {
 
   ShowCardCount(false);
   UpgradeImage->SetActive(Reached());
+  Show(LevelBarImage, true);
+  Show(&PlayerCards->node(), true);
   DeactiveAvailableCard();
   Show(ExtraInfo, false);
   SetNormalColors();
@@ -162,12 +167,14 @@ engine::ImagePtr PlayerCardUI::GetPlayerCardCircle() const {
 void PlayerCardUI::SelectCard() const {
   DeactiveImage->color = kDimmed;
   LevelCircle->color = kGreyed;
+  DimOuterMarks(true);
 }
 
 void PlayerCardUI::DeselectCard() const { SetNormalColors(); }
 
 void PlayerCardUI::LockCard() const {
   DeactiveImage->color = kDimmed;
+  DimOuterMarks(true);
   if (auto* drag = node().Get<DragAndDropEventHandler>()) drag->SetEnabled(false);
 }
 
@@ -257,6 +264,13 @@ void PlayerCardUI::ShowCardCount(bool withAnimation) const {
 void PlayerCardUI::SetNormalColors() const {
   DeactiveImage->color = kClear;
   LevelCircle->color = engine::kWhite;
+  DimOuterMarks(false);
+}
+
+void PlayerCardUI::DimOuterMarks(bool dimmed) const {
+  // The way to the player's page stands over the card's frame, outside the dimming overlay: it is dimmed as
+  // much as the overlay darkens the rest.
+  if (PlayerInfoMenuButton) PlayerInfoMenuButton->frame().opacity = dimmed ? 1 - kDimmed.a : 1;
 }
 
 bool PlayerCardUI::Reached() const { return Player && levelData && Player->card >= levelData->card; }

@@ -55,8 +55,10 @@ using SpriteList = std::vector<NamedSprite>;
 class PlayerCardUI : public engine::Component {
  public:
   /// The card shows `_player` without owning its record; null shows the card as not yet revealed.
-  void Init(model::PlayerPtr _player, bool _isInCourt, bool _isUnLocked, bool _isDragable,
-            bool withAnimation);
+  /// `withCollection` off leaves out the count of the player's cards towards his next level: another team's
+  /// player.
+  void Init(model::PlayerPtr _player, bool _isInCourt, bool _isUnLocked, bool _isDragable, bool withAnimation,
+            bool withCollection = true);
   /// Becomes a copy of another card: the lineup's card that follows the finger.
   void Clone(const PlayerCardUI& _player);
   /// The player holds the cards that the next level needs.
@@ -118,6 +120,7 @@ class PlayerCardUI : public engine::Component {
 
  private:
   void WireDrag();
+  void DimOuterMarks(bool dimmed) const;
   void LookUpLevel();
   void ShowName() const;
   void ShowCardCount(bool withAnimation) const;

@@ -24,8 +24,9 @@ namespace {
 constexpr engine::Vec2 kCardCell{196, 236};
 constexpr float kShowcaseWidth = 400;
 
-/// Fits the shelf to the cards of its tab: a row holds no more places than there are cards, so that a short
-/// row stands in the middle, and the panel ends under the last row when the cards take less than the screen.
+/// Fits the cards of a tab to the shelf. The shelf keeps one height on every tab, down to the screen's foot;
+/// a row holds no more places than there are cards, so that a short row stands in the middle, and cards that
+/// take less than the window stand in its middle too, rather than leaving a bare band under them.
 class ShelfFit : public engine::Component {
   void LateUpdate() override {
     engine::Node* list = node().FindChild("List");
@@ -40,10 +41,16 @@ class ShelfFit : public engine::Component {
         std::max(1, static_cast<int>((inner + grid->spacing.x) / (grid->cell.x + grid->spacing.x)));
     const int columns = std::clamp(static_cast<int>(shown), 1, fit);
     if (grid->columns != columns) grid->columns = columns;
-    const float most = node().Parent()->Size().y - body->padding.Along(1);
-    const float rest = node().Size().y - list->Size().y;
-    const float height = std::min(most, rest + grid->NaturalLength(1));
+    const float height = node().Parent()->Size().y - body->padding.Along(1);
     if (std::abs(node().Size().y - height) > 0.5f) node().SetHeight(height);
+    const int rows = std::max(1, static_cast<int>((shown + columns - 1) / columns));
+    const float taken =
+        static_cast<float>(rows) * grid->cell.y + static_cast<float>(rows - 1) * grid->spacing.y;
+    // No room over the first row of a list that scrolls: every row comes to rest with its top on the
+    // window's.
+    const float spare = list->Size().y - taken - kSmallGap;
+    const float top = spare > 2 * grid->spacing.y ? std::floor(spare / 2) : 0;
+    if (std::abs(grid->padding.top - top) > 0.5f) grid->padding.top = top;
   }
 };
 
@@ -94,7 +101,7 @@ Element Cards(ClubMenu& menu) {
   };
   return ScrollColumn(Grid(kCardCell, {kGap, kGap})
                           .Named("Contents")
-                          // No room over the first row: every row comes to rest with its top on the window's.
+                          // The room over the first row is the shelf's to set (ShelfFit).
                           .Padding({kSmallGap, 0, kSmallGap, kSmallGap})
                           .Children(list(GameItemType::Kit, menu.KitCollection, "KitCard"),
                                     list(GameItemType::Logo, menu.LogoCollection, "LogoCard"),

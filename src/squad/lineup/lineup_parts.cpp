@@ -430,6 +430,7 @@ PlayerCardUI* BenchLineupUI::CheckDistance(const PlayerCardUI& dragged) {
 }
 
 void BenchLineupUI::Update() {
+  FollowList();
   if (!Parent || !Parent->IsDraging || !Parent->DragCard->node().ActiveSelf()) return;
   const engine::Vec2 at = Parent->DragCard->node().CanvasBounds().Center();
   const engine::Vec2 top = ScrollUp->CanvasBounds().Center();
@@ -443,6 +444,7 @@ void BenchLineupUI::Update() {
 void BenchLineupUI::ScrollBench(int tab) {
   const engine::Node* title = TitleOf(tab);
   if (!title || !title->ActiveSelf()) return;
+  TabGroup->Select(tab);
   // The title stands below the window's soft upper edge, where it reads as the other titles do.
   const float content_top = Bench->Content().CanvasBounds().max.y;
   const float target =
@@ -452,28 +454,48 @@ void BenchLineupUI::ScrollBench(int tab) {
   }).Unscaled();
 }
 
-void BenchLineupUI::GetSelectedCard(PlayerCardUI& card) { SelectedCard = &card; }
-
-namespace {
-
-/// Where an info bubble that points down at `subject` is to be given: above its upper edge by the reach of
-/// the bubble's arrow, so that neither the bubble nor its arrow covers what it explains.
-engine::Vec2 PointAbove(const engine::Node& subject) {
-  const engine::Bounds bounds = subject.CanvasBounds();
-  const engine::Node* arrow = PopupHandler::Instance->InfoTooltip->Arrow;
-  // The arrow is a square turned on its corner, centred on the bubble's edge.
-  const float reach = arrow ? arrow->Size().y * std::numbers::sqrt2_v<float> / 2 : 0;
-  return {bounds.Center().x, bounds.max.y + reach};
+void BenchLineupUI::FollowList() const {
+  if (!TabGroup || !Bench || engine::tween::IsTweening(*Bench)) return;
+  const engine::Bounds window = Bench->node().CanvasBounds();
+  const auto title_of = [this](int tab) -> const engine::Node* {
+    const engine::Node* title = TitleOf(tab);
+    return title && title->ActiveInHierarchy() ? title : nullptr;
+  };
+  const auto in_window = [&](int tab) {
+    const engine::Node* title = title_of(tab);
+    if (!title) return false;
+    const float middle = title->CanvasBounds().Center().y;
+    return middle <= window.max.y && middle >= window.min.y;
+  };
+  const int tabs =
+      std::min(static_cast<int>(std::ssize(kTabPosts)), static_cast<int>(TabGroup->TabCollection.size()));
+  int current = -1;
+  for (int tab = 0; tab < tabs; ++tab) {
+    if (TabGroup->TabCollection[static_cast<std::size_t>(tab)]->Selected()) current = tab;
+  }
+  // The tab lit stays while its group's title is in the window; else the first title in it is lit, or, with
+  // none in it, the last one that has gone above it.
+  if (current >= 0 && in_window(current)) return;
+  int lit = -1;
+  for (int tab = 0; tab < tabs && lit < 0; ++tab) {
+    if (in_window(tab)) lit = tab;
+  }
+  if (lit < 0) {
+    for (int tab = 0; tab < tabs; ++tab) {
+      const engine::Node* title = title_of(tab);
+      if (title && title->CanvasBounds().Center().y > window.max.y) lit = tab;
+    }
+  }
+  if (lit >= 0 && lit != current) TabGroup->Select(lit);
 }
 
-}  // namespace
+void BenchLineupUI::GetSelectedCard(PlayerCardUI& card) { SelectedCard = &card; }
 
 void BenchLineupUI::ShowPostInfo(int tab) {
   const engine::Node* title = TitleOf(tab);
   if (!title) return;
   const std::string post = "Post" + std::string(engine::EnumName(kTabPosts[tab]));
-  PopupHandler::Instance->InfoTooltip->Show(post + "Title", post + "Info", PointAbove(*title),
-                                            InfoTooltipArrowPosition::DownCenter);
+  PopupHandler::Instance->InfoTooltip->ShowBeside(post + "Title", post + "Info", *title);
 }
 
 void BenchLineupUI::Close() {

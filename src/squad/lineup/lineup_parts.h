@@ -143,6 +143,8 @@ class BenchLineupUI : public engine::Component {
   engine::Node* GroupOf(model::Post post) const;
   engine::Node* TitleOf(int tab) const;
   void SortCards() const;
+  /// Lights the tab of the group that the list shows, however it came there.
+  void FollowList() const;
 };
 
 ui::Element Layout(ChooseLogoPopupUI& popup);

@@ -25,9 +25,9 @@ bool SameColour(const model::GameItemPtr& a, const model::GameItemPtr& b) {
 
 }  // namespace
 
-void PreMatchTeamUI::Init(model::MatchProfileClass& side, bool withAnimation) const {
+void PreMatchTeamUI::Init(model::MatchProfileClass& side, bool withAnimation, bool own) const {
   Info->Init(side);
-  Team->Init(&side.Team, 0, withAnimation);
+  Team->Init(&side.Team, 0, withAnimation, own);
 }
 
 void PreMatchTeamUI::ClearPlayer() const { Team->Close(); }
@@ -37,8 +37,8 @@ void PreMatchPopupUI::Init() {
   SetActive(true);
   node().SetAsLastSibling();
   FixKitClash(handler.TeamA.Team, handler.TeamB.Team);
-  HomeTeam->Init(handler.TeamA, true);
-  AwayTeam->Init(handler.TeamB, false);
+  HomeTeam->Init(handler.TeamA, true, true);
+  AwayTeam->Init(handler.TeamB, false, false);
 
   engine::tween::KillAll(*StartText);
   StartText->SetLocalScale(1);

@@ -33,7 +33,8 @@ class LineupAnalysis {
 class PreMatchTeamUI : public engine::Component {
  public:
   /// `side` must stay as it is while the screen shows: its kits can be swapped here.
-  void Init(model::MatchProfileClass& side, bool withAnimation) const;
+  /// `own`: the user's side.
+  void Init(model::MatchProfileClass& side, bool withAnimation, bool own) const;
   void ClearPlayer() const;
 
   ProfileInfoUI* Info = nullptr;

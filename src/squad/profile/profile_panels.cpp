@@ -93,13 +93,13 @@ void ProfileCapitanUI::ChangeKit() {
 
 void ProfileCapitanUI::Close() const { UIPlayer->Deactive(); }
 
-void ProfileCourtUI::Init(const model::TeamClass& team, bool withAnimation) const {
+void ProfileCourtUI::Init(const model::TeamClass& team, bool withAnimation, bool own) const {
   const bool complete = team.playerCollection.size() >= CardCollection.size();
   for (std::size_t i = 0; i < CardCollection.size(); ++i) {
     PlayerCardUI& card = *CardCollection[i];
     card.SetActive(complete);
     if (!complete) continue;
-    card.Init(team.playerCollection[i], false, true, true, withAnimation);
+    card.Init(team.playerCollection[i], false, true, true, withAnimation, own);
     card.MakeStill();
   }
 }
@@ -125,10 +125,14 @@ void ProfileTeamInfoUI::Init(const model::TeamClass& team, float delay) {
 }
 
 void ProfileTeamUI::Init(model::TeamClass* team, float delay, bool withAnimation) {
+  Init(team, delay, withAnimation, !team || team == &model::UserProfile().team);
+}
+
+void ProfileTeamUI::Init(model::TeamClass* team, float delay, bool withAnimation, bool own) {
   model::TeamClass& shown = team ? *team : model::UserProfile().team;
   Capitan->Close();
   Capitan->Init(shown);
-  Court->Init(shown, withAnimation);
+  Court->Init(shown, withAnimation, own);
   Info->Init(shown, delay);
 }
 

@@ -60,7 +60,8 @@ class ProfileCapitanUI : public engine::Component {
 /// The starting cards, which can be neither tapped nor dragged.
 class ProfileCourtUI : public engine::Component {
  public:
-  void Init(const model::TeamClass& team, bool withAnimation) const;
+  /// `own`: the user's team, whose cards count the cards collected towards each player's next level.
+  void Init(const model::TeamClass& team, bool withAnimation, bool own = true) const;
 
   std::vector<PlayerCardUI*> CardCollection;
 };
@@ -82,6 +83,8 @@ class ProfileTeamUI : public engine::Component {
  public:
   /// Null shows the user's own team.
   void Init(model::TeamClass* team, float delay, bool withAnimation);
+  /// `own`: the team is the user's, though `team` may be a copy of it.
+  void Init(model::TeamClass* team, float delay, bool withAnimation, bool own);
   void Close() const;
 
   ProfileTeamInfoUI* Info = nullptr;

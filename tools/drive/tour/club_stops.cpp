@@ -23,8 +23,10 @@ void TourClub(Tour& tour) {
   tour.Tap("ClubMenu/Logos");
   tour.Snap("ClubMenu-Logos");
   tour.Tap("ClubMenu/Balls");
-  tour.Tap("ClubMenu/BallCard[2]");
   tour.Snap("ClubMenu-Balls");
+  // A ball not yet owned, tried on: it is the one marked, with its purchase button and no check.
+  tour.Tap("ClubMenu/BallCard[2]");
+  tour.Snap("ClubMenu-BallsTried");
   tour.Tap("ClubMenu/Packs");
   tour.Tap("ClubMenu/PackCard[0]");
   tour.Snap("ClubMenu-Packs");

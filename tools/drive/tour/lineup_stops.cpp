@@ -67,8 +67,8 @@ void TourLineup(Tour& tour) {
       tour.Tap(card->node());
       tour.Snap("LineupMenu_panels", 0.8f);
       tour.Tap(*menu.SubstitutionButton);
-      tour.Snap("LineupMenu_swap", 0.25f);
-      tour.Snap("LineupMenu_swapped", 0.6f);
+      // The panels cross in half a second and come to rest on each other's side; only the rest is shown.
+      tour.Snap("LineupMenu_swapped", 0.85f);
       break;
     }
   }

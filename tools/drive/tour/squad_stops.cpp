@@ -29,7 +29,8 @@ void SnapCards(Tour& tour) {
   for (std::size_t i = 0; i < cards.size(); ++i) {
     model::PlayerPtr player = model::CopyOf(templates.GetPlayer(shown[i].first));
     player->rarity = shown[i].second;
-    player->card = static_cast<int>(i) * 3;
+    // The dimmed card is a player the user does not own yet: he has no cards of him.
+    if (i != 3) player->card = static_cast<int>(i) * 3;
     player->IsNew = i == 1;
     cards[i]->Init(player, false, i != 3, false, true);
   }

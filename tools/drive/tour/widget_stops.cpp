@@ -133,7 +133,8 @@ void TourWidgets(Tour& tour) {
   tour.Snap("InfoTooltipUI_corner");
   popups.InfoTooltip->Hide();
 
-  popups.UiTooltip->Show("NotEnoughGem");
+  // As a challenge button of the home screen shows it, in the middle of the screen.
+  popups.UiTooltip->Show("ChallengeNotReachedLevel");
   tour.Snap("UiTooltipUI", 0.9f);
 }
 
