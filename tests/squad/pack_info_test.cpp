@@ -221,6 +221,24 @@ TEST_F(PackInfoJourney, TheFormerPriceAndTheLevelAreTheirOwnEntriesWithTheFigure
   }
 }
 
+// Each rarity box's chance is the chance of each of its cards, so its label names that rarity, as the squad's
+// screens name it: a pile of rookies at a lower chance than one pro must not read as the worse pile.
+TEST_F(PackInfoJourney, EachRarityBoxNamesTheRarityItsChanceIsFor) {
+  game.LaunchAtHome();
+  Boxes().ShowPopup("KingsPack", false, [](bool) {});
+  game.Run(0.5f);
+  const PackInfoBoxUI& box = *Boxes().NormalBoxV2;
+  const std::pair<const PackInfoCardUI*, const char*> rarities[] = {
+      {box.RookieCard, "Rki"}, {box.ProCard, "Pro"}, {box.SuperStarCard, "Str"}};
+  for (const auto& [card, rarity] : rarities) {
+    SCOPED_TRACE(rarity);
+    ASSERT_TRUE(card->ActiveSelf());
+    const std::string label = card->node().FindDescendant("ChanceLabel")->Get<ui::Text>()->GetText();
+    EXPECT_NE(label.find(core::Extention::GetLocalizedStringOrText("UiTable", rarity)), std::string::npos)
+        << label;
+  }
+}
+
 // The former price reads as crossed out: its strike is drawn over the figures, level, across their middle.
 TEST_F(PackInfoJourney, TheFormerPriceIsStruckThroughOverItsFigures) {
   game.LaunchAtHome();

@@ -246,8 +246,9 @@ Element Layout(PackInfoCardUI& box, PlayerRarity rarity) {
                 .CenterAt(kTop, 0, -4)
                 .Bind(box.NewTag))
           .Size(kCardWidth, kCardHeight);
-  // Bright on every box colour, the teal one included.
-  return Column(4, card, Caption(kCaptionStrong, "NewPlayerChance"),
+  // Bright on every box colour, the teal one included. The chance is each card's own, so the label names the
+  // rarity it counts for: fifteen rookies at 35% do not read as a smaller chance than one pro at 50%.
+  return Column(4, card, Caption(kCaptionStrong, "NewPlayerChance" + name).Named("ChanceLabel"),
                 Label(kSubheading).Named("Chance").Bind(box.Chance))
       .Named(name + "Card")
       .OnClick(box, &PackInfoCardUI::ShowInfo);
