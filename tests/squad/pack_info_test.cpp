@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <numeric>
 
 #include "core/config/live_options.h"
@@ -8,6 +9,7 @@
 #include "core/services/unix_time_ctrl.h"
 #include "core/util/extention.h"
 #include "engine/text/string_tables.h"
+#include "engine/ui/graphics/box.h"
 #include "engine/ui/graphics/particles.h"
 #include "engine/ui/graphics/text.h"
 #include "model/meta_handler.h"
@@ -236,6 +238,25 @@ TEST_F(PackInfoJourney, EachRarityBoxNamesTheRarityItsChanceIsFor) {
     const std::string label = card->node().FindDescendant("ChanceLabel")->Get<ui::Text>()->GetText();
     EXPECT_NE(label.find(core::Extention::GetLocalizedStringOrText("UiTable", rarity)), std::string::npos)
         << label;
+  }
+}
+
+// Every box's title ribbon stands out from its panel: of the same colour as the panel, the header sinks into
+// it.
+TEST_F(PackInfoJourney, EveryBoxsTitleStandsOutFromItsPanel) {
+  game.LaunchAtHome();
+  const auto middle = [](const engine::Node& node) {
+    const ui::Gradient& fill = node.Get<ui::Box>()->style.fill;
+    return engine::Mix(fill.top, fill.bottom, 0.5f);
+  };
+  const PackInfoPopupUI& boxes = Boxes();
+  for (const PackInfoBoxUI* box :
+       {boxes.NormalBoxV2, boxes.OfferBoxV1, boxes.OfferBoxV2, boxes.OfferBoxV3, boxes.OfferBoxV4}) {
+    SCOPED_TRACE(box->node().Name());
+    const engine::Color panel = middle(box->node());
+    const engine::Color ribbon = middle(*box->node().FindChild("Title"));
+    const float apart = std::hypot(panel.r - ribbon.r, panel.g - ribbon.g, panel.b - ribbon.b) * 255;
+    EXPECT_GT(apart, 100) << "the ribbon is too near its panel's colour";
   }
 }
 

@@ -178,6 +178,18 @@ Element Countdown(PackInfoBoxUI& box) {
       .Background(kBadge);
 }
 
+/// The teal panel's title: the usual teal ribbon would sink into it, so it is set on the navy of the menus.
+constexpr BoxStyle kDeepRibbon = [] {
+  BoxStyle ribbon = kRibbon;
+  ribbon.fill = {Color::Hex(0x2A4BB8), Color::Hex(0x0F2266)};
+  ribbon.bevel_color = Color::Hex(0x060F33);
+  return ribbon;
+}();
+
+const BoxStyle& RibbonStyle(PackBoxDesign design) {
+  return design == PackBoxDesign::Offer4 ? kDeepRibbon : kRibbon;
+}
+
 const BoxStyle& Style(PackBoxDesign design) {
   switch (design) {
     case PackBoxDesign::Offer2: return kGoldCard;
@@ -267,7 +279,7 @@ Element Layout(PackInfoBoxUI& box, PackBoxDesign design) {
       design == PackBoxDesign::Normal ? "NormalBox" : "OfferBoxV" + std::to_string(static_cast<int>(design));
   const Element title = Caption(kTitle, "").Named("PackName").Bind(box.PackName);
   Element face =
-      Dialog(name, offer ? kBoxWidth : kNormalWidth, title)
+      Dialog(name, offer ? kBoxWidth : kNormalWidth, title, RibbonStyle(design))
           .Background(Style(design))
           .Children(Row(kWideGap).Named("Body").Children(row).Align(Alignment::Center),
                     CloseButton().OnClick(box, &PackInfoBoxUI::Close).Bind(box.CloseButton), info,
