@@ -344,6 +344,21 @@ TEST(PackResultLayout, AShortRowIsCentredAndItsAmountsStandLevel) {
   game.Quit();
 }
 
+// A reward's amount is written in the form of the totals under it, thousands grouped, in the grid as on its
+// reveal.
+TEST(PackResultLayout, AmountsAreGroupedAsTheTotalsBeforeThem) {
+  drive::Driver game;
+  game.LaunchAtHome();
+  ItemResponse coin = PackOpening::Entry(0, CurrencyType::Coin, 2021, 12021);
+  coin.name = "KingsPack";
+  core::Use<model::PackOpener>().ShowMultiPackPopup({coin}, [] {});
+  game.Tap("PackPopupUI/Skip");
+  game.Run(1);
+  EXPECT_EQ(game.TextOf("PackResultUI/RewardRoot/CoinReward/AddedAmount"), "×2,021");
+  EXPECT_EQ(game.TextOf("PackResultUI/RewardRoot/CoinReward/CurrentAmount"), "10,000");
+  game.Quit();
+}
+
 // A club item in the grid says what it is under its picture, as the revealed one does.
 TEST(PackResultLayout, AClubItemIsNamedInTheGrid) {
   drive::Driver game;
