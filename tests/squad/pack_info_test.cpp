@@ -260,6 +260,20 @@ TEST_F(PackInfoJourney, EveryBoxsTitleStandsOutFromItsPanel) {
   }
 }
 
+// The button that trades the offer's player for a video looks the same in every offer design.
+TEST_F(PackInfoJourney, TheTradePlayerButtonHasOneStyleInEveryDesign) {
+  game.LaunchAtHome();
+  const PackInfoPopupUI& boxes = Boxes();
+  const auto style = [](const PackInfoBoxUI* box) {
+    return box->node().FindDescendant("AdsButton")->Get<ui::Box>()->style.fill.top;
+  };
+  const engine::Color first = style(boxes.OfferBoxV1);
+  for (const PackInfoBoxUI* box : {boxes.OfferBoxV2, boxes.OfferBoxV3, boxes.OfferBoxV4}) {
+    SCOPED_TRACE(box->node().Name());
+    EXPECT_EQ(style(box), first);
+  }
+}
+
 // The former price reads as crossed out: its strike is drawn over the figures, level, across their middle.
 TEST_F(PackInfoJourney, TheFormerPriceIsStruckThroughOverItsFigures) {
   game.LaunchAtHome();

@@ -150,16 +150,19 @@ Element InfoDialog(engine::Node*& box, engine::Node*& dialog, const char* key) {
       .Bind(box);
 }
 
-/// The offer's player on a stage: the avatar, the name and the button that trades the player for another.
-Element PlayerStage(PackInfoBoxUI& box, float width, float height, const BoxStyle& trade = kSpecial) {
-  return Column(kSmallGap, Widget<UIPlayer>().Size(width, height).Bind(box.Avatar),
-                Label(kHeading).Named("PlayerName").Bind(box.PlayerName),
-                TextButton("AdsButton", trade, "ChangeOfferPlayer", "icon/film-strip-fill")
-                    .Width(std::max(width, kAdsWidth))
-                    .OnClick(box, &PackInfoBoxUI::ChangeOfferPlayer)
-                    .Bind(box.AdsButton))
-      .Named("PlayerPanel")
-      .Bind(box.PlayerPanel);
+/// The offer's player on a stage: the avatar, the name and the button that trades the player for another. The
+/// button is the video's purple in every design; on a panel of that purple the stage is sunk into a well of
+/// its own, so that the button still stands out.
+Element PlayerStage(PackInfoBoxUI& box, float width, float height, bool sunk = false) {
+  const Element stage = Column(kSmallGap, Widget<UIPlayer>().Size(width, height).Bind(box.Avatar),
+                               Label(kHeading).Named("PlayerName").Bind(box.PlayerName),
+                               TextButton("AdsButton", kSpecial, "ChangeOfferPlayer", "icon/film-strip-fill")
+                                   .Width(std::max(width, kAdsWidth))
+                                   .OnClick(box, &PackInfoBoxUI::ChangeOfferPlayer)
+                                   .Bind(box.AdsButton))
+                            .Named("PlayerPanel")
+                            .Bind(box.PlayerPanel);
+  return sunk ? stage.Padding({kGap, kSmallGap, kGap, kGap}).Background(kWell) : stage;
 }
 
 Element TimerPill(PackInfoBoxUI& box) {
@@ -213,8 +216,7 @@ std::vector<Element> OfferBody(PackInfoBoxUI& box, PackBoxDesign design) {
     }
     case PackBoxDesign::Offer3:
       return {Column(kGap, Countdown(box), PackArt(box, kSmallPackArt)).Named("PackSide"), Middle(box),
-              // Blue, to stand out from the purple.
-              PlayerStage(box, kSmallAvatarWidth, kAvatarHeight, kSecondary)};
+              PlayerStage(box, kSmallAvatarWidth, kAvatarHeight, true)};
     case PackBoxDesign::Offer4: {
       // The pack stands at the player's feet, so that the two read as one prize.
       const Element stage = Group("Stage", Rays(kStageWidth).Opacity(0.6f),
