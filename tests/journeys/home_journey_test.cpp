@@ -69,6 +69,25 @@ TEST_F(Home, TheSecondLayoutShowsItsOwnIconsAndChallengeButtons) {
   EXPECT_FALSE(first->ActiveSelf());
 }
 
+// Two events stand side by side at the top: on either layout each button has its own picture.
+TEST(HomeLayout, TheTwoChallengeButtonsHaveTheirOwnPictures) {
+  for (const int order : {0, 2}) {
+    SCOPED_TRACE(order);
+    drive::Driver game;
+    game.PatchConfig("UIData", fmt::format(R"({{"homeMenuIconsOrder": {}}})", order));
+    game.LaunchAtHome();
+    game.Await("HomeMenu");
+    HomeMenu& home = *UiHandler::Instance->HomeMenu;
+    home.DeactiveChallengeUI();
+    ASSERT_EQ(home.Challenge.size(), 2);
+    const auto picture = [](const engine::Node* slot) {
+      return slot->GetInChildren<ui::Image>()->Sprite().get();
+    };
+    EXPECT_NE(picture(home.Challenge[0]), picture(home.Challenge[1]));
+    game.Quit();
+  }
+}
+
 TEST_F(Home, TheDailyLeagueCountsDownToItsEnd) {
   OpenHome();
   ASSERT_TRUE(home().DailyLeague);

@@ -360,29 +360,37 @@ TEST_F(ShopJourney, EachTabBringsItsSectionIntoView) {
   }
 }
 
-// Scrolled to its last section the strip leaves no empty band at the left: the cards before the section fill
-// the view, and only so much room is left after it as keeps a card from being cut at the right edge.
-TEST(ShopStrip, TheLastSectionLeavesNoEmptyBandAtEitherShape) {
+// At either shape every tab brings its section to one place, the first and the last section too: its cards'
+// right edge inside the view's soft edge. Beside it show only cards whose own section's title is in view
+// too, so that no card reads as one of a section it is not in.
+TEST(ShopStrip, EachTabShowsItsSectionAtOnePlaceWithNoCardAwayFromItsTitle) {
   for (const int width : {1280, 1600}) {
     SCOPED_TRACE(width);
     drive::Driver game({.size = {.width = width, .height = 720}});
-    game.LaunchAtHome();
+    game.LaunchAtHome(server::AccountState::Veteran());
     game.Tap("HeaderUI/Gem");
     game.Await("ShopMenu/Gem1/Buy");
     game.Run(2);
-    game.Tap("ShopMenu/TabGroup/Booster");
-    game.Run(1);
     const ShopMenu& menu = *UiHandler::Instance->ShopMenu;
-    const engine::Bounds view = menu.View->node().CanvasBounds();
-    float leftmost = view.max.x;
-    float widest = 0;
-    for (const ShopItemUI* card : menu.ShopItemCollection) {
-      if (!card->ActiveInHierarchy()) continue;
-      const engine::Bounds edge = card->node().CanvasBounds();
-      if (edge.max.x > view.min.x) leftmost = std::min(leftmost, edge.min.x);
-      widest = std::max(widest, edge.Size().x);
+    const std::pair<const char*, const engine::Node*> tabs[] = {{"Offer", menu.OfferPosition},
+                                                                {"Bundle", menu.BundlePosition},
+                                                                {"Gem", menu.GemPosition},
+                                                                {"Coin", menu.CoinPosition},
+                                                                {"Booster", menu.BoosterPosition}};
+    for (const auto& [tab, section] : tabs) {
+      SCOPED_TRACE(tab);
+      game.Tap(std::string("ShopMenu/TabGroup/") + tab);
+      game.Run(1);
+      const engine::Bounds view = menu.View->node().CanvasBounds();
+      EXPECT_NEAR(section->FindChild("Cards")->CanvasBounds().max.x, view.max.x - menu.View->SoftEdge(), 1);
+      for (const ShopItemUI* card : menu.ShopItemCollection) {
+        if (!card->ActiveInHierarchy()) continue;
+        const engine::Bounds edge = card->node().CanvasBounds();
+        if (edge.max.x <= view.min.x + 1 || edge.min.x >= view.max.x - 1) continue;
+        const engine::Bounds title = card->node().Parent()->Parent()->FindChild("Heading")->CanvasBounds();
+        EXPECT_TRUE(title.min.x >= view.min.x - 1 && title.max.x <= view.max.x + 1) << card->node().Name();
+      }
     }
-    EXPECT_LE(leftmost - view.min.x, menu.View->SoftEdge() + widest + theme::kGap);
     game.Quit();
   }
 }

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <numeric>
 
 #include "core/config/live_options.h"
@@ -8,6 +9,7 @@
 #include "core/services/unix_time_ctrl.h"
 #include "core/util/extention.h"
 #include "engine/text/string_tables.h"
+#include "engine/ui/graphics/box.h"
 #include "engine/ui/graphics/particles.h"
 #include "engine/ui/graphics/text.h"
 #include "model/meta_handler.h"
@@ -218,6 +220,57 @@ TEST_F(PackInfoJourney, TheFormerPriceAndTheLevelAreTheirOwnEntriesWithTheFigure
     }
     box.Close();
     game.Run(0.5f);
+  }
+}
+
+// Each rarity box's chance is the chance of each of its cards, so its label names that rarity, as the squad's
+// screens name it: a pile of rookies at a lower chance than one pro must not read as the worse pile.
+TEST_F(PackInfoJourney, EachRarityBoxNamesTheRarityItsChanceIsFor) {
+  game.LaunchAtHome();
+  Boxes().ShowPopup("KingsPack", false, [](bool) {});
+  game.Run(0.5f);
+  const PackInfoBoxUI& box = *Boxes().NormalBoxV2;
+  const std::pair<const PackInfoCardUI*, const char*> rarities[] = {
+      {box.RookieCard, "Rki"}, {box.ProCard, "Pro"}, {box.SuperStarCard, "Str"}};
+  for (const auto& [card, rarity] : rarities) {
+    SCOPED_TRACE(rarity);
+    ASSERT_TRUE(card->ActiveSelf());
+    const std::string label = card->node().FindDescendant("ChanceLabel")->Get<ui::Text>()->GetText();
+    EXPECT_NE(label.find(core::Extention::GetLocalizedStringOrText("UiTable", rarity)), std::string::npos)
+        << label;
+  }
+}
+
+// Every box's title ribbon stands out from its panel: of the same colour as the panel, the header sinks into
+// it.
+TEST_F(PackInfoJourney, EveryBoxsTitleStandsOutFromItsPanel) {
+  game.LaunchAtHome();
+  const auto middle = [](const engine::Node& node) {
+    const ui::Gradient& fill = node.Get<ui::Box>()->style.fill;
+    return engine::Mix(fill.top, fill.bottom, 0.5f);
+  };
+  const PackInfoPopupUI& boxes = Boxes();
+  for (const PackInfoBoxUI* box :
+       {boxes.NormalBoxV2, boxes.OfferBoxV1, boxes.OfferBoxV2, boxes.OfferBoxV3, boxes.OfferBoxV4}) {
+    SCOPED_TRACE(box->node().Name());
+    const engine::Color panel = middle(box->node());
+    const engine::Color ribbon = middle(*box->node().FindChild("Title"));
+    const float apart = std::hypot(panel.r - ribbon.r, panel.g - ribbon.g, panel.b - ribbon.b) * 255;
+    EXPECT_GT(apart, 100) << "the ribbon is too near its panel's colour";
+  }
+}
+
+// The button that trades the offer's player for a video looks the same in every offer design.
+TEST_F(PackInfoJourney, TheTradePlayerButtonHasOneStyleInEveryDesign) {
+  game.LaunchAtHome();
+  const PackInfoPopupUI& boxes = Boxes();
+  const auto style = [](const PackInfoBoxUI* box) {
+    return box->node().FindDescendant("AdsButton")->Get<ui::Box>()->style.fill.top;
+  };
+  const engine::Color first = style(boxes.OfferBoxV1);
+  for (const PackInfoBoxUI* box : {boxes.OfferBoxV2, boxes.OfferBoxV3, boxes.OfferBoxV4}) {
+    SCOPED_TRACE(box->node().Name());
+    EXPECT_EQ(style(box), first);
   }
 }
 

@@ -261,6 +261,31 @@ TEST(PackRevealLayout, TheContinueHintStandsClearOfTheRewardAndThePack) {
   }
 }
 
+// The hint to go on stands in one place at every step of an opening: before the pack is opened, over each
+// reward, and over the result's grid.
+TEST(PackRevealLayout, EveryStepsHintStandsInOnePlace) {
+  for (const int width : {1280, 1600}) {
+    SCOPED_TRACE(width);
+    drive::Driver game({.size = {.width = width, .height = 720}});
+    game.LaunchAtHome();
+    ItemResponse card(CurrencyType::Card, 1, 1,
+                      model::ItemExtradataResponse{.player_id = "P51", .pk = "new-P51", .is_new = true});
+    card.name = "KingsPack";
+    card.index = 0;
+    core::Use<model::PackOpener>().ShowMultiPackPopup({card, card}, [] {});
+    game.Run(0.5f);
+    const auto middle = [&](const char* hint) { return game.Await(hint).CanvasBounds().Center().y; };
+    const float place = middle("PackOpenUI/OpenPackTextUI");
+    game.Tap("PackPopupUI/Tap");
+    game.Run(4);
+    EXPECT_NEAR(middle("PackOpenUI/ContinueUI"), place, 1) << "over the reward";
+    game.Tap("PackPopupUI/Skip");
+    game.Run(1);
+    EXPECT_NEAR(middle("PackResultUI/ContinueHint"), place, 1) << "over the result";
+    game.Quit();
+  }
+}
+
 // A pack of many new players ends in a grid whose cells hold all of their card, amount and button, on a 16:9
 // and on a 20:9 screen: nothing of one reward reaches into another, the title or the continue hint, and all
 // of it stays on the screen.
@@ -341,6 +366,21 @@ TEST(PackResultLayout, AShortRowIsCentredAndItsAmountsStandLevel) {
   ASSERT_EQ(amounts.size(), 3U);
   EXPECT_NEAR(row->Center().x, title.Center().x, 1);
   EXPECT_THAT(amounts, testing::Each(testing::FloatNear(amounts.front(), 0.5f)));
+  game.Quit();
+}
+
+// A reward's amount is written in the form of the totals under it, thousands grouped, in the grid as on its
+// reveal.
+TEST(PackResultLayout, AmountsAreGroupedAsTheTotalsBeforeThem) {
+  drive::Driver game;
+  game.LaunchAtHome();
+  ItemResponse coin = PackOpening::Entry(0, CurrencyType::Coin, 2021, 12021);
+  coin.name = "KingsPack";
+  core::Use<model::PackOpener>().ShowMultiPackPopup({coin}, [] {});
+  game.Tap("PackPopupUI/Skip");
+  game.Run(1);
+  EXPECT_EQ(game.TextOf("PackResultUI/RewardRoot/CoinReward/AddedAmount"), "×2,021");
+  EXPECT_EQ(game.TextOf("PackResultUI/RewardRoot/CoinReward/CurrentAmount"), "10,000");
   game.Quit();
 }
 

@@ -157,17 +157,17 @@ Element TextArea(std::string name, const std::string& placeholder_key, float hei
   return Field(std::move(name), placeholder_key, true).Height(height);
 }
 
-Element TitleRibbon(const Element& title) {
+Element TitleRibbon(const Element& title, const BoxStyle& ribbon) {
   return Row(kSmallGap, title)
       .Named("Title")
-      .Padding({56, 0, 56, kRibbon.bevel})
+      .Padding({56, 0, 56, ribbon.bevel})
       .Height(kRibbonHeight)
-      .Background(kRibbon)
+      .Background(ribbon)
       .CenterAt(kTop, 0, -4);
 }
 
-Element Dialog(std::string name, float width, const Element& title) {
-  return Column(kGap, TitleRibbon(title))
+Element Dialog(std::string name, float width, const Element& title, const BoxStyle& ribbon) {
+  return Column(kGap, TitleRibbon(title, ribbon))
       .Named(std::move(name))
       .Padding({32, kRibbonHeight / 2 + kWideGap, 32, 34})
       .Width(width)

@@ -59,10 +59,12 @@ ui::Element TextField(std::string name, const std::string& placeholder_key, cons
 ui::Element PasswordField(std::string name, const std::string& placeholder_key);
 ui::Element TextArea(std::string name, const std::string& placeholder_key, float height);
 
-/// A dialog's title: `Caption(theme::kTitle, key)` on a ribbon across the upper edge.
-ui::Element TitleRibbon(const ui::Element& title);
+/// A dialog's title: `Caption(theme::kTitle, key)` on a ribbon across the upper edge. A panel of the ribbon's
+/// own colour gives it another, so that the title stands out.
+ui::Element TitleRibbon(const ui::Element& title, const ui::BoxStyle& ribbon = theme::kRibbon);
 /// A hidden popup in the middle of the screen: a column, as high as the children it is given.
-ui::Element Dialog(std::string name, float width, const ui::Element& title);
+ui::Element Dialog(std::string name, float width, const ui::Element& title,
+                   const ui::BoxStyle& ribbon = theme::kRibbon);
 /// The same with a fixed title and a close button.
 ui::Element Dialog(std::string name, float width, const std::string& title_key, engine::Action close);
 

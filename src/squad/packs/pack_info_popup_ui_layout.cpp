@@ -150,16 +150,19 @@ Element InfoDialog(engine::Node*& box, engine::Node*& dialog, const char* key) {
       .Bind(box);
 }
 
-/// The offer's player on a stage: the avatar, the name and the button that trades the player for another.
-Element PlayerStage(PackInfoBoxUI& box, float width, float height, const BoxStyle& trade = kSpecial) {
-  return Column(kSmallGap, Widget<UIPlayer>().Size(width, height).Bind(box.Avatar),
-                Label(kHeading).Named("PlayerName").Bind(box.PlayerName),
-                TextButton("AdsButton", trade, "ChangeOfferPlayer", "icon/film-strip-fill")
-                    .Width(std::max(width, kAdsWidth))
-                    .OnClick(box, &PackInfoBoxUI::ChangeOfferPlayer)
-                    .Bind(box.AdsButton))
-      .Named("PlayerPanel")
-      .Bind(box.PlayerPanel);
+/// The offer's player on a stage: the avatar, the name and the button that trades the player for another. The
+/// button is the video's purple in every design; on a panel of that purple the stage is sunk into a well of
+/// its own, so that the button still stands out.
+Element PlayerStage(PackInfoBoxUI& box, float width, float height, bool sunk = false) {
+  const Element stage = Column(kSmallGap, Widget<UIPlayer>().Size(width, height).Bind(box.Avatar),
+                               Label(kHeading).Named("PlayerName").Bind(box.PlayerName),
+                               TextButton("AdsButton", kSpecial, "ChangeOfferPlayer", "icon/film-strip-fill")
+                                   .Width(std::max(width, kAdsWidth))
+                                   .OnClick(box, &PackInfoBoxUI::ChangeOfferPlayer)
+                                   .Bind(box.AdsButton))
+                            .Named("PlayerPanel")
+                            .Bind(box.PlayerPanel);
+  return sunk ? stage.Padding({kGap, kSmallGap, kGap, kGap}).Background(kWell) : stage;
 }
 
 Element TimerPill(PackInfoBoxUI& box) {
@@ -176,6 +179,18 @@ Element Countdown(PackInfoBoxUI& box) {
       .Padding({kGap, kWideGap})
       .Width(kCountdownWidth)
       .Background(kBadge);
+}
+
+/// The teal panel's title: the usual teal ribbon would sink into it, so it is set on the navy of the menus.
+constexpr BoxStyle kDeepRibbon = [] {
+  BoxStyle ribbon = kRibbon;
+  ribbon.fill = {Color::Hex(0x2A4BB8), Color::Hex(0x0F2266)};
+  ribbon.bevel_color = Color::Hex(0x060F33);
+  return ribbon;
+}();
+
+const BoxStyle& RibbonStyle(PackBoxDesign design) {
+  return design == PackBoxDesign::Offer4 ? kDeepRibbon : kRibbon;
 }
 
 const BoxStyle& Style(PackBoxDesign design) {
@@ -201,8 +216,7 @@ std::vector<Element> OfferBody(PackInfoBoxUI& box, PackBoxDesign design) {
     }
     case PackBoxDesign::Offer3:
       return {Column(kGap, Countdown(box), PackArt(box, kSmallPackArt)).Named("PackSide"), Middle(box),
-              // Blue, to stand out from the purple.
-              PlayerStage(box, kSmallAvatarWidth, kAvatarHeight, kSecondary)};
+              PlayerStage(box, kSmallAvatarWidth, kAvatarHeight, true)};
     case PackBoxDesign::Offer4: {
       // The pack stands at the player's feet, so that the two read as one prize.
       const Element stage = Group("Stage", Rays(kStageWidth).Opacity(0.6f),
@@ -246,8 +260,9 @@ Element Layout(PackInfoCardUI& box, PlayerRarity rarity) {
                 .CenterAt(kTop, 0, -4)
                 .Bind(box.NewTag))
           .Size(kCardWidth, kCardHeight);
-  // Bright on every box colour, the teal one included.
-  return Column(4, card, Caption(kCaptionStrong, "NewPlayerChance"),
+  // Bright on every box colour, the teal one included. The chance is each card's own, so the label names the
+  // rarity it counts for: fifteen rookies at 35% do not read as a smaller chance than one pro at 50%.
+  return Column(4, card, Caption(kCaptionStrong, "NewPlayerChance" + name).Named("ChanceLabel"),
                 Label(kSubheading).Named("Chance").Bind(box.Chance))
       .Named(name + "Card")
       .OnClick(box, &PackInfoCardUI::ShowInfo);
@@ -266,7 +281,7 @@ Element Layout(PackInfoBoxUI& box, PackBoxDesign design) {
       design == PackBoxDesign::Normal ? "NormalBox" : "OfferBoxV" + std::to_string(static_cast<int>(design));
   const Element title = Caption(kTitle, "").Named("PackName").Bind(box.PackName);
   Element face =
-      Dialog(name, offer ? kBoxWidth : kNormalWidth, title)
+      Dialog(name, offer ? kBoxWidth : kNormalWidth, title, RibbonStyle(design))
           .Background(Style(design))
           .Children(Row(kWideGap).Named("Body").Children(row).Align(Alignment::Center),
                     CloseButton().OnClick(box, &PackInfoBoxUI::Close).Bind(box.CloseButton), info,

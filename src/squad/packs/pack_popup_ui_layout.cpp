@@ -15,7 +15,9 @@ namespace {
 constexpr float kPack = 330;
 /// The strip of the pack picture that is torn off, as drawn.
 constexpr float kTopHeight = 66;
-constexpr float kHintY = -290;
+/// Every step of the opening, the result's grid too, shows its hint in one place: at the top, clear of the
+/// pack, which stands in the lower half once it is open.
+constexpr float kHintY = 296;
 /// Where the parts stand once the top is off: the pack sinks, the reward rises out of it.
 /// The open pack stays whole on the screen, its top just below the middle.
 constexpr float kPackOpenY = -182;
@@ -23,10 +25,11 @@ constexpr float kRewardStartY = -150;
 constexpr float kRewardY = 70;
 /// The sparks burst from the pack's open top and fall back before they reach the continue hint.
 constexpr float kBurstY = kPackOpenY + kPack / 2 - 10;
-constexpr float kOutsideY = -520;
-/// The continue hint drops in from above the screen to its top, clear of the reward and the open pack.
-constexpr float kContinueY = 430;
-constexpr float kContinueOpenY = 296;
+/// As the pack opens its hint rises off the screen, and the continue hint drops in from higher still into its
+/// place: the two pass each other above the screen's edge.
+constexpr float kOutsideY = 520;
+constexpr float kContinueY = 600;
+constexpr float kContinueOpenY = kHintY;
 constexpr float kGridWidth = 1180;
 
 constexpr std::array kBurstColors{kGold, kWhite, kTurquoise, kOrange};
@@ -89,7 +92,7 @@ Element Layout(PackResultUI& page) {
   return Column(
              kWideGap, Caption(kBanner, "PackRewardsTitle").Named("Title").Bind(page.Title),
              Grid(kRewardCell, {kSmallGap, kGap}).Named("RewardRoot").Width(kGridWidth).Bind(page.RewardRoot),
-             Pulsing(Caption(kHeading, "ContinueHint").Named("ContinueHint")))
+             Pulsing(Caption(kHeading, "ContinueHint").Named("ContinueHint")).CenterAt(kCenter, 0, kHintY))
       .Named("PackResultUI")
       .Justify(Alignment::Center)
       .Stretch()

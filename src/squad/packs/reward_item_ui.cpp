@@ -70,7 +70,8 @@ engine::Color RarityColor(PlayerRarity rarity) {
 }
 
 void RewardItemUI::Init(const model::ItemResponse& _reward) {
-  if (AddedAmount) AddedAmount->SetText("×" + std::to_string(_reward.amount));
+  // Grouped as the totals beside it are.
+  if (AddedAmount) AddedAmount->SetText("×" + Grouped(_reward.amount));
 }
 
 void RewardItemUI::Reveal() {

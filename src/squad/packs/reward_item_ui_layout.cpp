@@ -22,6 +22,7 @@ constexpr engine::Vec2 kCell = kRewardCell;
 constexpr float kCellCard = 116;
 constexpr float kCellGap = 4;
 constexpr float kCellPicture = 120;
+constexpr TextStyle kBeforeWords = Reading(20, kWhite);
 
 Element Glow(RewardItemUI& view, engine::Color color) {
   return Icon("effects/Glow", 420).Named("Effect").Tint(color).Additive().CenterAt(kCenter).Bind(view.Effect);
@@ -91,15 +92,17 @@ Element Layout(CardRewardItemUI& view, bool animated) {
 
 Element Layout(CurrencyRewardItemUI& view, CurrencyType type, bool animated) {
   const std::string sprite = "currency/" + std::string(engine::EnumName(type));
-  const Element caption = Caption(kCaption, "RewardTotalBefore");
+  // The former total reads over the reveal's rays too: light words on a dark pill of their own.
+  const Element caption = Caption(kBeforeWords, "RewardTotalBefore");
   const Element total = Label(kCaptionStrong).Named("CurrentAmount").Bind(view.CurrentAmount);
   if (!animated) {
     // The grid's cells are narrow: the former total goes under its words.
     return Cell(view, std::string(engine::EnumName(type)) + "Reward",
                 Icon(sprite, kCellPicture).CenterAt(kCenter),
-                Column(kSmallGap, Added(view, kNumber), Column(0, caption, total)));
+                Column(kSmallGap, Added(view, kNumber),
+                       Column(0, caption, total).Named("Before").Padding({12, 4}).Background(kPill)));
   }
-  const Element before = Row(kSmallGap, caption, total);
+  const Element before = Row(kSmallGap, caption, total).Named("Before").Padding({14, 4}).Background(kPill);
   const engine::Color glow = type == CurrencyType::Gem ? kTurquoise : kGold;
   const Element info = Column(kSmallGap, Added(view, kHero), before);
   return Revealed(view, std::string(engine::EnumName(type)) + "RewardAnimated", glow,

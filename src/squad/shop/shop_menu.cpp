@@ -265,6 +265,9 @@ void ShopMenu::SetOrder() {
       if (found != sections.end()) found->second->SetSiblingIndex(place);
       ++place;
     }
+    // The rooms keep to the strip's two ends.
+    StripStart->SetSiblingIndex(0);
+    StripEnd->SetSiblingIndex(static_cast<int>(ShopPanel->Children().size()) - 1);
   }
   const std::vector<std::pair<const core::UIDataClass::Order*, engine::Node*>> lists = {
       {&flags.OfferOrder, OfferPosition},   {&flags.PackOrder, PackPosition},

@@ -70,7 +70,8 @@ class ShopMenu : public engine::Component {
   engine::Node* GemPosition = nullptr;
   engine::Node* CoinPosition = nullptr;
   engine::Node* BoosterPosition = nullptr;
-  /// Room after the last section, so that it too can come to the view's right edge with no card cut.
+  /// Room before the first section and after the last, so that each comes to the same place as the others.
+  engine::Node* StripStart = nullptr;
   engine::Node* StripEnd = nullptr;
   TabGroupUI* TabGroup = nullptr;
   ui::Text* Coins = nullptr;
@@ -91,7 +92,8 @@ class ShopMenu : public engine::Component {
 };
 
 ui::Element Layout(ShopMenu& menu);
-/// Sizes the room after the strip's last shown section to what the view leaves beside it.
+/// Sizes the room before the strip's first shown section and after its last, so that each can come to the
+/// view's right edge as every other does.
 void FitStripEnd(ShopMenu& menu);
 
 }  // namespace screens

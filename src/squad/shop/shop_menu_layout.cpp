@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "engine/ui/controls/scroll_view.h"
 #include "shell/settings/feedback_popup.h"
@@ -83,7 +84,7 @@ Element Layout(ShopItemUI& card, ShopSku sku) {
 
 Element Layout(ShopMenu& menu) {
   const Element strip =
-      Row(kWideGap,
+      Row(kWideGap, Element().Named("StripStart").Bind(menu.StripStart),
           Section(menu, "OfferPosition", "ShopOffers",
                   {ShopSku::StarterPack, ShopSku::ForYouPack, ShopSku::BestPack, ShopSku::KingsPack},
                   menu.OfferPosition),
@@ -132,21 +133,58 @@ Element Layout(ShopMenu& menu) {
                     .CenterAt(kTopLeft, kMargin + kTouch / 2, -(kTopBarHeight + kGap + kTouch / 2)));
 }
 
+namespace {
+
+/// The right edge of the cards of the strip's first and last shown sections.
+std::pair<const engine::Node*, const engine::Node*> EndSections(const ShopMenu& menu) {
+  const engine::Node* first = nullptr;
+  const engine::Node* last = nullptr;
+  for (const engine::Node* section : menu.ShopPanel->Children()) {
+    if (!section->ActiveSelf() || !section->FindChild("Cards")) continue;
+    if (!first) first = section;
+    last = section;
+  }
+  return {first, last};
+}
+
+float CardsEdge(const engine::Node& section) { return section.FindChild("Cards")->CanvasBounds().max.x; }
+
+}  // namespace
+
 void FitStripEnd(ShopMenu& menu) {
-  if (!menu.StripEnd || !menu.View) return;
-  // Scrolled to its end, the strip shows its last section at the view's left edge and the cards before it
-  // beside it, with no empty band. The room after it only grows so far that no card is cut at the right edge.
-  menu.StripEnd->SetWidth(menu.View->SoftEdge());
+  if (!menu.StripStart || !menu.StripEnd || !menu.View || !menu.ShopPanel) return;
+  // Every section, the first and the last too, is brought to the same place: its cards' right edge inside
+  // the view's soft edge. The room before the first lets it stand there at the strip's start; the room after
+  // the last lets it stand there at the strip's end, so that no card of the section before it shows beside
+  // it, away from its own title.
+  menu.StripStart->SetWidth(0);
+  menu.StripEnd->SetWidth(0);
   ui::Rebuild(menu.View->node());
-  const float width = menu.View->node().Size().x;
-  const float right = menu.StripEnd->CanvasBounds().min.x + width;
+  const auto [first, last] = EndSections(menu);
+  if (!first) return;
+  const float place = menu.View->node().CanvasBounds().max.x - menu.View->SoftEdge();
+  // The content moves right as the offset grows: where each would stand at the strip's start and its end.
+  const float offset = menu.View->Offset();
+  const float before = CardsEdge(*first) - offset - place;
+  menu.StripStart->SetWidth(std::max(0.0f, before));
+  ui::Rebuild(menu.View->node());
+  // The strip's end is past its start by the range; a strip shorter than the view has none.
+  const float end = CardsEdge(*last) - menu.View->Offset() + menu.View->Range();
+  menu.StripEnd->SetWidth(std::max(0.0f, place - end));
+  ui::Rebuild(menu.View->node());
+  // A last section wider than the view shows its far cards at the right edge: there the room only grows so
+  // far that none is cut.
+  const float right = menu.View->node().CanvasBounds().max.x - (menu.View->Range() - menu.View->Offset());
   float more = 0;
   for (const ShopItemUI* card : menu.ShopItemCollection) {
     if (!card->ActiveInHierarchy()) continue;
     const engine::Bounds edge = card->node().CanvasBounds();
-    if (edge.min.x < right - 1 && edge.max.x > right + 1) more = right - edge.min.x + kSmallGap;
+    if (edge.min.x < right - 1 && edge.max.x > right + 1)
+      more = std::max(more, right - edge.min.x + kSmallGap);
   }
-  menu.StripEnd->SetWidth(menu.View->SoftEdge() + more);
+  if (more <= 0) return;
+  menu.StripEnd->SetWidth(menu.StripEnd->Size().x + more);
+  ui::Rebuild(menu.View->node());
 }
 
 }  // namespace screens

@@ -8,7 +8,9 @@
 #include "model/meta_handler.h"
 #include "model/profile/profile_handler.h"
 #include "shell/controller/ui_handler.h"
+#include "shell/home/ball_basket_ui.h"
 #include "shell/home/home_links.h"
+#include "shell/home/home_menu.h"
 #include "squad/packs/pack_popup_ui.h"
 #include "squad/shop/shop_handler.h"
 #include "tools/drive/tour/tour.h"
@@ -95,13 +97,22 @@ void TourPackInfo(Tour& tour) {
     tour.Tap("PackInfoPopupUI/OfferBoxV" + std::to_string(design) + "/Close");
     tour.Snap("PackInfoPopupUIClosed" + std::to_string(design), 0.5f);
   }
-  boxes.ShowPack("CommonPack", true, {});
+  // A full basket opened as a player opens it: the box shows the pack that the home's basket pictures, the
+  // cycle's next one.
+  screens::BallBasketUI& basket = *screens::UiHandler::Instance->HomeMenu->BallBasket;
+  const int balls = model::UserProfile().basket.ball;
+  if (basket.basketData) model::UserProfile().basket.ball = basket.basketData->capacity;
+  basket.Init();
+  tour.Run(0.2f);
+  tour.Tap("BallBasketUI");
   tour.Snap("PackInfoPopupUIBasket", 1.5f);
   tour.Tap("PackInfoPopupUI/NormalBoxV2/RkiCard");
   tour.Snap("InfoTooltipUI_pack", 0.5f);
   tour.TapAt({0, 330});
   tour.Run(0.5f);
   tour.Tap("PackInfoPopupUI/NormalBoxV2/Close");
+  model::UserProfile().basket.ball = balls;
+  basket.Init();
   if (const model::ShopItemClass* bundle =
           screens::ShopHandler::Instance->GetShopItem(model::ShopSku::IRIBundle)) {
     boxes.ShowShopItem(*bundle, std::nullopt, {});
