@@ -196,7 +196,15 @@ Element Layout(MissionPrizeUI& view) {
                             .OnClick(view, &MissionPrizeUI::TakePrize)
                             .Bind(view.Prize);
   return Column(4,
-                Group("PrizeHolder", prize,
+                Group("PrizeHolder",
+                      Row(0, Icon("icon/check-bold", 30).Tint(kInk))
+                          .Named("Taken")
+                          .Size(44)
+                          .Background(kGreenCard)
+                          .Anchor(kCenter)
+                          .Hidden()
+                          .Bind(view.Taken),
+                      prize, Panel(kSelection).Named("Reached").Stretch().Hidden().Bind(view.Reached),
                       Icon("icon/gift-fill", 22).Named("Lock").Anchor(kTopLeft).Hidden().Bind(view.Lock))
                     .Size(kStepWidth, 84),
                 Label(kCaptionStrong).Named("Point").Bind(view.Point), line)
