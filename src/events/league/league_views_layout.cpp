@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kTierViews = 3;
 constexpr float kInfoWidth = 880;
-constexpr float kContentHeight = 380;
+constexpr float kContentHeight = 410;
 /// Every tier's card is as large as the others, whatever marks it carries.
 constexpr engine::Vec2 kTierCard{180, 250};
 constexpr float kConnector = 110;
@@ -105,8 +105,13 @@ Element Layout(LeaguePrizeItemUI& view, float icon, bool cell) {
         .FillHeight()
         .Padding({kSmallGap, 4})
         .Background(kWell);
+  // The row's prizes spread over its width, rather than leaving its far half empty.
   return Row(kGap, Label(kNumber).Named("Rank").Width(40).Bind(view.Rank),
-             Widget<PrizesUI>(false, icon).Bind(view.Prizes), Spacer())
+             Widget<PrizesUI>(false, icon)
+                 .Justify(Alignment::SpaceBetween)
+                 .FillWidth()
+                 .Padding({kGap, 0})
+                 .Bind(view.Prizes))
       .Named("LeaguePrizeItemUI")
       .FillWidth()
       .Padding({kGap, 4})
