@@ -70,12 +70,17 @@ int MatchMakingRating(const Roster& roster, const Account& team) {
   return static_cast<int>(sum / kLineup.size()) * tenths / 10;
 }
 
-Team Dress(const Json& rules, std::string name, Random& random) {
+/// A crest and the name of the team that wears it: the crest's own word, then a place.
+struct Crest {
+  int logo = 0;
+  std::string name;
+};
+
+Team Dress(const Json& rules, Crest crest, Random& random) {
   auto kits = rules.at("kits").get<std::vector<std::string>>();
-  auto logos = rules.at("logos").get<std::vector<int>>();
   Team team;
-  team.name = std::move(name);
-  team.logo_id = random.Draw(logos);
+  team.name = std::move(crest.name);
+  team.logo_id = crest.logo;
   team.home_kit = random.Draw(kits);
   team.away_kit = random.Draw(kits);
   return team;
@@ -118,20 +123,22 @@ int Enter(Table& table, const Account& user, int score) {
 Rivals::Rivals(const Config& config, const Roster& roster) {
   const Json& rules = config.Rule("rivals");
   const std::vector<std::string> withheld = StartingSquad(config);
-  std::vector<std::string> names;
-  for (const Json& name : rules.at("names")) {
+  // Each team is named after its crest, and no two teams share both crest and place.
+  std::vector<Crest> crests;
+  for (const Json& crest : rules.at("crests")) {
     for (const Json& place : rules.at("places")) {
-      names.push_back(name.get<std::string>() + " " + place.get<std::string>());
+      crests.push_back({.logo = crest.at("logo").get<int>(),
+                        .name = crest.at("name").get<std::string>() + " " + place.get<std::string>()});
     }
   }
-  teams_.resize(names.size());
+  teams_.resize(std::min(rules.at("teams").get<std::size_t>(), crests.size()));
   Random random(kFirstId);
   for (int number = 0; Account & rival : teams_) {
     const double strength = number / static_cast<double>(teams_.size());
     rival.id = std::to_string(kFirstId + number++);
     // Nobody can register a name with an underscore.
     rival.username = "team_" + rival.id;
-    rival.team = Dress(rules, random.Draw(names), random);
+    rival.team = Dress(rules, random.Draw(crests), random);
     for (const Slot& slot : kLineup) {
       rival.cards.push_back(DrawCard(roster, rival, slot, strength, withheld, random));
       rival.team.arrange[slot.name] = rival.cards.back().id;

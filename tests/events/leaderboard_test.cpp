@@ -1,6 +1,7 @@
 #include <chrono>
 
 #include "core/http/new_folder.h"
+#include "engine/assets/assets.h"
 #include "engine/text/string_tables.h"
 #include "engine/ui/graphics/box.h"
 #include "engine/ui/graphics/image.h"
@@ -8,6 +9,7 @@
 #include "events/leaderboard/leader_board_popup_ui.h"
 #include "server/local_server.h"
 #include "shell/controller/popup_handler.h"
+#include "shell/widgets/content_controller_ui.h"
 #include "tests/support/journey.h"
 
 namespace {
@@ -61,7 +63,9 @@ TEST_F(Journey, YesterdaysWinnersShowInRankOrderWithTheirMedals) {
     const auto& row = *rows[i];
     if (i > 0) EXPECT_LE(rows[i - 1]->Member.rank, row.Member.rank);
     const bool podium = row.Member.rank <= 3;
-    EXPECT_EQ(row.Medal->node().ActiveSelf(), podium);
+    // The league tables' pictures: a medal for each of the first three, one plate under every other rank.
+    EXPECT_EQ(row.Medal->Sprite(),
+              game.world().assets().Sprite("ranks/" + std::to_string(podium ? row.Member.rank : 4)));
     EXPECT_EQ(row.Rank->node().ActiveSelf(), !podium);
     if (!podium) EXPECT_EQ(row.Rank->GetText(), std::to_string(row.Member.rank));
     EXPECT_EQ(row.Background->style.bevel_color,
@@ -86,8 +90,9 @@ TEST_F(Journey, TeamNamesAreDrawnAsTypedAndTheUsersOwnRowStandsOut) {
   EXPECT_TRUE(found_me) << "a veteran is on today's board";
 }
 
-// The board has no pinned row, so it opens on the player's own row even when that stands far down the list.
-TEST_F(Journey, TheBoardOpensOnTheUsersRowFarDownTheList) {
+// The board opens at its top, and the user's row far down the list is pinned whole at the window's foot
+// until the list is scrolled to the row itself.
+TEST_F(Journey, TheUsersRowFarDownTheBoardIsPinnedAtTheWindowsFoot) {
   // A first look at today's board gives the rivals' scores; then the user's score is set to stand about
   // tenth from the foot of it.
   server::AccountState state = server::AccountState::Veteran();
@@ -113,11 +118,25 @@ TEST_F(Journey, TheBoardOpensOnTheUsersRowFarDownTheList) {
   ASSERT_GE((*own)->Member.rank, 35);
   ASSERT_LE((*own)->Member.rank, static_cast<int>(rows.size()) - 5)
       << "the row must not be at the list's foot";
-  const engine::Bounds window = Board().Members->Parent()->CanvasBounds();
-  const engine::Bounds mine = (*own)->node().CanvasBounds();
-  EXPECT_GE(mine.min.y, window.min.y) << "the user's row is cut at the window's foot or below it";
-  EXPECT_LE(mine.max.y, window.max.y) << "the user's row is cut at the window's top or above it";
-  EXPECT_FALSE(window.Contains(rows.front()->node().CanvasBounds().Center())) << "the list opened at its top";
+  const engine::Bounds window = Board().Members->Parent()->Parent()->CanvasBounds();
+  EXPECT_TRUE(window.Contains(rows.front()->node().CanvasBounds().Center())) << "the list opens at its top";
+  ASSERT_TRUE(Board().User->node().ActiveInHierarchy()) << "no row of the user's in sight";
+  const engine::Bounds pinned = Board().User->node().CanvasBounds();
+  EXPECT_TRUE(window.Contains(pinned.min) && window.Contains(pinned.max)) << "the pinned row is cut";
+  EXPECT_EQ(Board().User->Member.rank, (*own)->Member.rank);
+  EXPECT_EQ(Board().User->TeamName->GetText(), (*own)->TeamName->GetText());
+
+  // Scrolled to the row itself, the copy goes.
+  const auto in_list = std::ranges::find(Board().Rows, *own);
+  ASSERT_NE(in_list, Board().Rows.end());
+  screens::ScrollToRow((*in_list)->node());
+  game.Run(0.2f);
+  EXPECT_FALSE(Board().User->node().ActiveSelf());
+  // A board of past winners the user is not on pins nothing.
+  game.Tap("LeaderBoardPopupUI/LastWeek");
+  game.RunUntil([] { return Board().LeaderBoard->name == model::kWeekLeaderboard; }, "last week's winners");
+  game.Run(0.5f);
+  EXPECT_FALSE(Board().User->node().ActiveSelf());
 }
 
 TEST_F(Journey, FailedBoardShowsAnEmptyList) {

@@ -631,6 +631,38 @@ TEST_F(Leagues, AMissionStepIsClaimedOnceItsPointsAreReached) {
   EXPECT_GT(profile().coin, coins);
 }
 
+// Every step reached and not taken is framed, though only the next one can be claimed; a taken step
+// leaves a tick in its place.
+TEST_F(Leagues, TheLadderMarksEveryReachedStepAndTheTakenOnes) {
+  OpenHome();
+  OpenLeague();
+  LeagueMissionPopupUI& ladder = *menu().Mission;
+  const std::vector<model::MissionDataResponse> steps = ladder.MissionData;
+  ASSERT_GE(steps.size(), 4u);
+  struct Case {
+    int taken, highest;
+  };
+  for (const Case c : {Case{0, 0}, Case{0, steps[2].point}, Case{1, steps[2].point}, Case{2, steps[1].point},
+                       Case{0, steps[0].point - 1}}) {
+    SCOPED_TRACE(testing::Message() << c.taken << " taken, highest " << c.highest);
+    ladder.League->mission = std::make_shared<model::LeagueMissionClass>();
+    ladder.League->mission->step = c.taken;
+    ladder.League->mission->highestPoint = c.highest;
+    ladder.Init();
+    for (std::size_t k = 1; k <= steps.size(); ++k) {
+      SCOPED_TRACE(k);
+      const MissionPrizeUI& view = *ladder.MissionPrizeCollection[k];
+      const int number = steps[k - 1].step;
+      const bool taken = number <= c.taken;
+      const bool reached = c.highest >= steps[k - 1].point;
+      EXPECT_EQ(view.Taken->ActiveSelf(), taken);
+      EXPECT_EQ(view.Prize->ActiveSelf(), !taken);
+      EXPECT_EQ(view.Reached->ActiveSelf(), !taken && reached);
+      EXPECT_EQ(view.Lock->ActiveSelf(), number == c.taken + 1 && reached);
+    }
+  }
+}
+
 // The ladder's tiles stand level, and each step's line runs from its points to the next step's, so that the
 // segments join the points written under the tiles.
 TEST_F(Leagues, TheMissionLadderStandsLevelWithItsLinesBetweenItsPoints) {

@@ -318,11 +318,13 @@ TEST_P(QuestViewsOnEachShape, TheCarnivalsDaysStayClearOfItsPrizeTrackWhoseTiles
     ++whole;
   }
   EXPECT_EQ(whole, 3);
-  // Every tile keeps a margin under the track box's top edge.
+  // Every tile keeps a margin under the track box's top edge and inside its sides.
   for (const CarnivalPrizeItemUI* item : menu.ChallengePointPrizeBox->Items) {
     if (!item->node().ActiveInHierarchy()) continue;
-    EXPECT_LE(item->node().CanvasBounds().max.y, track.max.y - theme::kSmallGap + 0.5f)
-        << item->node().Name();
+    const engine::Bounds tile = item->node().CanvasBounds();
+    EXPECT_LE(tile.max.y, track.max.y - theme::kSmallGap + 0.5f) << item->node().Name();
+    EXPECT_GE(tile.min.x, track.min.x + theme::kGap - 0.5f) << item->node().Name();
+    EXPECT_LE(tile.max.x, track.max.x - theme::kGap + 0.5f) << item->node().Name();
   }
 }
 

@@ -249,7 +249,8 @@ TEST_F(Journey, RoadShowsTakenClaimableAndLockedSteps) {
 }
 
 // The road fills the page's height at either shape: the cards stand from the track to the page's foot
-// rather than ending over an empty band.
+// rather than ending over an empty band, the current one's frame keeps a margin from the screen's foot,
+// and a part of the next card shows at the road's far edge, so that the road tells it goes on.
 TEST(CareerLayout, TheRoadFillsThePageHeight) {
   for (const int width : {1280, 1600}) {
     SCOPED_TRACE(width);
@@ -261,14 +262,20 @@ TEST(CareerLayout, TheRoadFillsThePageHeight) {
     game.Run(2.5f);
     const engine::Bounds road = Career().Road->node().CanvasBounds();
     const engine::Bounds bar = game.Await("CareerMenu/TopBar").CanvasBounds();
+    const engine::Bounds screen = game.Await("CareerMenu").CanvasBounds();
     ASSERT_FALSE(Career().Steps.empty());
+    bool part_shows = false;
     for (const screens::CareerPrizeUI* step : Career().Steps) {
       if (!step->node().ActiveInHierarchy()) continue;
       const engine::Bounds view = step->node().CanvasBounds();
       EXPECT_LE(view.max.y, bar.min.y) << "under the top bar";
       EXPECT_GE(view.min.y, road.min.y - 1) << "inside the road";
       EXPECT_GE(view.Size().y, 0.9f * road.Size().y) << "the step leaves the road's height empty";
+      if (step->Current->ActiveInHierarchy())
+        EXPECT_GE(step->Current->CanvasBounds().min.y, screen.min.y + theme::kGap) << "the frame at the foot";
+      part_shows = part_shows || (view.min.x < road.min.x && view.max.x >= road.min.x + 2 * theme::kWideGap);
     }
+    EXPECT_TRUE(part_shows) << "no part of a further card at the road's far edge";
     game.Quit();
     EXPECT_THAT(game.errors, testing::IsEmpty());
   }

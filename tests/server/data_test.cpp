@@ -174,7 +174,7 @@ TEST_F(Data, EveryClubItemHasATitleAPictureATextureAndAPrice) {
   }
   const Json rivals = Rule("rivals");
   for (const Json& kit : rivals["kits"]) EntryOf(items["Kit"], "ItemId", kit);
-  for (const Json& logo : rivals["logos"]) EntryOf(items["Logo"], "ItemId", logo.dump());
+  for (const Json& crest : rivals["crests"]) EntryOf(items["Logo"], "ItemId", crest["logo"].dump());
 }
 
 TEST_F(Data, EveryRewardAndShopEntryNamesThingsThatExist) {
@@ -194,6 +194,19 @@ TEST_F(Data, EveryRewardAndShopEntryNamesThingsThatExist) {
   }
   for (const Json& event : config["liveOps"]) {
     for (const Json& day : event.value("quest", Json::array())) EntryOf(config["quest"], "id", day);
+  }
+}
+
+// A computer team's name starts with the word on its crest's ribbon, so that name and crest tell one story.
+TEST_F(Data, EveryRivalsNameStartsWithTheWordOnItsCrest) {
+  for (const Json& crest : Rule("rivals")["crests"]) {
+    const std::string drawing =
+        ReadText(ResourceFolder() / "art" / "logos" / (crest["logo"].dump() + ".svg"));
+    const auto start = drawing.find("<text");
+    ASSERT_NE(start, std::string::npos) << crest;
+    const auto open = drawing.find('>', start) + 1;
+    const std::string ribbon = drawing.substr(open, drawing.find('<', open) - open);
+    EXPECT_TRUE(crest["name"].get<std::string>().starts_with(ribbon)) << crest << " wears " << ribbon;
   }
 }
 

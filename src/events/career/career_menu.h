@@ -66,9 +66,10 @@ class CareerPrizeUI : public engine::Component {
 
 class CareerMenu : public engine::Component {
  public:
-  /// The distance between the starts of two step views.
-  static constexpr float kStepPitch = 300;
-  static constexpr float kStepWidth = 280;
+  /// The distance between the starts of two step views. Four steps and a part of the fifth fit a 16:9
+  /// screen, so that the road shows it goes on.
+  static constexpr float kStepPitch = 284;
+  static constexpr float kStepWidth = 264;
 
   void ShowMenu();
   /// Draws the road from the remote steps and the profile, without moving it.

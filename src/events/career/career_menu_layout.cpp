@@ -12,8 +12,11 @@ namespace {
 constexpr float kCircle = 64;
 /// Two side by side fill the card's width.
 constexpr float kPackPicture = (CareerMenu::kStepWidth - 2 * kGap - kSmallGap) / 2;
-/// The page's band under its top bar, which the road fills from its track to the cards' feet.
-constexpr float kRoadHeight = 720 - kTopBarHeight - 12 - kGap;
+/// How far the frame of the current step stands out of its card.
+constexpr float kFrameOut = 6;
+/// The page's band under its top bar, which the road fills from its track to the cards' feet; the current
+/// step's frame stands clear of the screen's foot.
+constexpr float kRoadHeight = 720 - kTopBarHeight - kWideGap - kFrameOut - kGap;
 constexpr float kCardHeight = kRoadHeight - kCircle - kWideGap;
 constexpr float kLineHeight = 14;
 constexpr TextStyle kPrizeNumber = Display(36);
@@ -58,7 +61,7 @@ Element PrizeCard(CareerPrizeUI& view) {
                             .Width(CareerMenu::kStepWidth - 2 * kGap)
                             .OnClick(view, &CareerPrizeUI::TakePrize)
                             .Bind(view.Prize);
-  return Group("Card", Panel(kSelection).Named("Current").Stretch(-6).Bind(view.Current),
+  return Group("Card", Panel(kSelection).Named("Current").Stretch(-kFrameOut).Bind(view.Current),
                Column(kSmallGap, Label(kNumber).Named("Trophy").Bind(view.Trophy), Spacer(), packs,
                       PrizeAmount("currency/Coin", "Coin", view.Coin, view.CoinHolder),
                       PrizeAmount("currency/Gem", "Gem", view.Gem, view.GemHolder), Spacer(), claim)

@@ -31,6 +31,9 @@ constexpr int kSecondsADay = 86400;
 constexpr float kHandTurnSeconds = 6;
 constexpr float kProfileDelay = 0.35f;
 
+/// The picture under the number of every rank below the medals.
+constexpr int kOtherRank = 4;
+
 bool IsUser(const std::string& user_id) { return user_id == core::NewFolder::Instance->CurrentUser.userId; }
 
 }  // namespace
@@ -39,8 +42,8 @@ void LeaderBoardMemberUI::Init(const model::LeaderBoardMemberClass& member) {
   Member = member;
   const bool podium = member.rank >= 1 && member.rank <= 3;
   Background->style = *Backgrounds.at(podium ? member.rank - 1 : 3);
-  Medal->SetActive(podium);
-  if (podium) Medal->SetSprite("ranks/" + std::to_string(member.rank));
+  // The medals of the first three; every other rank on the plate that the league tables use.
+  Medal->SetSprite("ranks/" + std::to_string(podium ? member.rank : kOtherRank));
   Rank->SetActive(!podium);
   Rank->SetText(std::to_string(member.rank));
   Logo->SetSprite(Catalogue().GetTeamLogo(member.teamLogo));
@@ -150,8 +153,11 @@ void LeaderBoardPopupUI::Init(std::unique_ptr<LeaderBoardClass> board) {
 void LeaderBoardPopupUI::Load(const std::string& name, bool sorted,
                               model::LeaderBoardRows LeaderBoardClass::*rows,
                               void (LeaderBoardClass::*request)(engine::Action)) {
-  // An answer for a board that a later tab press replaced dies with it.
+  // An answer for a board that a later tab press replaced dies with it; the last board's user row does not
+  // stay pinned over the new one.
   LeaderBoard = std::make_unique<LeaderBoardClass>(name);
+  UserInContent = nullptr;
+  FreezeUser();
   LeaderBoardClass& board = *LeaderBoard;
   (board.*request)(Guard([this, &board, rows, sorted] {
     model::LeaderBoardRows& members = board.*rows;
@@ -164,12 +170,23 @@ void LeaderBoardPopupUI::Fill(const model::LeaderBoardRows& members) {
   ui::Resize(Rows, members.size());
   for (std::size_t i = 0; i < members.size(); ++i) Rows[i]->Init(members[i]);
   Empty->SetActive(members.empty());
-  // The board has no pinned row: it opens on the player's own row, wherever in the list that stands.
+  // The list opens at its top; the user's own row, wherever it stands, is pinned at the foot until the list
+  // brings it into sight.
+  UserInContent = nullptr;
   const auto own = std::ranges::find_if(members, [](const auto& member) { return IsUser(member.userId); });
-  if (own != members.end())
-    ScrollToRow(Rows[static_cast<std::size_t>(own - members.begin())]->node());
-  else if (auto* view = Members->Parent()->Get<ui::ScrollView>())
-    view->SetOffset(0);
+  if (own != members.end()) {
+    UserInContent = Rows[static_cast<std::size_t>(own - members.begin())];
+    User->Init(*own);
+  }
+  if (auto* view = Members->Parent()->Get<ui::ScrollView>()) view->SetOffset(0);
+  FreezeUser();
+}
+
+void LeaderBoardPopupUI::FreezeUser() {
+  const bool pinned = UserInContent && UserInContent->node().ActiveInHierarchy() &&
+                      LiesAtOrBelow(UserInContent->node(), User->node());
+  User->SetActive(pinned);
+  EmptyMember->SetActive(pinned);
 }
 
 std::optional<model::EarnShopClass> LeaderBoardPopupUI::GetLeadersPrize(int rank) const {
@@ -186,6 +203,7 @@ std::optional<std::string> LeaderBoardPopupUI::Countdown(int second_of_day) {
 }
 
 void LeaderBoardPopupUI::Update() {
+  FreezeUser();
   const core::UnixTimeCtrl* clock = core::UnixTimeCtrl::ins;
   if (clock == nullptr) return;
   if (const auto left = Countdown(clock->Now_second)) Timer->SetText(*left);

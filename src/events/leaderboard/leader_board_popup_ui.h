@@ -78,6 +78,12 @@ class LeaderBoardPopupUI : public engine::Component {
   std::unique_ptr<model::LeaderBoardClass> LeaderBoard;
   engine::Node* Members = nullptr;
   std::vector<LeaderBoardMemberUI*> Rows;
+  /// A copy of the user's row, pinned over the foot of the list while the row itself lies there or below;
+  /// the spacer under the rows lets the list scroll the row itself up above the copy.
+  LeaderBoardMemberUI* User = nullptr;
+  engine::Node* EmptyMember = nullptr;
+  /// The user's row in the list, or none.
+  LeaderBoardMemberUI* UserInContent = nullptr;
   TabGroupUI* TabGroup = nullptr;
   engine::Node* TodayButton = nullptr;
   engine::Node* LastdayButton = nullptr;
@@ -92,6 +98,7 @@ class LeaderBoardPopupUI : public engine::Component {
   void Load(const std::string& name, bool sorted, model::LeaderBoardRows model::LeaderBoardClass::*rows,
             void (model::LeaderBoardClass::*request)(engine::Action));
   void Fill(const model::LeaderBoardRows& members);
+  void FreezeUser();
   void Choose(int tab);
 
   engine::Tween clock_;

@@ -100,9 +100,24 @@ Element Layout(LeaderBoardPopupUI& popup) {
                                         .Named("Members")
                                         .Padding(kSmallGap)
                                         .Bind(popup.Members))
-                           .Named("List");
+                           .Named("List")
+                           .FillWidth()
+                           .FillHeight();
   const Element well =
-      Group("Board", list,
+      Group("Board",
+            Column(0, list,
+                   Element()
+                       .Named("EmptyMember")
+                       .FillWidth()
+                       .Height(kRowHeight + kSmallGap)
+                       .Hidden()
+                       .Bind(popup.EmptyMember))
+                .Stretch(),
+            Widget<LeaderBoardMemberUI>()
+                .Named("User")
+                .Anchor(kBottom, 0, kSmallGap / 2)
+                .StretchWidth(kSmallGap, kSmallGap)
+                .Bind(popup.User),
             Caption(kLead, "LeaderBoardEmpty").Named("Empty").CenterAt(kCenter).Hidden().Bind(popup.Empty))
           .FillWidth()
           .Height(kListHeight)

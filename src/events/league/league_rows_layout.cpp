@@ -41,7 +41,10 @@ Element Layout(LeagueMemberUI& row) {
       ButtonFace("Button", kCard)
           .Children(own, rank, Picture().Named("Logo").Size(kLogo).Bind(row.Logo),
                     Label(kBodyStrong).Named("TeamName").Bind(row.TeamName),
-                    Row(4, Icon("currency/Xp", 26), Label(kCaptionStrong).Named("Level").Bind(row.Level)),
+                    // The level under the star that marks it on the header and in the leaderboards.
+                    Row(4, Icon("effects/Star", 30), Label(kTag).Named("Level").Bind(row.Level))
+                        .Padding({10, 2})
+                        .Background(kPill),
                     Badge("Promotion", kGreenCard).Bind(row.Promotion),
                     Badge("Relegation", kRedCard).Bind(row.Relegation), Spacer(), score)
           .Padding({kGap, 4})

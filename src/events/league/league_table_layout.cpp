@@ -79,13 +79,13 @@ Element List(LeagueTable& table, ui::Text** promotion, ui::Text** relegation) {
 }  // namespace
 
 Element Layout(LeagueMenu& menu) {
-  // The side's boxes stand in the middle of the room above the play button: the cup ranking, which has no
-  // prize box, leaves no hole under its missions.
+  // The side's boxes stand on the play button, whatever room is left above them: the cup ranking, which has
+  // no prize box, leaves no hole between its missions and the button.
   const Element side =
       Column(kGap, Spacer(), Widget<LeagueInfoUI>().Bind(menu.LeagueInfo),
              Widget<LeagueMissionPopupUI>().Bind(menu.Mission), Widget<BoosterLabel>().Bind(menu.booster),
              Passage(kCaption, "LeagueRulesShort").Named("Rules").Hidden().Bind(menu.Rules),
-             Widget<ChallengeRankPrizeBoxUI>(kTopPrizes).Bind(menu.PrizeBoxUI), Spacer(),
+             Widget<ChallengeRankPrizeBoxUI>(kTopPrizes).Bind(menu.PrizeBoxUI),
              Row(kGap,
                  TextButton("LastResult", kSecondary, "LastResult", "icon/clock-counter-clockwise-bold")
                      .Width(kSideWidth - kButtonWidth - kGap)

@@ -361,15 +361,21 @@ void MissionPrizeUI::Init(const model::MissionDataResponse& step, const model::L
                                   static_cast<float>(next_point - step.point));
   Line->SetLocalScale(engine::Vec3(Fill, 1, 1));
   bool enabled = false;
+  bool reached = false;
+  bool taken = false;
   if (step.earn.Type() == model::ShopItemType::None) {
     Prize->SetActive(false);
   } else {
-    Prize->SetActive(mission->step < step.step);
+    taken = mission->step >= step.step;
+    Prize->SetActive(!taken);
+    reached = !taken && highest >= step.point;
     enabled = step.step == mission->step + 1 && highest >= step.point;
     Prize->Get<ui::Button>()->interactable = enabled;
     prizeui->Init(step.earn, false);
   }
   Lock->SetActive(enabled);
+  Reached->SetActive(reached);
+  Taken->SetActive(taken);
   if (enabled)
     shake_ = tween::Sequence(*this).AppendInterval(kShakeWait).AppendCallback([this] { Shake(); }).Unscaled();
   node().SetActive(true);

@@ -136,6 +136,11 @@ class MissionPrizeUI : public engine::Component {
   engine::Node* Line = nullptr;
   ui::Text* Point = nullptr;
   engine::Node* Lock = nullptr;
+  /// A frame round a step whose points are reached and whose prize is not taken yet (the steps are taken one
+  /// after the other, so only the first of them can be claimed).
+  engine::Node* Reached = nullptr;
+  /// The tick that stands where a taken step's prize was.
+  engine::Node* Taken = nullptr;
   SinglePrizeUi* prizeui = nullptr;
   engine::Action ReInit;
   model::LeaguePtr League;

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kTierViews = 3;
 constexpr float kInfoWidth = 880;
-constexpr float kContentHeight = 380;
+constexpr float kContentHeight = 410;
 /// Every tier's card is as large as the others, whatever marks it carries.
 constexpr engine::Vec2 kTierCard{180, 250};
 constexpr float kConnector = 110;
@@ -105,8 +105,13 @@ Element Layout(LeaguePrizeItemUI& view, float icon, bool cell) {
         .FillHeight()
         .Padding({kSmallGap, 4})
         .Background(kWell);
+  // The row's prizes spread over its width, rather than leaving its far half empty.
   return Row(kGap, Label(kNumber).Named("Rank").Width(40).Bind(view.Rank),
-             Widget<PrizesUI>(false, icon).Bind(view.Prizes), Spacer())
+             Widget<PrizesUI>(false, icon)
+                 .Justify(Alignment::SpaceBetween)
+                 .FillWidth()
+                 .Padding({kGap, 0})
+                 .Bind(view.Prizes))
       .Named("LeaguePrizeItemUI")
       .FillWidth()
       .Padding({kGap, 4})
@@ -196,7 +201,15 @@ Element Layout(MissionPrizeUI& view) {
                             .OnClick(view, &MissionPrizeUI::TakePrize)
                             .Bind(view.Prize);
   return Column(4,
-                Group("PrizeHolder", prize,
+                Group("PrizeHolder",
+                      Row(0, Icon("icon/check-bold", 30).Tint(kInk))
+                          .Named("Taken")
+                          .Size(44)
+                          .Background(kGreenCard)
+                          .Anchor(kCenter)
+                          .Hidden()
+                          .Bind(view.Taken),
+                      prize, Panel(kSelection).Named("Reached").Stretch().Hidden().Bind(view.Reached),
                       Icon("icon/gift-fill", 22).Named("Lock").Anchor(kTopLeft).Hidden().Bind(view.Lock))
                     .Size(kStepWidth, 84),
                 Label(kCaptionStrong).Named("Point").Bind(view.Point), line)

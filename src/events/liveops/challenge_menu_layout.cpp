@@ -1,3 +1,4 @@
+#include "engine/ui/graphics/text.h"
 #include "events/leaderboard/leader_board_popup_ui.h"
 #include "events/league/league_views.h"
 #include "events/liveops/challenge_menu.h"
@@ -27,7 +28,12 @@ constexpr TextStyle kThreshold = Display(24);
 constexpr float kClaimHeight = 44;
 /// White, for the code to colour by the prize's state.
 constexpr BoxStyle kPrizeFace{.fill = kWhite, .radius = 16, .bevel = 4, .bevel_color = kInk};
+/// The bar's start, on the right, leaves room for the star the points fly to; its far end is as far in as
+/// half a prize and the box's padding, so that the prize at the end keeps clear of the box's edge.
 constexpr float kBarInset = 70;
+constexpr float kBarFarInset = kPrizeItem / 2 + kGap;
+/// The count of points on the bar: Persian figures stand half as tall as the text's size.
+constexpr TextStyle kBarCount = Display(30);
 /// How far the track and the gap above it reach up from the box's lower edge.
 constexpr float kTrackReach = 62;
 constexpr float kTrackFoot = 16;
@@ -155,14 +161,17 @@ Element Layout(ChallengePointPrizeBoxUI& box) {
                 .Height(34)
                 .Anchor(kLeft)
                 .StretchWidth()
-                .Bind(box.ProgressBar),
+                .Bind(box.ProgressBar)
+                .Do([](engine::Node& bar) {
+                  if (ui::Text* count = bar.Get<ProgressBarUI>()->AmountText) count->SetStyle(kBarCount);
+                }),
             Group("Slicers", Widget<ChallengeSlicerUI>().Bind(box.SlicerMarks)).Stretch().Bind(box.Slicers))
           .Height(34)
           .Anchor(kBottom, 0, kTrackFoot)
-          .StretchWidth(kBarInset, kBarInset);
+          .StretchWidth(kBarFarInset, kBarInset);
   const Element prizes = Group("Prizes", Widget<CarnivalPrizeItemUI>().Bind(box.Items))
                              .Anchor(kTop, 0, -kPrizesInset)
-                             .StretchWidth(kBarInset, kBarInset)
+                             .StretchWidth(kBarFarInset, kBarInset)
                              .Height(kPointBoxHeight - kTrackReach - kPrizesInset)
                              .Bind(box.Prizes);
   return Group("ChallengePointPrizeBoxUI", prizes, track)

@@ -7,12 +7,18 @@ using namespace theme;
 
 namespace {
 
+/// Packs and cards are tall and narrow: stacked among round currency icons, they are drawn this much larger
+/// so that one tells them apart.
+constexpr float kStackedPackScale = 1.5f;
+
 /// A picture with its number beneath, or beside it, as one named group.
 Element Entry(std::string name, const std::string& sprite, float size, PrizesForm form, engine::Node*& group,
               ui::Text*& text, ui::Image** image = nullptr) {
-  Element picture = Picture(sprite).Named("Image").Size(size);
-  if (image) picture = picture.Bind(*image);
   const bool stacked = form == PrizesForm::Stacked;
+  // The packs' and cards' pictures are chosen by the bundle; the currencies' are fixed.
+  const bool tall = sprite.empty();
+  Element picture = Picture(sprite).Named("Image").Size(stacked && tall ? size * kStackedPackScale : size);
+  if (image) picture = picture.Bind(*image);
   const Element number = Label(stacked ? kTag : kNumber).Named("Text").Bind(text);
   // Stacked, the pictures stand in one column at the reading edge and the numbers follow them.
   const Element entry = stacked ? Row(4, picture, number).FillWidth().Justify(Alignment::Start)

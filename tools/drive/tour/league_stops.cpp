@@ -19,20 +19,24 @@ using namespace std::chrono_literals;
 
 namespace {
 
-/// The daily group with the user moved to `rank`, the others keeping their order around it.
+/// The daily group with the user moved to `rank`, the others keeping their order around it. The standing
+/// carries the mission record as the server keeps it: the prizes taken so far, and a highest total of the
+/// user's points, as for a team that has not lost points in this group.
 model::LeagueResponse WithUserAt(const model::LeagueClass& group, int rank, int point) {
   const std::string& user = model::UserProfile().id;
+  const int taken = group.mission ? group.mission->step : 0;
   std::vector<model::LeagueMemberClass> others;
   for (const model::LeagueMemberClass& member : group.memberCollection)
     if (member.user != user) others.push_back(member);
-  model::LeagueResponse answer{.id = group.id,
-                               .type = group.type,
-                               .level = group.level,
-                               .active = group.active,
-                               .member_count = group.memberCount,
-                               .end_time = group.endTime,
-                               .user_in_league = {{.rank = rank, .point = point}},
-                               .members = std::vector<model::LeagueMemberResponse>()};
+  model::LeagueResponse answer{
+      .id = group.id,
+      .type = group.type,
+      .level = group.level,
+      .active = group.active,
+      .member_count = group.memberCount,
+      .end_time = group.endTime,
+      .user_in_league = {{.rank = rank, .point = point, .mission_step = taken, .highest_point = point}},
+      .members = std::vector<model::LeagueMemberResponse>()};
   const model::ProfileClass& profile = model::UserProfile();
   for (int place = 1; place <= static_cast<int>(others.size()) + 1; ++place) {
     if (place == rank) {

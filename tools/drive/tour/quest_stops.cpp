@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "engine/ui/controls/scroll_view.h"
 #include "events/liveops/challenge_menu.h"
 #include "events/liveops/challenge_ui.h"
@@ -34,7 +36,8 @@ void TourQuests(Tour& tour) {
   if (!button) return tour.errors.push_back("no carnival runs");
   tour.Tap(button->node());
   tour.Await("ChallengeMenu/ChallengeQuestBox/ChallengeQuestBoxUI");
-  tour.Snap("ChallengeQuestBoxUI", 2);
+  // The carnival menu's own stop shows it as it opens; here the list's scroll to the running day ends.
+  tour.Run(2);
 
   screens::ChallengeQuestBoxUI& box = *screens::UiHandler::Instance->ChallengeMenu->ChallengeQuestBox
                                            ->GetInChildren<screens::ChallengeQuestBoxUI>();
@@ -75,6 +78,27 @@ void TourQuests(Tour& tour) {
     }
   }
   tour.Snap("QuestUI_Locked", 2);
+
+  // A day on, the box as it opens on the carnival's second day: the list has moved to the day that runs
+  // now, and is drawn back to show the first one over it, ended.
+  tour.Tap("ChallengeMenu/TopBar/Back");
+  tour.SkipTime(std::chrono::hours(24));
+  // The day also ends a league season, whose result would come first; the league route shows it.
+  tour.PatchConfig("leagueConfig", R"({"active": false})");
+  tour.LaunchPastSplash();
+  screens::ChallengeUI* later = CarnivalButton();
+  if (!later) return tour.errors.push_back("no carnival runs a day on");
+  tour.Tap(later->node());
+  tour.Await("ChallengeMenu/ChallengeQuestBox/ChallengeQuestBoxUI");
+  tour.Run(1.5f);
+  screens::ChallengeQuestBoxUI& opened = *screens::UiHandler::Instance->ChallengeMenu->ChallengeQuestBox
+                                              ->GetInChildren<screens::ChallengeQuestBoxUI>();
+  auto& days = *opened.QuestCollection->Parent()->Get<ui::ScrollView>();
+  if (opened.Days.size() > 1) {
+    const engine::Node& second = opened.Days[1]->node();
+    days.SetOffset(days.OffsetOf(second) - second.Size().y / 3);
+  }
+  tour.Snap("ChallengeQuestBoxUI", 1);
 }
 
 // The end of a won set, with a notice for each quest counter that the match moved.
