@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <set>
+
 #include "core/config/live_options.h"
 #include "core/services/unix_time_ctrl.h"
 #include "engine/assets/assets.h"
@@ -8,6 +10,7 @@
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/graphics/box.h"
 #include "engine/ui/graphics/image.h"
+#include "events/liveops/challenge_ui.h"
 #include "match/athlete/body.h"
 #include "match/game/game_handler.h"
 #include "match/manager/match_handler.h"
@@ -69,8 +72,9 @@ TEST_F(Home, TheSecondLayoutShowsItsOwnIconsAndChallengeButtons) {
   EXPECT_FALSE(first->ActiveSelf());
 }
 
-// Two events stand side by side at the top: on either layout each button has its own picture.
-TEST(HomeLayout, TheTwoChallengeButtonsHaveTheirOwnPictures) {
+// Two events stand side by side at the top: on either layout each button shows its event's kind, a calendar
+// for the carnival and a crown for the contest, whichever slot the calendar gives it.
+TEST(HomeLayout, EachChallengeButtonShowsItsEventsKind) {
   for (const int order : {0, 2}) {
     SCOPED_TRACE(order);
     drive::Driver game;
@@ -78,12 +82,19 @@ TEST(HomeLayout, TheTwoChallengeButtonsHaveTheirOwnPictures) {
     game.LaunchAtHome();
     game.Await("HomeMenu");
     HomeMenu& home = *UiHandler::Instance->HomeMenu;
-    home.DeactiveChallengeUI();
     ASSERT_EQ(home.Challenge.size(), 2);
-    const auto picture = [](const engine::Node* slot) {
-      return slot->GetInChildren<ui::Image>()->Sprite().get();
-    };
-    EXPECT_NE(picture(home.Challenge[0]), picture(home.Challenge[1]));
+    std::set<ChallengeType> kinds;
+    for (const engine::Node* slot : home.Challenge) {
+      const auto* event = slot->GetInChildren<ChallengeUI>();
+      ASSERT_TRUE(event && event->Challenge);
+      kinds.insert(event->Challenge->type);
+      const engine::Node* icon = slot->FindChild("Icon");
+      ASSERT_TRUE(icon);
+      const char* expected =
+          event->Challenge->type == ChallengeType::Carnival ? "menu/Calendar" : "menu/Crown";
+      EXPECT_EQ(icon->Get<ui::Image>()->Sprite(), game.world().assets().Sprite(expected)) << expected;
+    }
+    EXPECT_EQ(kinds.size(), 2u) << "the stand-in calendar runs a carnival and a contest";
     game.Quit();
   }
 }

@@ -10,6 +10,7 @@
 #include "core/util/local_time.h"
 #include "engine/scene/world.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "events/liveops/challenge_menu.h"
 #include "events/liveops/live_ops_handler.h"
@@ -38,6 +39,12 @@ void Show(ui::Text* text, bool shown) {
 
 int UserLevel() { return model::ProfileHandler::Instance ? model::UserProfile().level : 0; }
 
+/// Home's button for an event shows what kind of event it is: a carnival runs over days, a contest crowns
+/// its best.
+const char* HomeIconOf(ChallengeType type) {
+  return type == ChallengeType::Carnival ? "menu/Calendar" : "menu/Crown";
+}
+
 bool IsSignedInUser(const std::string& user_id) {
   return core::NewFolder::Instance && user_id == core::NewFolder::Instance->CurrentUser.userId;
 }
@@ -63,6 +70,11 @@ void ChallengeUI::Init(ChallengePtr event) {
   Challenge = std::move(event);
   Holder().SetActive(true);
   if (!Challenge) return Enter(State::NotActive);
+  if (Form == ChallengeUIForm::HomeSlot && &Holder() != &node()) {
+    engine::Node* icon = Holder().FindChild("Icon");
+    if (auto* picture = icon ? icon->Get<ui::Image>() : nullptr)
+      picture->SetSprite(HomeIconOf(Challenge->type));
+  }
   switch (Challenge->type) {
     case ChallengeType::Carnival: return SetState();
     case ChallengeType::Challenge:

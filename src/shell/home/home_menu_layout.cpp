@@ -69,15 +69,10 @@ Element Profile(HomeMenu& home) {
   return Tile("Profile", kSecondary, "menu/Profile", "Profile", home, &HomeMenu::GoToProfile);
 }
 
-/// Switched on by the live-operations calendar. Two events run side by side: each slot has a picture of its
-/// own, so that the two buttons are told apart at a glance.
+/// Switched on by the live-operations calendar, which gives each slot its event and the event's picture.
 Element Challenges() {
-  const auto slot = [](const char* icon) {
-    return IconButton("Challenge", kSpecial, icon).Size(kChallengeFace).Hidden();
-  };
-  return Row(kChallengesApart, slot("menu/Challenge"), slot("menu/Crown"))
-      .Named("Challenges")
-      .CenterAt(kTop, 0, -kChallengesDown);
+  const Element slot = IconButton("Challenge", kSpecial, "menu/Challenge").Size(kChallengeFace).Hidden();
+  return Row(kChallengesApart, slot, slot).Named("Challenges").CenterAt(kTop, 0, -kChallengesDown);
 }
 
 /// The icons on both sides of the avatar.
