@@ -1,5 +1,7 @@
+#include "engine/ui/graphics/view3d.h"
 #include "events/prizes/prizes_ui.h"
 #include "events/social/social_media_popup_ui.h"
+#include "shell/avatar/ui_player.h"
 #include "shell/theme/parts.h"
 #include "shell/widgets/switches.h"
 
@@ -15,6 +17,14 @@ constexpr engine::Vec2 kBanner{300, 400};
 /// The landscape picture at the window's height, and how far its left edge lies outside the window.
 constexpr engine::Vec2 kBannerPicture{kBanner.y * 20 / 9, kBanner.y};
 constexpr float kBannerShift = 60;
+/// The splash's spiker seen as the splash sees him, from a little above and to his side, but nearer the
+/// middle of his jump: from his shoes to the ball over his hand, at about three quarters of the splash's
+/// size.
+const UIPlayer::Framing kSpikeFraming{
+    .lens = {0.43f, 2.53f, -6}, .aim = {0.43f, 1.83f, 0}, .focal_length = 55, .heading = 120, .still = true};
+/// The ball over the reaching hand, from the window's middle, at the figure's scale.
+constexpr float kBallView = 54;
+constexpr engine::Vec2 kBallAt{69, 133};
 
 struct ChannelParts {
   const char* name;
@@ -66,12 +76,27 @@ Element Layout(SocialMediaPopupUI& popup) {
              TextButton("Share", kConfirm, "SocialMediaShare", "icon/share-network-fill")
                  .Width(kButtonWidth + 80)
                  .OnClick(popup, &Popup::GoToShare));
-  // The window shows the spiker with the ball, whole; the picture that is shared is the whole picture.
-  const Element banner = Group("Banner", Picture("backgrounds/Splash")
-                                             .Named("BannerBazzar")
-                                             .Size(kBannerPicture.x, kBannerPicture.y)
-                                             .Anchor(kLeft, -kBannerShift, 0)
-                                             .Bind(popup.BannerBazzar))
+  // The window shows the spiker with the ball, whole, over the arena; the picture that is shared is the
+  // whole arena picture.
+  const Element ball = Element()
+                           .Named("Ball")
+                           .Size(kBallView)
+                           .CenterAt(kCenter, kBallAt.x, kBallAt.y)
+                           .With<View3D>([&popup](View3D& view) { popup.Ball = &BallStage(view, true); })
+                           .Hidden()
+                           .Bind(popup.BallView);
+  const Element banner = Group("Banner",
+                               Picture("backgrounds/Splash")
+                                   .Named("BannerBazzar")
+                                   .Size(kBannerPicture.x, kBannerPicture.y)
+                                   .Anchor(kLeft, -kBannerShift, 0)
+                                   .Bind(popup.BannerBazzar),
+                               Widget<UIPlayer>(kSpikeFraming)
+                                   .Named("Spiker")
+                                   .Size(kBanner.x, kBanner.y)
+                                   .Hidden()
+                                   .Bind(popup.Spiker),
+                               ball)
                              .Size(kBanner.x, kBanner.y)
                              .Clip();
   return Dialog("SocialMediaPopupUI", 960, "SocialMediaTitle", [&popup] { popup.Close(); })

@@ -9,15 +9,18 @@
 #include "core/services/game_analytics_handler.h"
 #include "core/services/sound_effect_handler.h"
 #include "core/util/local_time.h"
+#include "engine/assets/model_instance.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "events/prizes/prizes_ui.h"
 #include "model/meta_handler.h"
 #include "model/profile/profile_handler.h"
 #include "platform/device.h"
+#include "shell/avatar/ui_player.h"
 #include "shell/controller/ui_handler.h"
 #include "shell/home/home_menu.h"
 #include "shell/home/left_sidebar_ui.h"
+#include "shell/startup/splash_menu.h"
 #include "shell/widgets/switches.h"
 #include "squad/shop/market_connector.h"
 
@@ -59,7 +62,22 @@ void SocialMediaPopupUI::ShowPopup() {
     for (std::string_view name : kSocialChannels) ChannelNamed(name).prizes->SetActive(false);
   }
   UiHandler::Instance->ShowPopup(node(), AnimationMode::ScaleMoveUp, true);
+  StandFigure();
   core::GameAnalyticsHandler::SendEvent("SocialMedia:Show");
+}
+
+void SocialMediaPopupUI::StandFigure() {
+  StandSpiker(*Spiker);
+  if (Ball->ChildCount() == 0) engine::InstantiateModel(*Ball, "Ball");
+  BallView->SetActive(true);
+}
+
+void SocialMediaPopupUI::PutAwayFigure() {
+  if (Spiker) {
+    Spiker->Deactive();
+    Spiker->SetActive(false);
+  }
+  if (BallView) BallView->SetActive(false);
 }
 
 void SocialMediaPopupUI::UpdateButtons(const std::string& name) {

@@ -16,6 +16,7 @@ class Text;
 namespace screens {
 
 class AlarmUI;
+class UIPlayer;
 
 class SinglePrizeUi;
 
@@ -39,6 +40,12 @@ class SocialMediaPopupUI : public engine::Component {
   void UpdateButtons(const std::string& name);
 
   ui::Image* BannerBazzar = nullptr;
+  /// The game's own spiker and his ball in the banner's window, over the arena; there only while the popup
+  /// is open.
+  UIPlayer* Spiker = nullptr;
+  engine::Node* BallView = nullptr;
+  /// Where the ball's model goes in its view.
+  engine::Node* Ball = nullptr;
   SinglePrizeUi* InstagramPrizes = nullptr;
   SinglePrizeUi* TelegramPrizes = nullptr;
   SinglePrizeUi* DiscordPrizes = nullptr;
@@ -64,6 +71,9 @@ class SocialMediaPopupUI : public engine::Component {
     AlarmUI* alarm;
   };
 
+  void OnDisable() override { PutAwayFigure(); }
+  void StandFigure();
+  void PutAwayFigure();
   Channel ChannelNamed(std::string_view name) const;
   bool Taken(std::string_view name) const;
   void Visit(const std::string& link, const std::string& event, const std::string& name);

@@ -56,6 +56,8 @@ void Stand(UIPlayer& avatar, const SplashPlayer& figure) {
 
 }  // namespace
 
+void StandSpiker(UIPlayer& avatar) { Stand(avatar, kSpike); }
+
 void SplashMenu::Init() {
   ShowLoading(true);
   StartRealtime = world().RealTime();
@@ -125,7 +127,7 @@ void SplashMenu::ShowLoading(bool loading) const {
 }
 
 void SplashMenu::StandPlayers() const {
-  Stand(*Spiker, kSpike);
+  StandSpiker(*Spiker);
   Stand(*Blocker, kBlock);
   if (Ball->ChildCount() == 0) engine::InstantiateModel(*Ball, "Ball");
   for (engine::Node* view : {&Spiker->node(), &Blocker->node(), BallView}) {

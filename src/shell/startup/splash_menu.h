@@ -55,4 +55,8 @@ class SplashMenu : public engine::Component, public core::SessionEnd {
 
 ui::Element Layout(SplashMenu& splash);
 
+/// The splash's spiker: the same player in the same kit, held at the same moment of the spike. Whatever
+/// shows the game's spiker, as the social popup's banner does, stands him with this.
+void StandSpiker(UIPlayer& avatar);
+
 }  // namespace screens
