@@ -7,6 +7,7 @@
 #include "core/config/live_options.h"
 #include "core/util/extention.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/text/string_tables.h"
 #include "engine/ui/graphics/box.h"
@@ -18,6 +19,7 @@
 #include "match/player/player_handler.h"
 #include "match/rules/match_class.h"
 #include "match/team/team_handler.h"
+#include "match_view/cameras/game_play_camera.h"
 #include "match_view/controls/critical_shoot.h"
 #include "match_view/hud/boards.h"
 #include "match_view/hud/diagnostics.h"
@@ -318,9 +320,9 @@ TEST(AfterAPoint, TheBannerTheCoachAndAVerdictStayClearOfEachOther) {
   });
 }
 
-// While the coach offers a change, no name shows half under his strip, on a 16:9 or a 20:9 screen.
-TEST(UnderTheCoachsStrip, NoNameShows) {
-  int under = 0;
+// The coach offers a change while the user's side waits to serve: on a 16:9 and a 20:9 screen his strip hides
+// no player of either side, from the feet to the head, no name over them and no touch control.
+TEST(WhileTheCoachOffersAChange, HisStripHidesNoPlayerNameOrControl) {
   AtTheServeOnEachShape([&](drive::Driver& game, screens::HUDControl& hud) {
     match::GameHandler& match = *match::GameHandler::ins;
     match.MatchClass->CurrentSet->TeamAPoints = 5;
@@ -330,14 +332,29 @@ TEST(UnderTheCoachsStrip, NoNameShows) {
     game.Run(1.5f);
     const std::optional<engine::Bounds> strip = hud.GuideGameplay->InSight();
     ASSERT_TRUE(strip.has_value());
+    const engine::Camera& camera = *screens::GamePlayCamera::Instance->cam;
+    for (const match::TeamHandler* side : {match.TeamA, match.TeamB}) {
+      for (const match::PlayerHandler* player : side->PlayerCollection) {
+        const engine::Vec3 feet = player->node().Position();
+        const engine::Vec2 low(camera.WorldToScreenPoint(feet));
+        const engine::Vec2 high(camera.WorldToScreenPoint(feet + engine::Vec3(0, 1.9f, 0)));
+        const engine::Bounds body{glm::min(low, high) - engine::Vec2(20, 0),
+                                  glm::max(low, high) + engine::Vec2(20, 0)};
+        EXPECT_TRUE(body.Intersection(*strip).Empty()) << player->node().Path() << " is under the strip";
+      }
+    }
+    int shown = 0;
     for (const screens::CriticalShoot* label : hud.PlayerTopHeadCollections) {
-      if (!label->node().ActiveInHierarchy() || label->node().CanvasBounds().Intersection(*strip).Empty())
-        continue;
-      ++under;
-      EXPECT_EQ(label->node().frame().opacity, 0) << label->node().Path();
+      if (!label->node().ActiveInHierarchy()) continue;
+      ++shown;
+      EXPECT_TRUE(label->node().CanvasBounds().Intersection(*strip).Empty()) << label->node().Path();
+    }
+    EXPECT_GE(shown, 10);
+    for (const engine::Node* control : game.Find("HudButtonManager")->Children()) {
+      if (control->ActiveInHierarchy())
+        EXPECT_TRUE(control->CanvasBounds().Intersection(*strip).Empty()) << control->Path();
     }
   });
-  EXPECT_GE(under, 1) << "a far player's name stands where the strip does";
 }
 
 // On a 16:9 and a 20:9 screen the suggestion's faces, captions and button lie inside the coach's bubble,

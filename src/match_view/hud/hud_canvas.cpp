@@ -169,11 +169,6 @@ void BindStepPanel(HUDControl& hud, engine::Node& canvas) {
   if (auto* const lessons = canvas.GetInChildren<TutorialHandler>()) lessons->currentStepTxt = step->Text;
 }
 
-/// The coach's picture of the action button stands on the button itself, where the thumb goes.
-void PointCoachAtAction(HUDControl& hud) {
-  if (hud.TutorialDialogBox) hud.TutorialDialogBox->IconTarget = hud.HudButtonManager->ActionlBtn;
-}
-
 }  // namespace
 
 void BuildHud(engine::Node& scene) {
@@ -193,7 +188,6 @@ void BuildHud(engine::Node& scene) {
   GiveHands(*hud.HudButtonManager, canvas);
   KeepBarClear(*hud.HudPowerBar, *hud.HudButtonManager);
   BindStepPanel(hud, canvas);
-  PointCoachAtAction(hud);
   if (auto* fps = canvas.GetInChildren<FPSShow>()) view.FPSShow.Attach(*fps);
   const bool test_build = core::NewFolder::Instance && core::NewFolder::Instance->TEST;
   hud.HUDLogger->node().SetActive(test_build);

@@ -1,6 +1,7 @@
 #include "engine/ui/graphics/box.h"
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/image.h"
+#include "match_view/controls/hud_button_manager.h"
 #include "match_view/hud/boards.h"
 #include "match_view/hud/diagnostics.h"
 #include "match_view/hud/fade_ui.h"
@@ -21,10 +22,11 @@ constexpr float kScoreWidth = 96;
 constexpr float kScoreHeight = 74;
 constexpr float kSetsSide = 40;
 constexpr float kBannerHeight = 116;
-constexpr float kCoachSide = 130;
+constexpr float kCoachSide = 96;
 /// Height over width of the coach's pictures.
 constexpr float kCoachAspect = 290.0f / 280;
-constexpr float kStripWidth = 500;
+/// Narrow enough to stand between the direction pad and the action buttons on a 16:9 screen.
+constexpr float kStripWidth = 460;
 /// Below the scoreboard.
 constexpr float kStripTop = 130;
 /// The coach's picture is cut at his chest: he fades out over this much above the cut, into the panel.
@@ -40,10 +42,14 @@ constexpr float kBannerTop = kStripBottom + kGap;
 constexpr float kNoticeNameWidth = 120;
 /// Between the skip button and the notice beside it: wide enough that the two read as apart.
 constexpr float kNoticeGap = kWideGap + kSmallGap;
-constexpr TextStyle kPaperCaption = Strong(18, kNavy);
 /// The suggestion's two faces and its button fit the coach's bubble with room to spare at either end.
-constexpr float kSuggestionFace = 56;
-constexpr float kSuggestionYes = 124;
+constexpr float kSuggestionFace = 52;
+constexpr float kSuggestionYes = 112;
+/// Still a thumb's press, a little short of the others so that the low strip clears the server's feet.
+constexpr float kSuggestionYesHeight = 64;
+/// The low strip stands on the bottom edge, its shadow off the screen, midway between the pad and the
+/// buttons.
+constexpr float kLowBottom = 0;
 
 /// One team's half of the scoreboard, from the middle outwards.
 Element TeamHalf(const char* side, Text*& name, Text*& points, Text*& sets, Image*& logo, Image*& colour,
@@ -174,31 +180,29 @@ Element Layout(HUDLogger& logger) {
 }
 
 Element Layout(SubstitutionSuggestionUI& card) {
-  // On the coach's paper: dark marks, and under each face whether the player comes in or goes out.
-  const auto face = [](const char* name, const char* arrow, const Color& tint, const char* key,
-                       Image*& picture) {
-    return Column(2, Picture("portraits/Default").Named(name).Size(kSuggestionFace).Bind(picture),
-                  Row(2, Icon(arrow, 20).Tint(tint), Caption(kPaperCaption, key)));
+  // On the coach's paper: each face wears whether the player comes in or goes out.
+  const auto face = [](const char* name, const char* arrow, const Color& tint, Image*& picture) {
+    return Group(name, Picture("portraits/Default").Named("Picture").Stretch().Bind(picture),
+                 Icon(arrow, 22).Tint(tint).Anchor(kBottomRight, 4, -4))
+        .Size(kSuggestionFace);
   };
-  return Row(kSmallGap,
-             face("PlayerOut", "icon/arrow-fat-down-fill", kRed, "PlayerOut", card.PlayerOutPicture),
-             Icon("icon/arrows-left-right-bold", 28).Named("Swap").Tint(kNavy),
-             face("PlayerIn", "icon/arrow-fat-up-fill", kGreen, "PlayerIn", card.PlayerInPicture), Spacer(),
+  return Row(kSmallGap, face("PlayerOut", "icon/arrow-fat-down-fill", kRed, card.PlayerOutPicture),
+             Icon("icon/arrows-left-right-bold", 26).Named("Swap").Tint(kNavy),
+             face("PlayerIn", "icon/arrow-fat-up-fill", kGreen, card.PlayerInPicture), Spacer(),
              TextButton("Yes", kConfirm, "Yes", "icon/check-bold")
-                 .Width(kSuggestionYes)
+                 .Size(kSuggestionYes, kSuggestionYesHeight)
                  .OnClick(card, &SubstitutionSuggestionUI::ClickYes))
       .LeftToRight()
       .FillWidth()
-      .Padding({0, 0, 0, kSmallGap})
       .Named("SubstitutionSuggestionUI")
       .Hidden();
 }
 
 Element Layout(GuideGameplay& guide) {
-  const Element bubble = Column(kSmallGap, Paragraph(kPaperBody).Named("Text").FillWidth().Bind(guide.Text),
+  const Element bubble = Column(4, Paragraph(kPaperBody).Named("Text").FillWidth().Bind(guide.Text),
                                 Widget<SubstitutionSuggestionUI>().Bind(guide.SubstitutionSuggestion))
                              .Width(kStripWidth - kCoachSide - kGap - 2 * kSmallGap)
-                             .Padding({kGap, kSmallGap})
+                             .Padding({kSmallGap + 4, kSmallGap})
                              .Background(kPaper);
   // He stands on the panel's lower edge and fades out before his picture ends, so no cut shows.
   const Element coach =
@@ -228,9 +232,11 @@ Element Layout(GuideGameplay& guide) {
                             .Padding(kStripShadow)
                             .Clip()
                             .Bind(guide.Mask);
+  guide.Top = {kTopRight, {kStripShadow - kMargin, kStripShadow - kStripTop}};
+  guide.Low = {kBottom, {(kPadReach - kButtonsReach) / 2, kLowBottom - kStripShadow}};
   return Group("GuideGameplay", strip.Anchor(kTopRight))
       .Size(kStripWidth + 2 * kStripShadow, kCoachSide)
-      .Anchor(kTopRight, kStripShadow - kMargin, kStripShadow - kStripTop)
+      .Anchor(kTopRight, guide.Top.offset.x, guide.Top.offset.y)
       .Hidden();
 }
 
