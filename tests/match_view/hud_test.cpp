@@ -3,6 +3,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/config/live_options.h"
 #include "core/util/extention.h"
@@ -21,6 +24,7 @@
 #include "match/team/team_handler.h"
 #include "match_view/cameras/game_play_camera.h"
 #include "match_view/controls/critical_shoot.h"
+#include "match_view/controls/hud_button_manager.h"
 #include "match_view/hud/boards.h"
 #include "match_view/hud/diagnostics.h"
 #include "match_view/hud/guide_gameplay.h"
@@ -320,6 +324,42 @@ TEST(AfterAPoint, TheBannerTheCoachAndAVerdictStayClearOfEachOther) {
   });
 }
 
+/// Where each player of both sides stands on the screen, from the feet to the head.
+std::vector<std::pair<std::string, engine::Bounds>> PlayersOnScreen() {
+  const match::GameHandler& match = *match::GameHandler::ins;
+  const engine::Camera& camera = *screens::GamePlayCamera::Instance->cam;
+  std::vector<std::pair<std::string, engine::Bounds>> bodies;
+  for (const match::TeamHandler* side : {match.TeamA, match.TeamB}) {
+    for (const match::PlayerHandler* player : side->PlayerCollection) {
+      const engine::Vec3 feet = player->node().Position();
+      const engine::Vec2 low(camera.WorldToScreenPoint(feet));
+      const engine::Vec2 high(camera.WorldToScreenPoint(feet + engine::Vec3(0, 1.9f, 0)));
+      bodies.emplace_back(player->node().Path(), engine::Bounds{glm::min(low, high) - engine::Vec2(20, 0),
+                                                                glm::max(low, high) + engine::Vec2(20, 0)});
+    }
+  }
+  return bodies;
+}
+
+// After a point, on a 16:9 and a 20:9 screen, the best-player board hides none of the players, and each of
+// its figures stands inside its frame, clear of the border.
+TEST(TheBestPlayersBoard, HidesNoPlayerAndKeepsItsFiguresInside) {
+  AtTheServeOnEachShape([&](drive::Driver& game, screens::HUDControl& hud) {
+    match::GameHandler& match = *match::GameHandler::ins;
+    hud.HudButtonManager->CahngeCanvasStatus(false);
+    match::PlayerHandler& star = *match.PlayerTeam->PlayerCollection[1];
+    match.PlayerTeam->PlayerStaticCtrl.SetStatics(*star.Player, match::PlayerStaticsActions::SpikePoints);
+    hud.PlayerStatics->Init(star);
+    game.Run(0.5f);
+    const engine::Bounds board = hud.PlayerStatics->Board->CanvasBounds();
+    for (const auto& [who, body] : PlayersOnScreen())
+      EXPECT_TRUE(body.Intersection(board).Empty()) << who << " is under the board";
+    const engine::Bounds inside = ui::Insets(theme::kGap).Shrink(board);
+    for (const engine::Node* figure : hud.PlayerStatics->Board->FindDescendant("Figures")->Children())
+      EXPECT_EQ(figure->CanvasBounds().Intersection(inside), figure->CanvasBounds()) << figure->Path();
+  });
+}
+
 // The coach offers a change while the user's side waits to serve: on a 16:9 and a 20:9 screen his strip hides
 // no player of either side, from the feet to the head, no name over them and no touch control.
 TEST(WhileTheCoachOffersAChange, HisStripHidesNoPlayerNameOrControl) {
@@ -332,17 +372,8 @@ TEST(WhileTheCoachOffersAChange, HisStripHidesNoPlayerNameOrControl) {
     game.Run(1.5f);
     const std::optional<engine::Bounds> strip = hud.GuideGameplay->InSight();
     ASSERT_TRUE(strip.has_value());
-    const engine::Camera& camera = *screens::GamePlayCamera::Instance->cam;
-    for (const match::TeamHandler* side : {match.TeamA, match.TeamB}) {
-      for (const match::PlayerHandler* player : side->PlayerCollection) {
-        const engine::Vec3 feet = player->node().Position();
-        const engine::Vec2 low(camera.WorldToScreenPoint(feet));
-        const engine::Vec2 high(camera.WorldToScreenPoint(feet + engine::Vec3(0, 1.9f, 0)));
-        const engine::Bounds body{glm::min(low, high) - engine::Vec2(20, 0),
-                                  glm::max(low, high) + engine::Vec2(20, 0)};
-        EXPECT_TRUE(body.Intersection(*strip).Empty()) << player->node().Path() << " is under the strip";
-      }
-    }
+    for (const auto& [who, body] : PlayersOnScreen())
+      EXPECT_TRUE(body.Intersection(*strip).Empty()) << who << " is under the strip";
     int shown = 0;
     for (const screens::CriticalShoot* label : hud.PlayerTopHeadCollections) {
       if (!label->node().ActiveInHierarchy()) continue;
@@ -375,18 +406,24 @@ TEST(TheSuggestion, FitsInsideTheCoachsBubble) {
   });
 }
 
-// The substitution notice and the skip button that a replay brings up beside it read as two: a clear gap
-// between them, on a 16:9 and a 20:9 screen.
-TEST(TheSubstitutionNotice, StandsApartFromTheSkipButton) {
+// On a 16:9 and a 20:9 screen the substitution notice hangs under the scoreboard's left end, and reads apart
+// from the skip button that a replay brings up with it and from a hint of the coach's that is out with it.
+TEST(TheSubstitutionNotice, HangsUnderTheScoreboardApartFromTheSkipButtonAndTheCoach) {
   AtTheServeOnEachShape([&](drive::Driver& game, screens::HUDControl& hud) {
     match::GameHandler& match = *match::GameHandler::ins;
+    model::UserProfile().userMetaData.gamePlayedCount = 10;
+    hud.GuideGameplay->Show("FillPowerMore");
     hud.SubstitutionUI->init(*match.PlayerTeam->PlayerCollection[2]->Player,
                              *match.PlayerTeam->PlayerCollection[1]->Player);
     hud.VideoCheck->Show(*match.PlayerTeam->Team);
     game.Run(0.5f);
     const engine::Bounds skip = game.Find("VideoCheckUI/Skip")->CanvasBounds();
     const engine::Bounds notice = hud.SubstitutionUI->node().CanvasBounds();
-    EXPECT_GE(notice.min.x - skip.max.x, theme::kWideGap);
+    const engine::Bounds board = hud.Scoreboard->node().CanvasBounds();
+    EXPECT_NEAR(notice.min.x, board.min.x, 1);
+    EXPECT_LE(notice.max.y, board.min.y);
+    EXPECT_TRUE(notice.Grown(theme::kGap).Intersection(skip).Empty());
+    EXPECT_TRUE(notice.Intersection(*hud.GuideGameplay->InSight()).Empty());
   });
 }
 

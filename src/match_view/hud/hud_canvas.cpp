@@ -141,6 +141,7 @@ void AttachOutlets(HUDControl& hud, match::Presentation& view) {
   view.ScoreboardUI.Attach(*hud.Scoreboard);
   view.GuideGameplay.Attach(*hud.GuideGameplay);
   view.SubstitutionUI.Attach(*hud.SubstitutionUI);
+  hud.SubstitutionUI->Scoreboard = &hud.Scoreboard->node();
   view.VideoCheckUI.Attach(*hud.VideoCheck);
   view.PlayerStaticsUI.Attach(*hud.PlayerStatics);
 }

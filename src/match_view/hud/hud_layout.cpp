@@ -40,8 +40,6 @@ constexpr float kBannerTop = kStripBottom + kGap;
 /// A longer name shrinks, so that beside the skip button the notice still ends short of the coach's strip
 /// on a 16:9 screen.
 constexpr float kNoticeNameWidth = 120;
-/// Between the skip button and the notice beside it: wide enough that the two read as apart.
-constexpr float kNoticeGap = kWideGap + kSmallGap;
 /// The suggestion's two faces and its button fit the coach's bubble with room to spare at either end.
 constexpr float kSuggestionFace = 52;
 constexpr float kSuggestionYes = 112;
@@ -107,22 +105,25 @@ Element Layout(TextMotiveUI& banner) {
 }
 
 Element Layout(PlayerStaticsUI& board) {
+  // Each figure under its name, in a row that runs from the right.
   const auto stat = [](const char* key, Text*& value) {
-    return Row(kGap, Caption(kBody, key), Spacer(), Label(kNumber).Named(key).Bind(value))
-        .Named(key)
-        .FillWidth();
+    return Column(2, Caption(kCaption, key), Label(kNumber).Named(key).Bind(value)).Named(key);
   };
   const Element card =
-      Column(kSmallGap, Row(kGap, Icon("emoji/glowing-star", 40), Caption(kHeading, "BestPlayer")),
-             Row(kGap, Picture("portraits/Default").Named("Picture").Size(72).Bind(board.Picture),
+      Column(kSmallGap, Row(kSmallGap, Icon("emoji/glowing-star", 32), Caption(kHeading, "BestPlayer")),
+             Row(kGap, Picture("portraits/Default").Named("Picture").Size(56).Bind(board.Picture),
                  Label(kSubheading).Named("Name").Bind(board.Name)),
-             Divider(), stat("Point", board.Point), stat("Ace", board.Ace), stat("Spike", board.Spike),
-             stat("Block", board.Block), stat("Error", board.Error))
+             Divider(),
+             Row(kGap, stat("Point", board.Point), stat("Ace", board.Ace), stat("Spike", board.Spike),
+                 stat("Block", board.Block), stat("Error", board.Error))
+                 .Named("Figures"))
+          .Align(Alignment::Start)
           .Named("Board")
-          .Width(320)
-          .Padding({kWideGap, kSmallGap})
+          .Padding({kWideGap, kGap})
           .Background(kPanel)
-          .Anchor(kTopRight, -kMargin, -92)
+          // A point is over and the touch controls are away: low in the corner, over the floor beside the
+          // court, the board hides none of the players.
+          .Anchor(kBottomRight, -kMargin, kMargin)
           .Bind(board.Board);
   return Layer("PlayerStaticsUI", card,
                SkipButton().OnClick(board, &PlayerStaticsUI::Skip).Bind(board.SkipBtn))
@@ -146,9 +147,11 @@ Element Layout(SubstitutionUI& notice) {
       .Named("SubstitutionUI")
       .Padding({kGap, kSmallGap})
       .Background(kBoard)
-      // Beside the skip button, which a replay may bring up while the notice is still out, and clear of the
-      // coach's strip, which is often out at the same time.
-      .Anchor(kTopLeft, kSkipLeft + kSkipWidth + kNoticeGap, -kSkipTop)
+      .Height(kNoticeHeight)
+      // Under the scoreboard's left end (lined up once shown), above the skip buttons' place, and short of
+      // the coach's strip, which is often out at the same time.
+      .CenterAt(kTop, 0, -kNoticeTop)
+      .Pivot(kTopLeft)
       .Hidden();
 }
 
