@@ -123,7 +123,12 @@ struct HudLayers {
     return {
       SkipButton().Hidden().OnClick(hud, &HUDControl::Skip).Bind(hud.SkipButtton),
       Widget<HUDLogger>().Bind(hud.HUDLogger),
-      Label(kCaption).Named("Difficulty").Tagged(kTechnicalTag).Anchor(kTopLeft, kMargin, -140).Bind(hud.topTxt),
+      // A tester's label, on a backing of its own so that it reads over the crowd.
+      Row(0, Label(kCaption).Named("Text").Tagged(kTechnicalTag).Bind(hud.topTxt))
+          .Named("Difficulty")
+          .Padding({kSmallGap, 4})
+          .Background(kPill)
+          .Anchor(kTopLeft, kMargin, -140),
       Element().Named("FPSShow").With<FPSShow>(),
       ResumeOverlay(),
       Widget<FadeUI>().Bind(hud.FadeUI),
@@ -192,7 +197,7 @@ void BuildHud(engine::Node& scene) {
   if (auto* fps = canvas.GetInChildren<FPSShow>()) view.FPSShow.Attach(*fps);
   const bool test_build = core::NewFolder::Instance && core::NewFolder::Instance->TEST;
   hud.HUDLogger->node().SetActive(test_build);
-  hud.topTxt->node().SetActive(test_build);
+  hud.topTxt->node().Parent()->SetActive(test_build);
 }
 
 }  // namespace screens

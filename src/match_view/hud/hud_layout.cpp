@@ -175,11 +175,12 @@ Element Layout(FadeUI& fade) {
 }
 
 Element Layout(HUDLogger& logger) {
-  return Label(kCaption)
+  // On a backing of its own, so that it reads over the crowd.
+  return Row(0, Label(kCaption).Named("Text").Tagged(kTechnicalTag).Bind(logger.txt))
       .Named("HUDLogger")
-      .Tagged(kTechnicalTag)
-      .Anchor(kTopLeft, kMargin, -kMargin)
-      .Bind(logger.txt);
+      .Padding({kSmallGap, 4})
+      .Background(kPill)
+      .Anchor(kTopLeft, kMargin, -kMargin);
 }
 
 Element Layout(SubstitutionSuggestionUI& card) {
