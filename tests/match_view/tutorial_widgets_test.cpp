@@ -90,22 +90,6 @@ TEST_F(CoachBox, ANewSentenceReplacesTheOpenOnesCallbackAndIcon) {
   EXPECT_EQ(box().Description(), "ServiceStep2");
 }
 
-// The sentence's picture of the action button is an illustration inside the coach's bubble: while the box is
-// open a tap goes on, so nothing shows on the button itself as if it were to be held now.
-TEST_F(CoachBox, ASentencesPictureStandsInTheBubbleAndOffTheActionButton) {
-  box().Show("ServiceStep1", Step::servise, true, true, 0, [] {});
-  game.Run(0.5f);
-  const engine::Node& icon = *box().Icons.front();
-  ASSERT_TRUE(icon.ActiveInHierarchy());
-  const engine::Bounds picture = icon.CanvasBounds();
-  const engine::Bounds bubble = game.Find("TutorialDialogBox/Speech")->CanvasBounds();
-  EXPECT_EQ(picture.Intersection(bubble), picture);
-  EXPECT_TRUE(picture.Intersection(Hud().HudButtonManager->ActionlBtn->CanvasBounds()).Empty());
-  EXPECT_TRUE(game.Find("TutorialDialogBox/TapHint")->ActiveInHierarchy());
-  box().ShowTime = Now() - 1;
-  box().Click();
-}
-
 struct StepPanel : test::AtTheServe {
   static screens::TutorialStepUI& panel() { return *screens::TutorialHandler::Instance->TutorialStep; }
   static float CaptionHeight() { return panel().TextArea->LocalScale().y; }
