@@ -87,7 +87,7 @@ Element Mark(int number, engine::Node*& mark) {
 
 Element Layout(TutorialDialogBox& box) {
   const Element words = Column(kSmallGap, Caption(kPaperTitle, "CoachName"),
-                               Paragraph(kPaperBody).Named("Text").FillWidth().Bind(box.Text))
+                               Paragraph(kPaperBody).Named("Text").Align(TextAlign::Right).Bind(box.Text))
                             .Align(Alignment::Start)
                             .FillWidth();
   // The sentence's picture stands at its end, inside the bubble.
