@@ -287,6 +287,25 @@ TEST_F(CoachStrip, ASuggestionNeedsFivePointsAndNoLiberoGoingOut) {
   EXPECT_FALSE(strip().node().ActiveSelf());
 }
 
+// Each of the coach's hints, the longest included, ends above the band of the banner that may come with it
+// and clear of the notice beside it, on a 16:9 and a 20:9 screen.
+TEST(EveryHint, EndsAboveTheBannersBand) {
+  AtTheServeOnEachShape([&](drive::Driver& game, screens::HUDControl& hud) {
+    model::UserProfile().userMetaData.gamePlayedCount = 10;
+    for (const char* key :
+         {"IHopeLuck", "FillPowerMore", "FillPowerLess", "RecruitPlayersForBetterReceptions",
+          "HoldPassButton", "Hit3TimeLimit", "YouJumpTooSoon", "AtterkerNotReady"}) {
+      SCOPED_TRACE(key);
+      hud.GuideGameplay->Show(key);
+      hud.TextMotiveUI->PlayBanner("PointForOpponent", 0, {});
+      game.Run(0.6f);
+      const engine::Bounds strip = hud.GuideGameplay->Mask->node().CanvasBounds();
+      EXPECT_GE(strip.min.y, hud.TextMotiveUI->node().CanvasBounds().max.y);
+      EXPECT_TRUE(strip.Intersection(hud.SubstitutionUI->node().CanvasBounds()).Empty());
+    }
+  });
+}
+
 // A point lost comes with its banner, often a hint about it, perhaps a notice of a change still up, and the
 // verdict on the last touch: on a 16:9 and a 20:9 screen the banner runs clear of the coach's strip, and a
 // verdict that would rise into any of them rises below it instead.

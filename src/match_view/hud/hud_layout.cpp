@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/ui/graphics/box.h"
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/image.h"
@@ -33,12 +35,15 @@ constexpr float kStripTop = 130;
 constexpr float kCoachFade = 44;
 /// The strip's window leaves its panel's shadow this much room all round.
 constexpr float kStripShadow = kBoard.shadow;
-/// The coach's panel ends where his picture ends.
-constexpr float kStripBottom = kStripTop + kSmallGap + kCoachSide * kCoachAspect;
+/// A hint runs to three lines at most on the coach's paper, which stands on the panel's lower padding.
+constexpr float kHintPaper = 3 * kPaperBody.size * kPaperBody.line_height + 2 * kSmallGap;
+/// The coach's panel ends where his picture or the longest hint ends, whichever is lower.
+constexpr float kStripBottom =
+    kStripTop + kSmallGap + std::max(kCoachSide * kCoachAspect, kHintPaper + kSmallGap);
 /// A banner after a point often comes with a hint about it: it runs below the coach's strip.
 constexpr float kBannerTop = kStripBottom + kGap;
-/// A longer name shrinks, so that beside the skip button the notice still ends short of the coach's strip
-/// on a 16:9 screen.
+/// A longer name shrinks, so that the notice under the scoreboard's left end still ends short of the coach's
+/// strip on a 16:9 screen.
 constexpr float kNoticeNameWidth = 120;
 /// The suggestion's two faces and its button fit the coach's bubble with room to spare at either end.
 constexpr float kSuggestionFace = 52;
