@@ -151,8 +151,9 @@ TEST_F(Lessons, BlockPressesCountOnceATryHasPassedWithoutTheJumpHint) {
 
 // Space is the action button on a keyboard. Held too long in a power lesson, the coach's "let go" box must
 // close when the key is let go, as it does for a finger, and a key must close a box that a tap would close.
-// The coach's picture of the action button stands on the real one, at the bottom right, not beside his words.
-TEST_F(Lessons, TheCoachsPictureOfTheActionButtonStandsOnIt) {
+// While the coach speaks of the action button a tap goes on: his picture of the button stands in his bubble,
+// off the real button, and only the hint to tap shows; the tap brings the hand that holds the button.
+TEST_F(Lessons, TheCoachsPictureOfTheActionButtonStaysInHisBubbleUntilTheTap) {
   StartLesson(0);
   const screens::TutorialDialogBox& box = *screens::HUDControl::Instance->TutorialDialogBox;
   game.RunUntil(
@@ -165,10 +166,17 @@ TEST_F(Lessons, TheCoachsPictureOfTheActionButtonStandsOnIt) {
   game.Run(0.5f);
   const engine::Node& icon = *box.Icons.at(0);
   ASSERT_TRUE(icon.ActiveInHierarchy());
+  const engine::Bounds picture = icon.CanvasBounds();
+  const engine::Bounds bubble = game.Find("TutorialDialogBox/Speech")->CanvasBounds();
+  EXPECT_EQ(picture.Intersection(bubble), picture);
   const engine::Bounds action = screens::HUDControl::Instance->HudButtonManager->ActionlBtn->CanvasBounds();
-  const engine::Vec2 offset = icon.CanvasBounds().Center() - action.Center();
-  EXPECT_LT(std::abs(offset.x) + std::abs(offset.y), 2) << offset.x << ", " << offset.y;
-  EXPECT_NEAR(icon.CanvasBounds().Size().x, action.Size().x, 2);
+  EXPECT_TRUE(picture.Intersection(action).Empty());
+  EXPECT_TRUE(game.Shows("TutorialDialogBox/TapHint"));
+  EXPECT_FALSE(game.Shows("HudCanvas/RightHand"));
+  game.Tap("TutorialDialogBox");
+  game.Run(0.3f);
+  EXPECT_FALSE(box.IsOpen());
+  EXPECT_TRUE(game.Shows("HudCanvas/RightHand"));
 }
 
 TEST_F(Lessons, AKeyboardPlayerLetsGoOfTheHintAndClosesTheBoxByAKey) {

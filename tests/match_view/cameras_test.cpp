@@ -183,7 +183,8 @@ TEST_F(CutScene, ALineupTracksFromTheSecondPlayerToTheFifthInFiveSeconds) {
 }
 
 // The whole line-up, feet to heads with a shoulder's width to spare, stays in the picture from the track's
-// first frame to its last on a 16:9 and a 20:9 screen, and the middle of the track has it in the middle.
+// first frame to its last on a 16:9 and a 20:9 screen, and the middle of the track has it in the middle,
+// standing low in the picture: no more than a fifth of it is floor under their feet.
 TEST_F(CutScene, ALineupIsSeenWholeThroughoutItsTrackAndCentredHalfwayAlong) {
   constexpr float kHeadHeight = 1.9f;
   constexpr float kShoulder = 0.45f;
@@ -198,6 +199,7 @@ TEST_F(CutScene, ALineupIsSeenWholeThroughoutItsTrackAndCentredHalfwayAlong) {
       for (; arena.Time() - start <= 5.2; arena.Step()) {
         float left = 1e9f;
         float right = -1e9f;
+        float feet_height = -1e9f;
         for (const match::PlayerHandler* player : side->PlayerCollection) {
           const Vec3 feet = player->node().Position();
           for (const Vec3 point : {feet - Vec3(kShoulder, 0, 0), feet + Vec3(kShoulder, kHeadHeight, 0)}) {
@@ -207,11 +209,14 @@ TEST_F(CutScene, ALineupIsSeenWholeThroughoutItsTrackAndCentredHalfwayAlong) {
           const float x = camera->cam->WorldToScreenPoint(feet).x;
           left = std::min(left, x);
           right = std::max(right, x);
+          feet_height = std::max(feet_height, camera->cam->WorldToScreenPoint(feet).y);
         }
         if (!halfway_checked && arena.Time() - start >= 2.5) {
           halfway_checked = true;
           const float width = arena.screen().CanvasSize().x;
           EXPECT_NEAR((left + right) / 2, 0, width * 0.03f);
+          const float height = arena.screen().CanvasSize().y;
+          EXPECT_LT(feet_height + height / 2, height / 5) << "the floor under the line-up";
         }
       }
       EXPECT_TRUE(halfway_checked);

@@ -3,10 +3,14 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/config/live_options.h"
 #include "core/util/extention.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/text/string_tables.h"
 #include "engine/ui/graphics/box.h"
@@ -18,7 +22,9 @@
 #include "match/player/player_handler.h"
 #include "match/rules/match_class.h"
 #include "match/team/team_handler.h"
+#include "match_view/cameras/game_play_camera.h"
 #include "match_view/controls/critical_shoot.h"
+#include "match_view/controls/hud_button_manager.h"
 #include "match_view/hud/boards.h"
 #include "match_view/hud/diagnostics.h"
 #include "match_view/hud/guide_gameplay.h"
@@ -281,6 +287,25 @@ TEST_F(CoachStrip, ASuggestionNeedsFivePointsAndNoLiberoGoingOut) {
   EXPECT_FALSE(strip().node().ActiveSelf());
 }
 
+// Each of the coach's hints, the longest included, ends above the band of the banner that may come with it
+// and clear of the notice beside it, on a 16:9 and a 20:9 screen.
+TEST(EveryHint, EndsAboveTheBannersBand) {
+  AtTheServeOnEachShape([&](drive::Driver& game, screens::HUDControl& hud) {
+    model::UserProfile().userMetaData.gamePlayedCount = 10;
+    for (const char* key :
+         {"IHopeLuck", "FillPowerMore", "FillPowerLess", "RecruitPlayersForBetterReceptions",
+          "HoldPassButton", "Hit3TimeLimit", "YouJumpTooSoon", "AtterkerNotReady"}) {
+      SCOPED_TRACE(key);
+      hud.GuideGameplay->Show(key);
+      hud.TextMotiveUI->PlayBanner("PointForOpponent", 0, {});
+      game.Run(0.6f);
+      const engine::Bounds strip = hud.GuideGameplay->Mask->node().CanvasBounds();
+      EXPECT_GE(strip.min.y, hud.TextMotiveUI->node().CanvasBounds().max.y);
+      EXPECT_TRUE(strip.Intersection(hud.SubstitutionUI->node().CanvasBounds()).Empty());
+    }
+  });
+}
+
 // A point lost comes with its banner, often a hint about it, perhaps a notice of a change still up, and the
 // verdict on the last touch: on a 16:9 and a 20:9 screen the banner runs clear of the coach's strip, and a
 // verdict that would rise into any of them rises below it instead.
@@ -318,9 +343,45 @@ TEST(AfterAPoint, TheBannerTheCoachAndAVerdictStayClearOfEachOther) {
   });
 }
 
-// While the coach offers a change, no name shows half under his strip, on a 16:9 or a 20:9 screen.
-TEST(UnderTheCoachsStrip, NoNameShows) {
-  int under = 0;
+/// Where each player of both sides stands on the screen, from the feet to the head.
+std::vector<std::pair<std::string, engine::Bounds>> PlayersOnScreen() {
+  const match::GameHandler& match = *match::GameHandler::ins;
+  const engine::Camera& camera = *screens::GamePlayCamera::Instance->cam;
+  std::vector<std::pair<std::string, engine::Bounds>> bodies;
+  for (const match::TeamHandler* side : {match.TeamA, match.TeamB}) {
+    for (const match::PlayerHandler* player : side->PlayerCollection) {
+      const engine::Vec3 feet = player->node().Position();
+      const engine::Vec2 low(camera.WorldToScreenPoint(feet));
+      const engine::Vec2 high(camera.WorldToScreenPoint(feet + engine::Vec3(0, 1.9f, 0)));
+      bodies.emplace_back(player->node().Path(), engine::Bounds{glm::min(low, high) - engine::Vec2(20, 0),
+                                                                glm::max(low, high) + engine::Vec2(20, 0)});
+    }
+  }
+  return bodies;
+}
+
+// After a point, on a 16:9 and a 20:9 screen, the best-player board hides none of the players, and each of
+// its figures stands inside its frame, clear of the border.
+TEST(TheBestPlayersBoard, HidesNoPlayerAndKeepsItsFiguresInside) {
+  AtTheServeOnEachShape([&](drive::Driver& game, screens::HUDControl& hud) {
+    match::GameHandler& match = *match::GameHandler::ins;
+    hud.HudButtonManager->CahngeCanvasStatus(false);
+    match::PlayerHandler& star = *match.PlayerTeam->PlayerCollection[1];
+    match.PlayerTeam->PlayerStaticCtrl.SetStatics(*star.Player, match::PlayerStaticsActions::SpikePoints);
+    hud.PlayerStatics->Init(star);
+    game.Run(0.5f);
+    const engine::Bounds board = hud.PlayerStatics->Board->CanvasBounds();
+    for (const auto& [who, body] : PlayersOnScreen())
+      EXPECT_TRUE(body.Intersection(board).Empty()) << who << " is under the board";
+    const engine::Bounds inside = ui::Insets(theme::kGap).Shrink(board);
+    for (const engine::Node* figure : hud.PlayerStatics->Board->FindDescendant("Figures")->Children())
+      EXPECT_EQ(figure->CanvasBounds().Intersection(inside), figure->CanvasBounds()) << figure->Path();
+  });
+}
+
+// The coach offers a change while the user's side waits to serve: on a 16:9 and a 20:9 screen his strip hides
+// no player of either side, from the feet to the head, no name over them and no touch control.
+TEST(WhileTheCoachOffersAChange, HisStripHidesNoPlayerNameOrControl) {
   AtTheServeOnEachShape([&](drive::Driver& game, screens::HUDControl& hud) {
     match::GameHandler& match = *match::GameHandler::ins;
     match.MatchClass->CurrentSet->TeamAPoints = 5;
@@ -330,14 +391,20 @@ TEST(UnderTheCoachsStrip, NoNameShows) {
     game.Run(1.5f);
     const std::optional<engine::Bounds> strip = hud.GuideGameplay->InSight();
     ASSERT_TRUE(strip.has_value());
+    for (const auto& [who, body] : PlayersOnScreen())
+      EXPECT_TRUE(body.Intersection(*strip).Empty()) << who << " is under the strip";
+    int shown = 0;
     for (const screens::CriticalShoot* label : hud.PlayerTopHeadCollections) {
-      if (!label->node().ActiveInHierarchy() || label->node().CanvasBounds().Intersection(*strip).Empty())
-        continue;
-      ++under;
-      EXPECT_EQ(label->node().frame().opacity, 0) << label->node().Path();
+      if (!label->node().ActiveInHierarchy()) continue;
+      ++shown;
+      EXPECT_TRUE(label->node().CanvasBounds().Intersection(*strip).Empty()) << label->node().Path();
+    }
+    EXPECT_GE(shown, 10);
+    for (const engine::Node* control : game.Find("HudButtonManager")->Children()) {
+      if (control->ActiveInHierarchy())
+        EXPECT_TRUE(control->CanvasBounds().Intersection(*strip).Empty()) << control->Path();
     }
   });
-  EXPECT_GE(under, 1) << "a far player's name stands where the strip does";
 }
 
 // On a 16:9 and a 20:9 screen the suggestion's faces, captions and button lie inside the coach's bubble,
@@ -358,18 +425,24 @@ TEST(TheSuggestion, FitsInsideTheCoachsBubble) {
   });
 }
 
-// The substitution notice and the skip button that a replay brings up beside it read as two: a clear gap
-// between them, on a 16:9 and a 20:9 screen.
-TEST(TheSubstitutionNotice, StandsApartFromTheSkipButton) {
+// On a 16:9 and a 20:9 screen the substitution notice hangs under the scoreboard's left end, and reads apart
+// from the skip button that a replay brings up with it and from a hint of the coach's that is out with it.
+TEST(TheSubstitutionNotice, HangsUnderTheScoreboardApartFromTheSkipButtonAndTheCoach) {
   AtTheServeOnEachShape([&](drive::Driver& game, screens::HUDControl& hud) {
     match::GameHandler& match = *match::GameHandler::ins;
+    model::UserProfile().userMetaData.gamePlayedCount = 10;
+    hud.GuideGameplay->Show("FillPowerMore");
     hud.SubstitutionUI->init(*match.PlayerTeam->PlayerCollection[2]->Player,
                              *match.PlayerTeam->PlayerCollection[1]->Player);
     hud.VideoCheck->Show(*match.PlayerTeam->Team);
     game.Run(0.5f);
     const engine::Bounds skip = game.Find("VideoCheckUI/Skip")->CanvasBounds();
     const engine::Bounds notice = hud.SubstitutionUI->node().CanvasBounds();
-    EXPECT_GE(notice.min.x - skip.max.x, theme::kWideGap);
+    const engine::Bounds board = hud.Scoreboard->node().CanvasBounds();
+    EXPECT_NEAR(notice.min.x, board.min.x, 1);
+    EXPECT_LE(notice.max.y, board.min.y);
+    EXPECT_TRUE(notice.Grown(theme::kGap).Intersection(skip).Empty());
+    EXPECT_TRUE(notice.Intersection(*hud.GuideGameplay->InSight()).Empty());
   });
 }
 

@@ -114,7 +114,9 @@ Element DirectionButton(const char* name, const char* fire, const char* arrow) {
 Element Layout(HudButtonManager& controls) {
   using E = HudButtonManager::Extra;
   // The court is not mirrored, so neither is the pad: left is left.
-  const float step = kDirectionSide + kWideGap;
+  constexpr float step = kDirectionSide + kWideGap;
+  static_assert(kPadReach == kEdge + 2 * step + kDirectionSide);
+  static_assert(kButtonsReach == kEdge + kActionSide + kGap + kSideButton);
   return Layer("HudButtonManager",
                DirectionButton("Left", "Btn2", "Left")
                    .Anchor(kBottomLeft, kEdge, kEdge)

@@ -19,6 +19,11 @@ namespace screens {
 
 class HintHand;
 
+/// Along the bottom edge: how far in the direction pad reaches from the left, and the action and risky
+/// buttons from the right. What stands between them hides no control.
+inline constexpr float kPadReach = 432;
+inline constexpr float kButtonsReach = 352;
+
 class HudButtonManager : public engine::Component, public match::ControlsView {
  public:
   /// The indices of `ExtraBtn` and of `ActionlBtnLogo`.

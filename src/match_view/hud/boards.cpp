@@ -47,6 +47,10 @@ void SubstitutionUI::init(const model::PlayerClass& player_in, const model::Play
   PlayerOutText->SetText(engine::Literal(player_out.name));
   PlayerInPicture->SetSprite(UIOption().GetPlayerPicture(player_in));
   PlayerOutPicture->SetSprite(UIOption().GetPlayerPicture(player_out));
+  if (Scoreboard) {
+    const float centre = node().Parent()->CanvasBounds().Center().x;
+    node().SetAnchoredPosition({Scoreboard->CanvasBounds().min.x - centre, node().AnchoredPosition().y});
+  }
   node().SetActive(true);
   CancelInvoke();
   Invoke(kNoticeSeconds, [this] { Hide(); });

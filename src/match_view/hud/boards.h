@@ -4,6 +4,7 @@
 #include "engine/scene/component.h"
 #include "engine/ui/element.h"
 #include "match/view/hud_view.h"
+#include "shell/theme/parts.h"
 
 namespace ui {
 class Text;
@@ -31,11 +32,20 @@ class PlayerStaticsUI : public engine::Component, public match::PlayerBoardView 
   engine::Node* SkipBtn = nullptr;
 };
 
+/// The substitution notice hangs under the scoreboard from its left end, in a band of its own above the
+/// skip button's place, so that the two never meet on any shape of screen.
+inline constexpr float kNoticeTop = 122;
+inline constexpr float kNoticeHeight = 88;
+static_assert(kNoticeTop + kNoticeHeight + theme::kGap <= kSkipTop);
+
 class SubstitutionUI : public engine::Component, public match::SubstitutionView {
  public:
   /// Hides itself after 3 s of game time.
   void init(const model::PlayerClass& player_in, const model::PlayerClass& player_out) override;
   void Hide() { node().SetActive(false); }
+
+  /// What the notice lines up with: its left end stands under this one's.
+  const engine::Node* Scoreboard = nullptr;
 
   ui::Text* PlayerInText = nullptr;
   ui::Text* PlayerOutText = nullptr;

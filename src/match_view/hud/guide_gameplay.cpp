@@ -55,6 +55,7 @@ void GuideGameplay::Show(std::string_view key) {
   node().SetActive(true);
   isHide = false;
   SubstitutionSuggestion->node().SetActive(false);
+  Place(Top);
   Text->SetText(core::Extention::GetLocalizedStringOrText("MessageBoxTable", key));
   SlideIn();
   Invoke(kReadingSeconds, [this] { Hide(); });
@@ -75,6 +76,16 @@ void GuideGameplay::SlideIn() {
       .Append(Fade(light, 0, kSlideSeconds))
       .AppendCallback([this] { CoachImage->SetSprite(CoachSprites[0]); })
       .Unscaled();
+}
+
+void GuideGameplay::Place(const Placement& placement) {
+  // The strip is as wide as its frame, so both hold to the same point of their own.
+  for (engine::Node* part : {&node(), &Mask->node()}) {
+    engine::Frame& frame = part->frame();
+    frame.anchor_min = frame.anchor_max = frame.pivot = placement.point;
+  }
+  node().SetAnchoredPosition(placement.offset);
+  Mask->node().SetAnchoredPosition({0, 0});
 }
 
 std::optional<engine::Bounds> GuideGameplay::InSight() const {
@@ -108,6 +119,7 @@ void GuideGameplay::ShowSubstitutionSuggestion() {
   node().SetActive(true);
   isHide = false;
   SubstitutionSuggestion->node().SetActive(true);
+  Place(Low);
   Text->SetText(core::Extention::GetLocalizedStringWithArguments(
       "MessageBoxTable", "NeedSubstitution",
       {engine::Literal(SubstitutionSuggestion->InGamePlayer->Player->name)}));

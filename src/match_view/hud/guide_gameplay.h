@@ -47,6 +47,12 @@ class SubstitutionSuggestionUI : public engine::Component {
 
 class GuideGameplay : public engine::Component, public match::CoachView {
  public:
+  /// A place on the screen: the point of the HUD that the strip's edge holds to, and its offset from there.
+  struct Placement {
+    engine::Vec2 point;
+    engine::Vec2 offset;
+  };
+
   void Show(std::string_view key) override;
   void ShowSubstitutionSuggestion() override;
   void HideSubstitutionSuggestion() override;
@@ -68,6 +74,9 @@ class GuideGameplay : public engine::Component, public match::CoachView {
   /// Resting and talking.
   std::array<std::string, 2> CoachSprites{"coach/Earnest", "coach/Happy"};
   bool isHide = true;
+  /// A hint comes in at the top, under the scoreboard. The suggestion waits for the user's own serve: it
+  /// stands low, between the touch controls, over the user's back court, where it hides none of the play.
+  Placement Top, Low;
 
  protected:
   void Start() override;
@@ -75,6 +84,7 @@ class GuideGameplay : public engine::Component, public match::CoachView {
  private:
   static bool Experienced(int played_more_than);
   float RevealWidth() const;
+  void Place(const Placement& placement);
 };
 
 ui::Element Layout(GuideGameplay& guide);

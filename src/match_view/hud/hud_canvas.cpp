@@ -123,7 +123,12 @@ struct HudLayers {
     return {
       SkipButton().Hidden().OnClick(hud, &HUDControl::Skip).Bind(hud.SkipButtton),
       Widget<HUDLogger>().Bind(hud.HUDLogger),
-      Label(kCaption).Named("Difficulty").Tagged(kTechnicalTag).Anchor(kTopLeft, kMargin, -140).Bind(hud.topTxt),
+      // A tester's label, on a backing of its own so that it reads over the crowd.
+      Row(0, Label(kCaption).Named("Text").Tagged(kTechnicalTag).Bind(hud.topTxt))
+          .Named("Difficulty")
+          .Padding({kSmallGap, 4})
+          .Background(kPill)
+          .Anchor(kTopLeft, kMargin, -140),
       Element().Named("FPSShow").With<FPSShow>(),
       ResumeOverlay(),
       Widget<FadeUI>().Bind(hud.FadeUI),
@@ -141,6 +146,7 @@ void AttachOutlets(HUDControl& hud, match::Presentation& view) {
   view.ScoreboardUI.Attach(*hud.Scoreboard);
   view.GuideGameplay.Attach(*hud.GuideGameplay);
   view.SubstitutionUI.Attach(*hud.SubstitutionUI);
+  hud.SubstitutionUI->Scoreboard = &hud.Scoreboard->node();
   view.VideoCheckUI.Attach(*hud.VideoCheck);
   view.PlayerStaticsUI.Attach(*hud.PlayerStatics);
 }
@@ -169,11 +175,6 @@ void BindStepPanel(HUDControl& hud, engine::Node& canvas) {
   if (auto* const lessons = canvas.GetInChildren<TutorialHandler>()) lessons->currentStepTxt = step->Text;
 }
 
-/// The coach's picture of the action button stands on the button itself, where the thumb goes.
-void PointCoachAtAction(HUDControl& hud) {
-  if (hud.TutorialDialogBox) hud.TutorialDialogBox->IconTarget = hud.HudButtonManager->ActionlBtn;
-}
-
 }  // namespace
 
 void BuildHud(engine::Node& scene) {
@@ -193,11 +194,10 @@ void BuildHud(engine::Node& scene) {
   GiveHands(*hud.HudButtonManager, canvas);
   KeepBarClear(*hud.HudPowerBar, *hud.HudButtonManager);
   BindStepPanel(hud, canvas);
-  PointCoachAtAction(hud);
   if (auto* fps = canvas.GetInChildren<FPSShow>()) view.FPSShow.Attach(*fps);
   const bool test_build = core::NewFolder::Instance && core::NewFolder::Instance->TEST;
   hud.HUDLogger->node().SetActive(test_build);
-  hud.topTxt->node().SetActive(test_build);
+  hud.topTxt->node().Parent()->SetActive(test_build);
 }
 
 }  // namespace screens

@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include "engine/ui/graphics/box.h"
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/image.h"
+#include "match_view/controls/hud_button_manager.h"
 #include "match_view/hud/boards.h"
 #include "match_view/hud/diagnostics.h"
 #include "match_view/hud/fade_ui.h"
@@ -21,29 +24,35 @@ constexpr float kScoreWidth = 96;
 constexpr float kScoreHeight = 74;
 constexpr float kSetsSide = 40;
 constexpr float kBannerHeight = 116;
-constexpr float kCoachSide = 130;
+constexpr float kCoachSide = 96;
 /// Height over width of the coach's pictures.
 constexpr float kCoachAspect = 290.0f / 280;
-constexpr float kStripWidth = 500;
+/// Narrow enough to stand between the direction pad and the action buttons on a 16:9 screen.
+constexpr float kStripWidth = 460;
 /// Below the scoreboard.
 constexpr float kStripTop = 130;
 /// The coach's picture is cut at his chest: he fades out over this much above the cut, into the panel.
 constexpr float kCoachFade = 44;
 /// The strip's window leaves its panel's shadow this much room all round.
 constexpr float kStripShadow = kBoard.shadow;
-/// The coach's panel ends where his picture ends.
-constexpr float kStripBottom = kStripTop + kSmallGap + kCoachSide * kCoachAspect;
+/// A hint runs to three lines at most on the coach's paper, which stands on the panel's lower padding.
+constexpr float kHintPaper = 3 * kPaperBody.size * kPaperBody.line_height + 2 * kSmallGap;
+/// The coach's panel ends where his picture or the longest hint ends, whichever is lower.
+constexpr float kStripBottom =
+    kStripTop + kSmallGap + std::max(kCoachSide * kCoachAspect, kHintPaper + kSmallGap);
 /// A banner after a point often comes with a hint about it: it runs below the coach's strip.
 constexpr float kBannerTop = kStripBottom + kGap;
-/// A longer name shrinks, so that beside the skip button the notice still ends short of the coach's strip
-/// on a 16:9 screen.
+/// A longer name shrinks, so that the notice under the scoreboard's left end still ends short of the coach's
+/// strip on a 16:9 screen.
 constexpr float kNoticeNameWidth = 120;
-/// Between the skip button and the notice beside it: wide enough that the two read as apart.
-constexpr float kNoticeGap = kWideGap + kSmallGap;
-constexpr TextStyle kPaperCaption = Strong(18, kNavy);
 /// The suggestion's two faces and its button fit the coach's bubble with room to spare at either end.
-constexpr float kSuggestionFace = 56;
-constexpr float kSuggestionYes = 124;
+constexpr float kSuggestionFace = 52;
+constexpr float kSuggestionYes = 112;
+/// Still a thumb's press, a little short of the others so that the low strip clears the server's feet.
+constexpr float kSuggestionYesHeight = 64;
+/// The low strip stands on the bottom edge, its shadow off the screen, midway between the pad and the
+/// buttons.
+constexpr float kLowBottom = 0;
 
 /// One team's half of the scoreboard, from the middle outwards.
 Element TeamHalf(const char* side, Text*& name, Text*& points, Text*& sets, Image*& logo, Image*& colour,
@@ -101,22 +110,25 @@ Element Layout(TextMotiveUI& banner) {
 }
 
 Element Layout(PlayerStaticsUI& board) {
+  // Each figure under its name, in a row that runs from the right.
   const auto stat = [](const char* key, Text*& value) {
-    return Row(kGap, Caption(kBody, key), Spacer(), Label(kNumber).Named(key).Bind(value))
-        .Named(key)
-        .FillWidth();
+    return Column(2, Caption(kCaption, key), Label(kNumber).Named(key).Bind(value)).Named(key);
   };
   const Element card =
-      Column(kSmallGap, Row(kGap, Icon("emoji/glowing-star", 40), Caption(kHeading, "BestPlayer")),
-             Row(kGap, Picture("portraits/Default").Named("Picture").Size(72).Bind(board.Picture),
+      Column(kSmallGap, Row(kSmallGap, Icon("emoji/glowing-star", 32), Caption(kHeading, "BestPlayer")),
+             Row(kGap, Picture("portraits/Default").Named("Picture").Size(56).Bind(board.Picture),
                  Label(kSubheading).Named("Name").Bind(board.Name)),
-             Divider(), stat("Point", board.Point), stat("Ace", board.Ace), stat("Spike", board.Spike),
-             stat("Block", board.Block), stat("Error", board.Error))
+             Divider(),
+             Row(kGap, stat("Point", board.Point), stat("Ace", board.Ace), stat("Spike", board.Spike),
+                 stat("Block", board.Block), stat("Error", board.Error))
+                 .Named("Figures"))
+          .Align(Alignment::Start)
           .Named("Board")
-          .Width(320)
-          .Padding({kWideGap, kSmallGap})
+          .Padding({kWideGap, kGap})
           .Background(kPanel)
-          .Anchor(kTopRight, -kMargin, -92)
+          // A point is over and the touch controls are away: low in the corner, over the floor beside the
+          // court, the board hides none of the players.
+          .Anchor(kBottomRight, -kMargin, kMargin)
           .Bind(board.Board);
   return Layer("PlayerStaticsUI", card,
                SkipButton().OnClick(board, &PlayerStaticsUI::Skip).Bind(board.SkipBtn))
@@ -140,9 +152,11 @@ Element Layout(SubstitutionUI& notice) {
       .Named("SubstitutionUI")
       .Padding({kGap, kSmallGap})
       .Background(kBoard)
-      // Beside the skip button, which a replay may bring up while the notice is still out, and clear of the
-      // coach's strip, which is often out at the same time.
-      .Anchor(kTopLeft, kSkipLeft + kSkipWidth + kNoticeGap, -kSkipTop)
+      .Height(kNoticeHeight)
+      // Under the scoreboard's left end (lined up once shown), above the skip buttons' place, and short of
+      // the coach's strip, which is often out at the same time.
+      .CenterAt(kTop, 0, -kNoticeTop)
+      .Pivot(kTopLeft)
       .Hidden();
 }
 
@@ -166,39 +180,38 @@ Element Layout(FadeUI& fade) {
 }
 
 Element Layout(HUDLogger& logger) {
-  return Label(kCaption)
+  // On a backing of its own, so that it reads over the crowd.
+  return Row(0, Label(kCaption).Named("Text").Tagged(kTechnicalTag).Bind(logger.txt))
       .Named("HUDLogger")
-      .Tagged(kTechnicalTag)
-      .Anchor(kTopLeft, kMargin, -kMargin)
-      .Bind(logger.txt);
+      .Padding({kSmallGap, 4})
+      .Background(kPill)
+      .Anchor(kTopLeft, kMargin, -kMargin);
 }
 
 Element Layout(SubstitutionSuggestionUI& card) {
-  // On the coach's paper: dark marks, and under each face whether the player comes in or goes out.
-  const auto face = [](const char* name, const char* arrow, const Color& tint, const char* key,
-                       Image*& picture) {
-    return Column(2, Picture("portraits/Default").Named(name).Size(kSuggestionFace).Bind(picture),
-                  Row(2, Icon(arrow, 20).Tint(tint), Caption(kPaperCaption, key)));
+  // On the coach's paper: each face wears whether the player comes in or goes out.
+  const auto face = [](const char* name, const char* arrow, const Color& tint, Image*& picture) {
+    return Group(name, Picture("portraits/Default").Named("Picture").Stretch().Bind(picture),
+                 Icon(arrow, 22).Tint(tint).Anchor(kBottomRight, 4, -4))
+        .Size(kSuggestionFace);
   };
-  return Row(kSmallGap,
-             face("PlayerOut", "icon/arrow-fat-down-fill", kRed, "PlayerOut", card.PlayerOutPicture),
-             Icon("icon/arrows-left-right-bold", 28).Named("Swap").Tint(kNavy),
-             face("PlayerIn", "icon/arrow-fat-up-fill", kGreen, "PlayerIn", card.PlayerInPicture), Spacer(),
+  return Row(kSmallGap, face("PlayerOut", "icon/arrow-fat-down-fill", kRed, card.PlayerOutPicture),
+             Icon("icon/arrows-left-right-bold", 26).Named("Swap").Tint(kNavy),
+             face("PlayerIn", "icon/arrow-fat-up-fill", kGreen, card.PlayerInPicture), Spacer(),
              TextButton("Yes", kConfirm, "Yes", "icon/check-bold")
-                 .Width(kSuggestionYes)
+                 .Size(kSuggestionYes, kSuggestionYesHeight)
                  .OnClick(card, &SubstitutionSuggestionUI::ClickYes))
       .LeftToRight()
       .FillWidth()
-      .Padding({0, 0, 0, kSmallGap})
       .Named("SubstitutionSuggestionUI")
       .Hidden();
 }
 
 Element Layout(GuideGameplay& guide) {
-  const Element bubble = Column(kSmallGap, Paragraph(kPaperBody).Named("Text").FillWidth().Bind(guide.Text),
+  const Element bubble = Column(4, Paragraph(kPaperBody).Named("Text").FillWidth().Bind(guide.Text),
                                 Widget<SubstitutionSuggestionUI>().Bind(guide.SubstitutionSuggestion))
                              .Width(kStripWidth - kCoachSide - kGap - 2 * kSmallGap)
-                             .Padding({kGap, kSmallGap})
+                             .Padding({kSmallGap + 4, kSmallGap})
                              .Background(kPaper);
   // He stands on the panel's lower edge and fades out before his picture ends, so no cut shows.
   const Element coach =
@@ -228,9 +241,11 @@ Element Layout(GuideGameplay& guide) {
                             .Padding(kStripShadow)
                             .Clip()
                             .Bind(guide.Mask);
+  guide.Top = {kTopRight, {kStripShadow - kMargin, kStripShadow - kStripTop}};
+  guide.Low = {kBottom, {(kPadReach - kButtonsReach) / 2, kLowBottom - kStripShadow}};
   return Group("GuideGameplay", strip.Anchor(kTopRight))
       .Size(kStripWidth + 2 * kStripShadow, kCoachSide)
-      .Anchor(kTopRight, kStripShadow - kMargin, kStripShadow - kStripTop)
+      .Anchor(kTopRight, guide.Top.offset.x, guide.Top.offset.y)
       .Hidden();
 }
 

@@ -65,9 +65,6 @@ void TutorialDialogBox::ShowInco(int IconIndex) {
   if (IconIndex < 0) return;
   engine::Node& icon = *Icons.at(static_cast<std::size_t>(IconIndex));
   icon.SetActive(true);
-  if (!IconTarget) return;
-  const engine::Vec2 shift = IconTarget->CanvasBounds().Center() - icon.CanvasBounds().Center();
-  icon.SetPosition(icon.Position() + Vec3(shift, 0));
 }
 
 void TutorialDialogBox::Click() {

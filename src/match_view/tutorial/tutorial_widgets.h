@@ -56,8 +56,6 @@ class TutorialDialogBox : public engine::Component {
   ui::Text* Text = nullptr;
   engine::Node* Popup = nullptr;
   std::vector<engine::Node*> Icons;
-  /// The control that a shown icon pictures: it is drawn over it, above the shade.
-  const engine::Node* IconTarget = nullptr;
   engine::Node* TutorialCanvas = nullptr;
   ui::Image* Coach = nullptr;
   engine::Action callback;

@@ -10,8 +10,9 @@ namespace {
 
 constexpr float kBubbleWidth = 600;
 constexpr engine::Vec2 kCoachSize{200, 207};
-/// As large as the action button that it stands on.
-constexpr float kIconSide = 176;
+/// A picture of the action button beside the sentence: an illustration, not the live hint, which comes on the
+/// button itself once the box is tapped away.
+constexpr float kIconSide = 104;
 constexpr float kMarkSide = 46;
 /// The rim of the marks' backing around the sockets.
 constexpr float kMarksRim = 6;
@@ -33,7 +34,9 @@ constexpr float kShadeOpacity = 0.6f;
 Element HoldIcon() {
   return Group("HoldIcon", Picture("controls/BaseOrange").Size(kIconSide).Anchor(kCenter),
                Picture("controls/Serve").Size(kIconSide * 0.7f).Anchor(kCenter),
-               Picture("tutorial/HandPressed").Size(80, 97).Anchor(kBottomLeft, 48, 0))
+               Picture("tutorial/HandPressed")
+                   .Size(kIconSide * 0.45f, kIconSide * 0.55f)
+                   .Anchor(kBottomLeft, kIconSide * 0.27f, 0))
       .Size(kIconSide);
 }
 
@@ -83,13 +86,16 @@ Element Mark(int number, engine::Node*& mark) {
 }  // namespace
 
 Element Layout(TutorialDialogBox& box) {
-  const Element speech =
-      Column(kSmallGap, Caption(kPaperTitle, "CoachName"), Paragraph(kPaperBody).Named("Text").Bind(box.Text))
-          .Align(Alignment::Start)
-          .Padding({kWideGap, kGap})
-          .Width(kBubbleWidth)
-          .Background(kPaper);
-  const Element icons = Group("Icons", HoldIcon().Hidden().Bind(box.Icons)).Stretch();
+  const Element words = Column(kSmallGap, Caption(kPaperTitle, "CoachName"),
+                               Paragraph(kPaperBody).Named("Text").Align(TextAlign::Right).Bind(box.Text))
+                            .Align(Alignment::Start)
+                            .FillWidth();
+  // The sentence's picture stands at its end, inside the bubble.
+  const Element speech = Row(kGap, words, HoldIcon().Hidden().Bind(box.Icons))
+                             .Named("Speech")
+                             .Padding({kWideGap, kGap})
+                             .Width(kBubbleWidth)
+                             .Background(kPaper);
   const Element popup =
       Row(kGap, Picture("coach/Welcome").Named("Coach").Size(kCoachSize.x, kCoachSize.y).Bind(box.Coach),
           // The hint stands at the coach's end of the bubble, away from the server and the power bar on
@@ -101,8 +107,7 @@ Element Layout(TutorialDialogBox& box) {
           .Named("Popup")
           .Anchor(kTop, 0, -kDialogTop)
           .Bind(box.Popup);
-  return Layer("TutorialDialogBox", Panel(kShade).Named("Shade").Stretch().Opacity(kShadeOpacity), popup,
-               icons)
+  return Layer("TutorialDialogBox", Panel(kShade).Named("Shade").Stretch().Opacity(kShadeOpacity), popup)
       .BlocksPointer()
       .OnTap([&box] { box.Click(); })
       .Hidden();

@@ -40,14 +40,15 @@ ui::Element TextButtonToLeft(std::string name, const theme::BoxStyle& style, con
 ui::Element IconButton(std::string name, const theme::BoxStyle& style, const std::string& icon);
 /// The one skip button of the game, named "Skip": the same face and the same place wherever a screen offers
 /// one, in the screen's upper left corner, where a right-to-left reader looks for the way on, and below the
-/// band that the match's scoreboard takes. Its parent must cover the screen. Give it `OnClick`.
+/// bands that the match's scoreboard and the substitution notice under it take. Its parent must cover the
+/// screen. Give it `OnClick`.
 ui::Element SkipButton();
 /// A ball's own stage inside `view`, filmed from just in front of it, which is what the view shows; `still`
 /// draws it once for each size. Returns the node that the ball's model goes under.
 engine::Node& BallStage(ui::View3D& view, bool still = false);
 /// Where `SkipButton` stands: its distance from the screen's left and upper edges, and its size.
 inline constexpr float kSkipLeft = theme::kMargin;
-inline constexpr float kSkipTop = 122;
+inline constexpr float kSkipTop = 226;
 inline constexpr float kSkipWidth = 180;
 /// Named "Close", on its parent's upper left corner.
 ui::Element CloseButton();

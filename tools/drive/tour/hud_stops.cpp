@@ -63,12 +63,19 @@ void TourHud(Tour& tour) {
   hud.VideoCheck->ShowResult(true);
   tour.Snap("VideoCheckUI_result", 0.1f);
   hud.VideoCheck->Hide();
+  // The coach's hint, as a rally brings it when the user's setter passes without power: on its own, with the
+  // touch controls up and the point's notices gone.
+  hud.SubstitutionUI->Hide();
   hud.HudButtonManager->CahngeCanvasStatus(true);
-  ball.SetKinematic(false);
+  hud.changePlayerTopHeadActivation(true);
   hud.GuideGameplay->Show("HoldPassButton");
   tour.Snap("GuideGameplay", 1.2f);
+  // A receive's verdict, once the hint has gone again.
+  hud.GuideGameplay->Hide();
+  tour.Run(0.6f);
   hud.ShowCommentary(star.CriticalShootObject->LabelPosition(), match::CommentaryText::GreatRecieve);
   tour.Snap("Commentary", 0.4f);
+  ball.SetKinematic(false);
 }
 
 }  // namespace drive
