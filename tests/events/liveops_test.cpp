@@ -5,9 +5,11 @@
 #include "core/http/new_folder.h"
 #include "core/services/unix_time_ctrl.h"
 #include "core/util/extention.h"
+#include "engine/assets/assets.h"
 #include "engine/json/value.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/graphics/box.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/layout/layout.h"
 #include "events/career/take_prize_popup_ui.h"
@@ -202,6 +204,12 @@ TEST_F(LiveOps, TheEndOfMatchBoxShowsHowTheRankMoved) {
     EXPECT_EQ(box.IncreaseRank->ActiveSelf() ? box.IncreaseRankText->GetText() : "", c.up);
     EXPECT_EQ(box.DecreaseRank->ActiveSelf() ? box.DecreaseRankText->GetText() : "", c.down);
   }
+  // The box shows the event's kind, as its home button does, not the event's banner.
+  const engine::Node* face = box.node().FindDescendant("EventPicture");
+  ASSERT_TRUE(face && face->FindChild("Icon"));
+  EXPECT_EQ(face->FindChild("Icon")->Get<ui::Image>()->Sprite(),
+            game.world().assets().Sprite("menu/Calendar"));
+
   // The new score and rank count up once the box has shown.
   home.UserRank = 12;
   model::UserProfile().userMetaData.gamePlayedCount = 10;

@@ -70,11 +70,7 @@ void ChallengeUI::Init(ChallengePtr event) {
   Challenge = std::move(event);
   Holder().SetActive(true);
   if (!Challenge) return Enter(State::NotActive);
-  if (Form == ChallengeUIForm::HomeSlot && &Holder() != &node()) {
-    engine::Node* icon = Holder().FindChild("Icon");
-    if (auto* picture = icon ? icon->Get<ui::Image>() : nullptr)
-      picture->SetSprite(HomeIconOf(Challenge->type));
-  }
+  ShowKind(*Challenge);
   switch (Challenge->type) {
     case ChallengeType::Carnival: return SetState();
     case ChallengeType::Challenge:
@@ -91,6 +87,13 @@ void ChallengeUI::Init(ChallengePtr event) {
       return;
     default: return;
   }
+}
+
+void ChallengeUI::ShowKind(const ChallengeResponse& event) {
+  engine::Node* face = Form == ChallengeUIForm::HomeSlot ? (&Holder() != &node() ? &Holder() : nullptr)
+                                                         : node().FindDescendant("EventPicture");
+  engine::Node* icon = face ? face->FindChild("Icon") : nullptr;
+  if (auto* picture = icon ? icon->Get<ui::Image>() : nullptr) picture->SetSprite(HomeIconOf(event.type));
 }
 
 void ChallengeUI::SetState() {
@@ -202,6 +205,7 @@ void ChallengeUI::InitChallengeOnEndMatch() {
   if (!UI || !UI->Challenge || UI->State != State::InProgress) return node().SetActive(false);
   UserRank = UI->UserRank;
   UserScore = UI->UserScore;
+  ShowKind(*UI->Challenge);
   SetLocalizedStringOrText(Title, "UiTable", UI->Challenge->title);
   SetLocalizedStringOrText(Info, "UiTable", UI->Challenge->desc);
   Show(IncreaseRank, false);

@@ -71,6 +71,8 @@ class ChallengeUI : public engine::Component {
   ChallengeUIForm Form = ChallengeUIForm::HomeSlot;
 
  private:
+  /// The picture of the event's kind on the button or the box.
+  void ShowKind(const ChallengeResponse& event);
   void Update() override;
   void Enter(ChallengeState state);
   /// The node that is shown or hidden with the button: the slot for a home button.

@@ -11,8 +11,7 @@ namespace {
 constexpr float kRowWidth = 760;
 constexpr float kRowHeight = 92;
 /// The challenge pictures are drawn at 16:9.
-constexpr float kBoxPictureWidth = 96;
-constexpr float kBoxPictureHeight = 54;
+constexpr float kBoxPicture = 64;
 
 /// Over a home slot: a lock on the icon, the badge on its corner, and the texts under it.
 Element HomeSlot(ChallengeUI& button) {
@@ -61,11 +60,8 @@ Element EndMatchBox(ChallengeUI& button) {
   const Element top =
       Row(kSmallGap, Label(kTag).Named("Title").Bind(button.Title), Spacer(), rank, score).FillWidth();
   const Element bottom = Label(kCaption).Named("Info").FillWidth().Bind(button.Info);
-  // The challenge's own picture, the one on its home button, beside both lines and at its own shape.
-  const Element picture = Picture("challenges/Challenge1")
-                              .Named("Icon")
-                              .Size(kBoxPictureWidth, kBoxPictureHeight)
-                              .Mode(ImageMode::Contain);
+  // The picture of the event's kind on a face like its home button's, beside both lines.
+  const Element picture = IconButton("EventPicture", kSpecial, "menu/Challenge").Size(kBoxPicture);
   return Row(kSmallGap, picture, Column(0, top, bottom).FillWidth())
       .Named("ChallengeUI")
       .Width(540)
