@@ -1,4 +1,5 @@
 #include "engine/ui/elements.h"
+#include "engine/ui/graphics/graphic.h"
 #include "match_view/tutorial/tutorial_widgets.h"
 #include "shell/theme/parts.h"
 
@@ -10,6 +11,8 @@ namespace {
 
 constexpr float kBubbleWidth = 600;
 constexpr engine::Vec2 kCoachSize{200, 207};
+/// His picture is cut at his chest: he fades out over this much above the cut, as in the match's strip.
+constexpr float kCoachFade = 44;
 /// A picture of the action button beside the sentence: an illustration, not the live hint, which comes on the
 /// button itself once the box is tapped away.
 constexpr float kIconSide = 104;
@@ -56,9 +59,9 @@ constexpr float kGhostOpacity = 0.45f;
 constexpr BoxStyle kPassedSocket{
     .fill = kInk, .radius = kRound, .border = 3, .border_color = kWhite.WithAlpha(0.45f)};
 
-/// Under the three sockets, dark and nearly opaque: the hall behind, its boards and banners included, does
-/// not show through the faint numbers.
-constexpr BoxStyle kMarksBacking{.fill = {kNavy.WithAlpha(0.9f), kInk.WithAlpha(0.9f)},
+/// Under the three sockets, dark and opaque: the hall behind, its boards and banners included, does not show
+/// through the faint numbers.
+constexpr BoxStyle kMarksBacking{.fill = {kNavy, kInk},
                                  .radius = kRound,
                                  .border = 2,
                                  .border_color = kWhite.WithAlpha(0.3f),
@@ -97,7 +100,11 @@ Element Layout(TutorialDialogBox& box) {
                              .Width(kBubbleWidth)
                              .Background(kPaper);
   const Element popup =
-      Row(kGap, Picture("coach/Welcome").Named("Coach").Size(kCoachSize.x, kCoachSize.y).Bind(box.Coach),
+      Row(kGap,
+          Group("CoachFrame", Picture("coach/Welcome").Named("Coach").Stretch().Bind(box.Coach))
+              .Size(kCoachSize.x, kCoachSize.y)
+              .Clip()
+              .Do([](engine::Node& frame) { frame.Get<Mask>()->soft_edges.bottom = kCoachFade; }),
           // The hint stands at the coach's end of the bubble, away from the server and the power bar on
           // the left of the court.
           Column(kSmallGap, speech, Pulsing(TapToContinue()))

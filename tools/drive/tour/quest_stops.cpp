@@ -94,9 +94,13 @@ void TourQuests(Tour& tour) {
   screens::ChallengeQuestBoxUI& opened = *screens::UiHandler::Instance->ChallengeMenu->ChallengeQuestBox
                                               ->GetInChildren<screens::ChallengeQuestBoxUI>();
   auto& days = *opened.QuestCollection->Parent()->Get<ui::ScrollView>();
+  // At rest where the box puts the running day: its top at the window's top, on one of the list's stops.
   if (opened.Days.size() > 1) {
-    const engine::Node& second = opened.Days[1]->node();
-    days.SetOffset(days.OffsetOf(second) - second.Size().y / 3);
+    const float second = days.OffsetOf(opened.Days[1]->node());
+    float shown = 0;
+    for (const float stop : opened.RowStops())
+      if (stop <= second + 1) shown = stop;
+    days.SetOffset(shown);
   }
   tour.Snap("ChallengeQuestBoxUI", 1);
 }
