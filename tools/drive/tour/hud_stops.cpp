@@ -68,6 +68,11 @@ void TourHud(Tour& tour) {
   hud.SubstitutionUI->Hide();
   hud.HudButtonManager->CahngeCanvasStatus(true);
   hud.changePlayerTopHeadActivation(true);
+  // The action button as the setter's turn shows it: the pass that the hint is about.
+  screens::HudButtonManager& buttons = *hud.HudButtonManager;
+  for (engine::Node* logo : buttons.ActionlBtnLogo) logo->SetActive(false);
+  buttons.ActionlBtnIco->SetActive(false);
+  buttons.ActionlBtnLogo[screens::HudButtonManager::kPass]->SetActive(true);
   hud.GuideGameplay->Show("HoldPassButton");
   tour.Snap("GuideGameplay", 1.2f);
   // A receive's verdict, once the hint has gone again.
