@@ -199,7 +199,8 @@ TEST_F(Data, EveryRewardAndShopEntryNamesThingsThatExist) {
 
 // A computer team's name starts with the word on its crest's ribbon, so that name and crest tell one story.
 TEST_F(Data, EveryRivalsNameStartsWithTheWordOnItsCrest) {
-  for (const Json& crest : Rule("rivals")["crests"]) {
+  const Json rivals = Rule("rivals");
+  for (const Json& crest : rivals["crests"]) {
     const std::string drawing =
         ReadText(ResourceFolder() / "art" / "logos" / (crest["logo"].dump() + ".svg"));
     const auto start = drawing.find("<text");
