@@ -93,7 +93,12 @@ Element Layout(ChallengePrizeItemUI& item) {
   const Element rank = Group("RankPlace", Label(kNumber).Named("Rank").Stretch().Bind(item.RankText))
                            .Size(44)
                            .Background(kPill);
-  return Row(kGap, rank, Widget<PrizesUI>(false, 40.0f).Bind(item.Prizes))
+  // The prizes share the rest of the row, each number beside its picture.
+  const Element prizes = Widget<PrizesUI>(false, 44.0f, PrizesForm::Beside)
+                             .FillWidth()
+                             .Justify(Alignment::Center)
+                             .Bind(item.Prizes);
+  return Row(kGap, rank, prizes)
       .Named("ChallengePrizeItemUI")
       .Justify(Alignment::Start)
       .Padding({kGap, 0})
