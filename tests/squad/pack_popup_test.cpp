@@ -229,6 +229,15 @@ std::vector<engine::Bounds> DrawnIn(const engine::Node& root) {
   return drawn;
 }
 
+/// The one card of a pack: a player the user has not had before.
+ItemResponse NewPlayersCard() {
+  ItemResponse card(CurrencyType::Card, 1, 1,
+                    model::ItemExtradataResponse{.player_id = "P51", .pk = "new-P51", .is_new = true});
+  card.name = "KingsPack";
+  card.index = 0;
+  return card;
+}
+
 bool Inside(const engine::Bounds& part, const engine::Bounds& frame) {
   return frame.Contains(part.min) && frame.Contains(part.max);
 }
@@ -239,10 +248,7 @@ TEST(PackRevealLayout, TheContinueHintStandsClearOfTheRewardAndThePack) {
     SCOPED_TRACE(width);
     drive::Driver game({.size = {.width = width, .height = 720}});
     game.LaunchAtHome();
-    ItemResponse card(CurrencyType::Card, 1, 1,
-                      model::ItemExtradataResponse{.player_id = "P51", .pk = "new-P51", .is_new = true});
-    card.name = "KingsPack";
-    card.index = 0;
+    const ItemResponse card = NewPlayersCard();
     core::Use<model::PackOpener>().ShowMultiPackPopup({card}, [] {});
     game.Run(0.5f);
     game.Tap("PackPopupUI/Tap");
@@ -268,10 +274,7 @@ TEST(PackRevealLayout, EveryStepsHintStandsInOnePlace) {
     SCOPED_TRACE(width);
     drive::Driver game({.size = {.width = width, .height = 720}});
     game.LaunchAtHome();
-    ItemResponse card(CurrencyType::Card, 1, 1,
-                      model::ItemExtradataResponse{.player_id = "P51", .pk = "new-P51", .is_new = true});
-    card.name = "KingsPack";
-    card.index = 0;
+    const ItemResponse card = NewPlayersCard();
     core::Use<model::PackOpener>().ShowMultiPackPopup({card, card}, [] {});
     game.Run(0.5f);
     const auto middle = [&](const char* hint) { return game.Await(hint).CanvasBounds().Center().y; };

@@ -183,10 +183,7 @@ void LeaderBoardPopupUI::Fill(const model::LeaderBoardRows& members) {
 }
 
 void LeaderBoardPopupUI::FreezeUser() {
-  const bool pinned = UserInContent && UserInContent->node().ActiveInHierarchy() &&
-                      LiesAtOrBelow(UserInContent->node(), User->node());
-  User->SetActive(pinned);
-  EmptyMember->SetActive(pinned);
+  PinWhileBelow(UserInContent ? &UserInContent->node() : nullptr, User->node(), *EmptyMember);
 }
 
 std::optional<model::EarnShopClass> LeaderBoardPopupUI::GetLeadersPrize(int rank) const {

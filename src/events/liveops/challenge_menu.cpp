@@ -97,10 +97,7 @@ void ChallengeLeaderBoardBoxUI::Fill() {
 }
 
 void ChallengeLeaderBoardBoxUI::FreezeUser() {
-  const bool pinned = UserInContent && UserInContent->node().ActiveInHierarchy() &&
-                      LiesAtOrBelow(UserInContent->node(), User->node());
-  User->SetActive(pinned);
-  EmptyMember->SetActive(pinned);
+  PinWhileBelow(UserInContent ? &UserInContent->node() : nullptr, User->node(), *EmptyMember);
 }
 
 void ChallengeLeaderBoardBoxUI::Update() {

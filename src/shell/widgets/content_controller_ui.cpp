@@ -89,6 +89,12 @@ bool LiesAtOrBelow(const Node& row, const Node& pinned) {
   return row.CanvasBounds().Center().y <= pinned.CanvasBounds().Center().y;
 }
 
+void PinWhileBelow(const Node* row, Node& pinned, Node& gap) {
+  const bool shown = row && row->ActiveInHierarchy() && LiesAtOrBelow(*row, pinned);
+  pinned.SetActive(shown);
+  gap.SetActive(shown);
+}
+
 Tween AnimationUI::ScaleUp(Node& object, float duration, float delay) {
   const Tween sequence = tween::Sequence(object);
   if (!object.ActiveInHierarchy()) return sequence;

@@ -26,6 +26,9 @@ void ScrollToRow(engine::Node& row);
 /// Whether `row`, a row of a list, lies at or below `pinned`, the copy of it that stands over the foot of the
 /// list: its middle is not above the copy's. The copy is then shown in its place.
 bool LiesAtOrBelow(const engine::Node& row, const engine::Node& pinned);
+/// Shows `pinned` and `gap`, the room the list keeps at its foot for it, while the user's `row` is shown and
+/// lies at or below the copy; hides both otherwise.
+void PinWhileBelow(const engine::Node* row, engine::Node& pinned, engine::Node& gap);
 
 /// Static tween functions.
 struct AnimationUI {
