@@ -108,4 +108,15 @@ ui::Element Layout(LeaderBoardMemberUI& row);
 ui::Element Layout(LeaderBoardPrizeUI& prize);
 ui::Element Layout(LeaderBoardPopupUI& popup);
 
+/// What a standings board's list and its pinned copy of the user's row bind.
+struct BoardParts {
+  std::vector<LeaderBoardMemberUI*>& rows;
+  engine::Node*& members;
+  /// The room kept at the list's foot while the copy is pinned over it.
+  engine::Node*& gap;
+  LeaderBoardMemberUI*& user;
+};
+/// The rows in a scrolling list, and the copy of the user's row that stands over the list's foot.
+ui::Element PinnedBoard(BoardParts parts);
+
 }  // namespace screens

@@ -95,30 +95,29 @@ Element Layout(LeaderBoardPrizeUI& prize) {
       .Named("LeaderBoardPrizeUI");
 }
 
-Element Layout(LeaderBoardPopupUI& popup) {
-  const Element list = ScrollColumn(Column(kSmallGap, Widget<LeaderBoardMemberUI>().Bind(popup.Rows))
+Element PinnedBoard(BoardParts parts) {
+  const Element list = ScrollColumn(Column(kSmallGap, Widget<LeaderBoardMemberUI>().Bind(parts.rows))
                                         .Named("Members")
                                         .Padding(kSmallGap)
-                                        .Bind(popup.Members))
+                                        .Bind(parts.members))
                            .Named("List")
                            .FillWidth()
                            .FillHeight();
+  const Element gap =
+      Element().Named("EmptyMember").FillWidth().Height(kRowHeight + kSmallGap).Hidden().Bind(parts.gap);
+  return Group("Board", Column(0, list, gap).Stretch(),
+               Widget<LeaderBoardMemberUI>()
+                   .Named("User")
+                   .Anchor(kBottom, 0, kSmallGap / 2)
+                   .StretchWidth(kSmallGap, kSmallGap)
+                   .Bind(parts.user));
+}
+
+Element Layout(LeaderBoardPopupUI& popup) {
   const Element well =
-      Group("Board",
-            Column(0, list,
-                   Element()
-                       .Named("EmptyMember")
-                       .FillWidth()
-                       .Height(kRowHeight + kSmallGap)
-                       .Hidden()
-                       .Bind(popup.EmptyMember))
-                .Stretch(),
-            Widget<LeaderBoardMemberUI>()
-                .Named("User")
-                .Anchor(kBottom, 0, kSmallGap / 2)
-                .StretchWidth(kSmallGap, kSmallGap)
-                .Bind(popup.User),
-            Caption(kLead, "LeaderBoardEmpty").Named("Empty").CenterAt(kCenter).Hidden().Bind(popup.Empty))
+      PinnedBoard({popup.Rows, popup.Members, popup.EmptyMember, popup.User})
+          .Children(
+              Caption(kLead, "LeaderBoardEmpty").Named("Empty").CenterAt(kCenter).Hidden().Bind(popup.Empty))
           .FillWidth()
           .Height(kListHeight)
           .Background(kWell);

@@ -59,29 +59,8 @@ Element Countdown(ChallengeLeaderBoardBoxUI& box) {
 }  // namespace
 
 Element Layout(ChallengeLeaderBoardBoxUI& box) {
-  const Element list = ScrollColumn(Column(kSmallGap, Widget<LeaderBoardMemberUI>().Bind(box.Rows))
-                                        .Named("Members")
-                                        .Padding(kSmallGap)
-                                        .Bind(box.Members))
-                           .Named("List")
-                           .FillWidth()
-                           .FillHeight();
-  const Element board = Group("Board",
-                              Column(0, list,
-                                     Element()
-                                         .Named("EmptyMember")
-                                         .FillWidth()
-                                         .Height(76 + kSmallGap)
-                                         .Hidden()
-                                         .Bind(box.EmptyMember))
-                                  .Stretch(),
-                              Widget<LeaderBoardMemberUI>()
-                                  .Named("User")
-                                  .Anchor(kBottom, 0, kSmallGap / 2)
-                                  .StretchWidth(kSmallGap, kSmallGap)
-                                  .Bind(box.User))
-                            .Fill()
-                            .Background(kWell);
+  const Element board =
+      PinnedBoard({box.Rows, box.Members, box.EmptyMember, box.User}).Fill().Background(kWell);
   return Column(kSmallGap, Row(0, Spacer(), Countdown(box)).FillWidth(), board)
       .Named("ChallengeLeaderBoardBoxUI")
       .Fill();

@@ -26,21 +26,27 @@ screens::ChallengeUI* CarnivalButton() {
   return nullptr;
 }
 
+/// Opens the box of the carnival that runs now from its home button; none when no carnival runs.
+screens::ChallengeQuestBoxUI* OpenCarnivalBox(Tour& tour, float settle_seconds) {
+  screens::ChallengeUI* button = CarnivalButton();
+  if (!button) return nullptr;
+  tour.Tap(button->node());
+  tour.Await("ChallengeMenu/ChallengeQuestBox/ChallengeQuestBoxUI");
+  tour.Run(settle_seconds);
+  return screens::UiHandler::Instance->ChallengeMenu->ChallengeQuestBox
+      ->GetInChildren<screens::ChallengeQuestBoxUI>();
+}
+
 }  // namespace
 
 // A carnival's days from its home button, each quest two steps on: collectable rows first; then one prize
 // collected, with its points flying to the counter; then the next day, under its lock.
 void TourQuests(Tour& tour) {
   tour.LaunchAtHome();
-  screens::ChallengeUI* button = CarnivalButton();
-  if (!button) return tour.errors.push_back("no carnival runs");
-  tour.Tap(button->node());
-  tour.Await("ChallengeMenu/ChallengeQuestBox/ChallengeQuestBoxUI");
   // The carnival menu's own stop shows it as it opens; here the list's scroll to the running day ends.
-  tour.Run(2);
-
-  screens::ChallengeQuestBoxUI& box = *screens::UiHandler::Instance->ChallengeMenu->ChallengeQuestBox
-                                           ->GetInChildren<screens::ChallengeQuestBoxUI>();
+  screens::ChallengeQuestBoxUI* opening = OpenCarnivalBox(tour, 2);
+  if (!opening) return tour.errors.push_back("no carnival runs");
+  screens::ChallengeQuestBoxUI& box = *opening;
   tour.Tap(*box.Days.at(0)->Rows.at(0)->CollectButton);
   tour.Await("PackPopupUI");
   for (int opened = 0; opened < 4 && tour.Shows("PackPopupUI"); ++opened) {
@@ -86,13 +92,9 @@ void TourQuests(Tour& tour) {
   // The day also ends a league season, whose result would come first; the league route shows it.
   tour.PatchConfig("leagueConfig", R"({"active": false})");
   tour.LaunchPastSplash();
-  screens::ChallengeUI* later = CarnivalButton();
+  screens::ChallengeQuestBoxUI* later = OpenCarnivalBox(tour, 1.5f);
   if (!later) return tour.errors.push_back("no carnival runs a day on");
-  tour.Tap(later->node());
-  tour.Await("ChallengeMenu/ChallengeQuestBox/ChallengeQuestBoxUI");
-  tour.Run(1.5f);
-  screens::ChallengeQuestBoxUI& opened = *screens::UiHandler::Instance->ChallengeMenu->ChallengeQuestBox
-                                              ->GetInChildren<screens::ChallengeQuestBoxUI>();
+  screens::ChallengeQuestBoxUI& opened = *later;
   auto& days = *opened.QuestCollection->Parent()->Get<ui::ScrollView>();
   // At rest where the box puts the running day: its top at the window's top, on one of the list's stops.
   if (opened.Days.size() > 1) {
