@@ -99,7 +99,7 @@ TEST(CrowdPicture, ASpectatorCutToItsClipsFiguresLooksAsTheWholeCellDid) {
   const WholeCell whole{sprite.size, sprite.pivot};
   const auto shoot = [&] {
     engine::DrawStatistics statistics;
-    renderer->DrawMainCamera(stock.world, kSide, kSide, statistics);
+    renderer->DrawMainCamera(stock.world, kSide, kSide, false, statistics);
     return window.Capture();
   };
 

@@ -137,5 +137,42 @@ TEST_F(EdgeSmoothing, TheCanvasIsDrawnSharpOverTheSmoothedPicture) {
   }
 }
 
+TEST_F(EdgeSmoothing, ATranslucentCanvasBlendsOverTheSmoothedPictureAsItDoesOverThePlainOne) {
+  // A half-transparent panel over the upper half of the picture, across the square and the background; at
+  // high quality the canvas is drawn apart and laid over the scene by the pass.
+  const engine::Image white(1, 1, std::vector<std::uint8_t>{255, 255, 255, 255});
+  engine::Quad panel;
+  panel.corners = {engine::Vec2{-640, 0}, {640, 0}, {640, 360}, {-640, 360}};
+  panel.top = panel.bottom = {0.2f, 0.6f, 1, 0.5f};
+  panel.clip = {{-640, -360}, {640, 360}};
+  panel.image = &white;
+  const engine::Image low = Draw(1, {panel});
+  const engine::Image high = Draw(2, {panel});
+  const auto at = [](const engine::Image& picture, int x, int y, int channel) {
+    return static_cast<int>(
+        picture.Pixels()[static_cast<std::size_t>((y * picture.Width() + x) * 4 + channel)]);
+  };
+  int compared = 0;
+  std::set<int> reds;
+  for (int y = 1; y + 1 < kHeight; y += 3) {
+    for (int x = 1; x + 1 < kWidth; x += 3) {
+      // Away from the square's outline, where smoothing changes nothing.
+      bool flat = true;
+      for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) flat &= Red(low, x + dx, y + dy) == Red(low, x, y);
+      }
+      if (!flat) continue;
+      ++compared;
+      reds.insert(Red(low, x, y));
+      for (int channel = 0; channel < 3; ++channel)
+        ASSERT_NEAR(at(high, x, y, channel), at(low, x, y, channel), 3)
+            << x << "," << y << " channel " << channel;
+    }
+  }
+  // The panel over the square, the panel over the background, and both bare.
+  EXPECT_GE(reds.size(), 4u);
+  EXPECT_GT(compared, kWidth * kHeight / 12);
+}
+
 }  // namespace
 }  // namespace platform

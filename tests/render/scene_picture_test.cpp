@@ -52,7 +52,7 @@ TEST(ScenePicture, ACameraThatLeavesTheColourDrawsOverTheLastPicture) {
   const auto corner = [&](engine::Color background) {
     camera.background = background;
     engine::DrawStatistics statistics;
-    renderer->DrawMainCamera(world, 640, 360, statistics);
+    renderer->DrawMainCamera(world, 640, 360, false, statistics);
     const engine::Image picture = window.Capture();
     return std::array{picture.Pixels()[0], picture.Pixels()[1], picture.Pixels()[2]};
   };

@@ -88,7 +88,7 @@ engine::DrawStatistics Studio::Draw() {
   engine::DrawStatistics statistics;
   const glm::ivec2 size = world_.screen().pixels;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  renderer_->DrawMainCamera(world_, size.x, size.y, statistics);
+  renderer_->DrawMainCamera(world_, size.x, size.y, false, statistics);
   glFinish();
   return statistics;
 }

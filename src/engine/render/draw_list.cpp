@@ -22,6 +22,8 @@ bool IsStage(const Node& node) {
 
 }  // namespace
 
+bool DrawList::HighQuality(const World& world) { return world.display().quality_level >= kHighQuality; }
+
 void DrawList::Gather(const Camera& camera, glm::ivec2 pixels) {
   const Mat4 projection =
       camera.ProjectionMatrix(static_cast<float>(pixels.x) / static_cast<float>(pixels.y));
@@ -29,7 +31,7 @@ void DrawList::Gather(const Camera& camera, glm::ivec2 pixels) {
   view_projection = projection * view;
   focal_pixels = projection[1][1] * static_cast<float>(pixels.y) / 2;
   camera_placement = glm::inverse(view);
-  high_quality = camera.world().display().quality_level >= kHighQuality;
+  high_quality = HighQuality(camera.world());
   const Mat4 rows = glm::transpose(view_projection);
   planes_ = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1], rows[3] - rows[1], rows[3] + rows[2]};
   for (Vec4& plane : planes_) plane /= glm::length(Vec3(plane));

@@ -13,6 +13,7 @@
 namespace engine {
 
 class Camera;
+class World;
 
 /// A texture that the renderer paints once, a material to each cell.
 struct Atlas {
@@ -64,6 +65,10 @@ struct SpriteDraw {
 
 class DrawList {
  public:
+  /// Whether the world is drawn at high quality: limbs' own shadows and the edges of the main picture
+  /// smoothed.
+  static bool HighQuality(const World& world);
+
   /// Starts over with everything that is switched on in the camera's subject, for a picture of that many
   /// pixels.
   void Gather(const Camera& camera, glm::ivec2 pixels);

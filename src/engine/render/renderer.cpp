@@ -90,6 +90,12 @@ struct Renderer::State {
     attribute(5, 4, offsetof(CanvasVertex, fade_edges));
     attribute(6, 4, offsetof(CanvasVertex, fade_rates));
     glBindVertexArray(0);
+    GLint alpha_bits = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE,
+                                          &alpha_bits);
+    // A framebuffer without a back buffer cannot be asked; it is then taken to have none.
+    window_has_alpha = glGetError() == GL_NO_ERROR && alpha_bits >= 8;
   }
 
   gl::SpriteAtlas::Region RegionOf(const Quad& quad, const Screen& screen, DrawStatistics& statistics) {
@@ -152,6 +158,8 @@ struct Renderer::State {
   gl::SpriteAtlas atlas;
   std::vector<CanvasVertex> vertices;
   std::vector<Batch> batches;
+  /// Whether the window keeps an alpha channel, which lets the canvas be drawn before the 3D picture.
+  bool window_has_alpha = false;
 };
 
 Renderer::Renderer(Assets& assets) : state_(std::make_unique<State>(assets)) {}
@@ -172,7 +180,18 @@ DrawStatistics Renderer::Draw(World& world, const QuadList& canvas) {
     glViewport(0, 0, size.x, size.y);
   };
   bind_screen();
-  if (!state_->scenes->DrawMainCamera(world, size.x, size.y, statistics)) {
+  if (state_->window_has_alpha && state_->scenes->DrawsThroughPass(world)) {
+    // The canvas goes first, over a clear of no alpha, and the 3D picture's pass fills what it leaves: a
+    // software renderer draws the canvas while the scene is still being gathered and sorted, when its threads
+    // would otherwise wait.
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    state_->DrawBatches(statistics);
+    glFlush();
+    state_->scenes->DrawMainCamera(world, size.x, size.y, true, statistics);
+    return statistics;
+  }
+  if (!state_->scenes->DrawMainCamera(world, size.x, size.y, false, statistics)) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
   }

@@ -32,7 +32,12 @@ class GlSceneRenderer final : public SceneRenderer {
  public:
   explicit GlSceneRenderer(const Assets& assets) : gpu_(assets), smoothing_(assets) {}
 
-  bool DrawMainCamera(World& /*world*/, int width, int height, DrawStatistics& statistics) override {
+  bool DrawsThroughPass(const World& world) const override {
+    return Camera::Main() != nullptr && DrawList::HighQuality(world);
+  }
+
+  bool DrawMainCamera(World& /*world*/, int width, int height, bool behind,
+                      DrawStatistics& statistics) override {
     const Camera* camera = Camera::Main();
     if (!camera) return false;
     GLint screen = 0;
@@ -50,7 +55,7 @@ class GlSceneRenderer final : public SceneRenderer {
     Draw({width, height}, camera->clear_color ? std::optional(camera->background) : std::nullopt, statistics);
     if (main_target_) {
       glBindFramebuffer(GL_FRAMEBUFFER, screen);
-      smoothing_.Draw(main_target_->Resolve(), {width, height});
+      smoothing_.Draw(main_target_->Resolve(), {width, height}, behind);
       ++statistics.draw_calls;
       RestoreDefaults();
     }

@@ -18,8 +18,16 @@ class SceneRenderer {
  public:
   virtual ~SceneRenderer() = default;
 
-  /// Fills the bound framebuffer with the main camera's picture; false, drawing nothing, without one.
-  virtual bool DrawMainCamera(World& world, int width, int height, DrawStatistics& statistics) = 0;
+  /// Whether the main camera's picture will reach the framebuffer through a pass of its own (at high quality,
+  /// the one that smooths its edges), which can draw it behind what the framebuffer already holds.
+  virtual bool DrawsThroughPass(const World& world) const = 0;
+
+  /// Fills the bound framebuffer with the main camera's picture; false, drawing nothing, without one. With
+  /// `behind`, where the picture goes through a pass, the framebuffer already holds what goes in front of it,
+  /// drawn with premultiplied alpha over a clear of no alpha, and the picture shows only through what that
+  /// leaves uncovered, as if it had been drawn first; the framebuffer needs an alpha channel.
+  virtual bool DrawMainCamera(World& world, int width, int height, bool behind,
+                              DrawStatistics& statistics) = 0;
 
   /// Draws a camera that belongs to a view inside a screen, and returns the GL texture that holds the
   /// picture for this frame: premultiplied alpha over a clear background, first row at the bottom.

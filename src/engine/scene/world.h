@@ -95,6 +95,7 @@ class World {
   Random& cosmetic_random() { return cosmetic_random_; }
   Screen& screen() { return screen_; }
   Display& display() { return display_; }
+  const Display& display() const { return display_; }
   Scheduler& scheduler() const;
   Tweener& tweener() const;
 

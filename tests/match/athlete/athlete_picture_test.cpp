@@ -47,7 +47,7 @@ TEST(AthletePicture, OneMergedDrawLooksLikeItsSeparateParts) {
   world.Spawn<engine::Camera>().node().SetLocalPosition({0, 1.2f, -1.3f});
   engine::DrawStatistics statistics;
   const auto shoot = [&] {
-    renderer->DrawMainCamera(world, kSide, kSide, statistics = {});
+    renderer->DrawMainCamera(world, kSide, kSide, false, statistics = {});
     return window.Capture();
   };
   const engine::Image empty = shoot();
@@ -78,7 +78,7 @@ TEST(AthletePicture, FarAwayItIsDrawnWithFewerTrianglesThatLookTheSame) {
   auto& camera = world.Spawn<engine::Camera>();
   engine::DrawStatistics statistics;
   const auto shoot = [&] {
-    renderer->DrawMainCamera(world, kSide, kSide, statistics = {});
+    renderer->DrawMainCamera(world, kSide, kSide, false, statistics = {});
     return window.Capture();
   };
 
@@ -140,7 +140,7 @@ TEST(AthletePicture, HighQualityReachesTheWindowFrameAfterFrameWithOnlyItsEdgesS
   const auto shoot = [&](int quality) {
     world.display().quality_level = quality;
     engine::DrawStatistics statistics;
-    renderer->DrawMainCamera(world, kSide, kSide, statistics);
+    renderer->DrawMainCamera(world, kSide, kSide, false, statistics);
     return window.Capture();
   };
   const auto changed = [](const engine::Image& one, const engine::Image& other) {

@@ -11,11 +11,18 @@ EdgeSmoothing::EdgeSmoothing(const Assets& assets) : program_(assets, "smooth_ed
     glSamplerParameteri(unfiltered_, axis, GL_CLAMP_TO_EDGE);
 }
 
-void EdgeSmoothing::Draw(GLuint picture, glm::ivec2 size) const {
+void EdgeSmoothing::Draw(GLuint picture, glm::ivec2 size, bool behind) const {
   glViewport(0, 0, size.x, size.y);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
-  glDisable(GL_BLEND);
+  // Behind: the framebuffer's premultiplied colour stays, and the picture fills what its alpha leaves; the
+  // picture's alpha of one makes the framebuffer opaque.
+  if (behind) {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE_MINUS_DST_ALPHA, GL_ONE);
+  } else {
+    glDisable(GL_BLEND);
+  }
   glDepthMask(GL_FALSE);
   program_.Use();
   glActiveTexture(GL_TEXTURE0);
@@ -25,6 +32,7 @@ void EdgeSmoothing::Draw(GLuint picture, glm::ivec2 size) const {
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);
   glBindSampler(0, 0);
+  glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
 }
 

@@ -12,8 +12,9 @@ class EdgeSmoothing {
  public:
   explicit EdgeSmoothing(const Assets& assets);
 
-  /// Draws `picture` over the whole of the bound framebuffer; leaves no blending or depth test on.
-  void Draw(GLuint picture, glm::ivec2 size) const;
+  /// Draws `picture` over the whole of the bound framebuffer, or, `behind` it, through what its alpha leaves
+  /// uncovered (its colours premultiplied); leaves no blending or depth test on.
+  void Draw(GLuint picture, glm::ivec2 size, bool behind) const;
 
  private:
   gl::Program program_;
