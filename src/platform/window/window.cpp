@@ -102,15 +102,21 @@ Window::Window(const Options& options) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  // The alpha channel lets the renderer draw the canvas before the 3D picture.
-  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_ALPHA_SIZE})
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
     SDL_GL_SetAttribute(channel, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, kDepthBits);
-  state_->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        options.width, options.height,
-                                        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  // An alpha channel lets the renderer draw the canvas before the 3D picture; a display that offers none
+  // gets a window without one, and the renderer draws in the usual order.
+  for (const int alpha_bits : {8, 0}) {
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, alpha_bits);
+    state_->context.reset();
+    state_->window.reset(SDL_CreateWindow(
+        options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height,
+        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (state_->window) state_->context.reset(SDL_GL_CreateContext(state_->window.get()));
+    if (state_->context) break;
+  }
   if (!state_->window) Fail("Cannot open a window");
-  state_->context.reset(SDL_GL_CreateContext(state_->window.get()));
   if (!state_->context) Fail("No OpenGL ES 3.0 context");
   SDL_SetWindowMinimumSize(state_->window.get(), kSmallestWidth, kSmallestHeight);
   SDL_GL_SetSwapInterval(options.offscreen ? 0 : 1);
