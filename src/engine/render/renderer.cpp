@@ -180,7 +180,7 @@ DrawStatistics Renderer::Draw(World& world, const QuadList& canvas) {
     glViewport(0, 0, size.x, size.y);
   };
   bind_screen();
-  if (state_->window_has_alpha && state_->scenes->DrawsThroughPass(world)) {
+  if (state_->window_has_alpha && state_->scenes->DrawsThroughPass()) {
     // The canvas goes first, over a clear of no alpha, and the 3D picture's pass fills what it leaves: a
     // software renderer draws the canvas while the scene is still being gathered and sorted, when its threads
     // would otherwise wait.

@@ -32,8 +32,10 @@ class GlSceneRenderer final : public SceneRenderer {
  public:
   explicit GlSceneRenderer(const Assets& assets) : gpu_(assets), smoothing_(assets) {}
 
-  bool DrawsThroughPass(const World& world) const override {
-    return Camera::Main() != nullptr && DrawList::HighQuality(world);
+  bool DrawsThroughPass() const override {
+    // The quality of the camera's own world, which is what preparing its picture reads.
+    const Camera* camera = Camera::Main();
+    return camera != nullptr && DrawList::HighQuality(camera->world());
   }
 
   bool DrawMainCamera(World& /*world*/, int width, int height, bool behind,

@@ -20,7 +20,7 @@ class SceneRenderer {
 
   /// Whether the main camera's picture will reach the framebuffer through a pass of its own (at high quality,
   /// the one that smooths its edges), which can draw it behind what the framebuffer already holds.
-  virtual bool DrawsThroughPass(const World& world) const = 0;
+  virtual bool DrawsThroughPass() const = 0;
 
   /// Fills the bound framebuffer with the main camera's picture; false, drawing nothing, without one. With
   /// `behind`, where the picture goes through a pass, the framebuffer already holds what goes in front of it,
