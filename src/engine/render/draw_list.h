@@ -90,6 +90,11 @@ class DrawList {
   bool high_quality = true;
   /// Whether the picture has samples of its own, which show how a figure's outline crosses each pixel.
   bool multisampled = true;
+  /// Whether the picture may be handed to a software renderer in flushed batches while it is drawn. It may
+  /// hold each flushed batch of triangles until it needs that batch's place again: with four samples a pixel,
+  /// that took the most memory held over a run of matches past 350 MiB, so a multisampled high-quality
+  /// picture is not flushed. The match's own picture has one sample at either quality.
+  bool FlushesAsItGoes() const { return !(high_quality && multisampled); }
   /// The picture's height over twice the tangent of half the vertical field of view.
   float focal_pixels = 0;
   /// Not yet culled, because the parts of a figure are merged first.

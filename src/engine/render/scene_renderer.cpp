@@ -114,9 +114,14 @@ class GlSceneRenderer final : public SceneRenderer {
     glDepthMask(GL_TRUE);
     if (background) glClearColor(background->r, background->g, background->b, background->a);
     glClear(background ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
+    // Solid sprites, the crowd and its seats, go before the solid meshes: few vertices over many pixels,
+    // which a software renderer, handed them at once, shades while this thread sets up the meshes.
+    // Depth-tested and unblended, solids come out the same in any order.
+    sprites_.Draw(SpritesIn(list_, DrawLayer::Solid), list_, statistics);
+    if (list_.FlushesAsItGoes()) glFlush();
     for (const DrawLayer layer : kDrawLayers) {
       meshes_.Draw(MeshesIn(list_, layer), list_, statistics);
-      sprites_.Draw(SpritesIn(list_, layer), list_, statistics);
+      if (layer != DrawLayer::Solid) sprites_.Draw(SpritesIn(list_, layer), list_, statistics);
     }
     RestoreDefaults();
     // Holding on to what was drawn would keep a figure that has gone, with its atlas, until the next picture,

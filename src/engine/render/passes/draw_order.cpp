@@ -24,10 +24,12 @@ float Depth(const DrawList& list, Vec3 point) {
   return glm::dot(point - Vec3(list.camera_placement[3]), Vec3(list.camera_placement[2]));
 }
 
-/// Small solids go first: they hide parts of the hall and the floor, which are then not shaded.
+/// Large solids go first. A software renderer shades the hall and the floor, most of the picture's pixels,
+/// while this thread is still setting up the figures' many vertices; drawing the small ones first, for the
+/// parts of the hall that they hide, left its threads waiting for the larger share of the frame.
 std::pair<DrawLayer, float> SortKey(const DrawList& list, const MeshDraw& draw) {
   const DrawLayer layer = LayerOf(draw);
-  if (layer == DrawLayer::Solid) return {layer, glm::length(draw.bounds.Extent())};
+  if (layer == DrawLayer::Solid) return {layer, -glm::length(draw.bounds.Extent())};
   return {layer, layer == DrawLayer::Floor ? draw.bounds.max.y : -Depth(list, draw.bounds.Center())};
 }
 

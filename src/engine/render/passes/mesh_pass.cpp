@@ -44,11 +44,8 @@ void MeshPass::Draw(std::span<const MeshDraw> draws, const DrawList& list, DrawS
     ++statistics.draw_calls;
     statistics.triangles += static_cast<int>(draw.Indices().count / 3);
     // A software renderer draws nothing until it is flushed. Handed the picture every few draws, its threads
-    // rasterise the first ones while this thread goes on setting up the rest. But it may hold each flushed
-    // batch of triangles until it needs that batch's place again: with four samples a pixel, that took the
-    // most memory held over a run of matches past 350 MiB, so a multisampled high-quality picture is not
-    // flushed. The match's own picture has one sample at either quality.
-    if (!(list.high_quality && list.multisampled) && ++unflushed_ == kDrawsPerFlush) {
+    // rasterise the first ones while this thread goes on setting up the rest.
+    if (list.FlushesAsItGoes() && ++unflushed_ == kDrawsPerFlush) {
       glFlush();
       unflushed_ = 0;
     }
