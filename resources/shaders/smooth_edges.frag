@@ -4,6 +4,9 @@
 // each run of a stair blend into the next, as samples would have shaded them. Flat areas and detail of
 // little contrast are copied as they are. The picture is read without filtering, each read on a texel.
 precision highp float;
+// A sampler's default precision in a fragment shader is low, which a software renderer honours by rounding
+// every texel it reads to half floats and back: nine times three conversions a pixel, a tenth of the pass.
+precision highp sampler2D;
 
 in vec2 v_uv;
 out vec4 o_color;
