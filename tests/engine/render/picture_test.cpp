@@ -74,6 +74,18 @@ TEST_F(Picture, CullsWhatIsOutsideAndSortsGlassFromTheBack) {
   EXPECT_EQ(sprites, meshes);
 }
 
+TEST_F(Picture, SolidSpritesGoByOrderSoThatWhatStandsInFrontIsDrawnFirst) {
+  for (const auto& [z, order] : {std::pair(4.0f, 2), {7.0f, 1}, {10.0f, 2}, {5.0f, 1}}) {
+    auto& sprite = Place(world_.root(), {0, 0, z}).Add<SpriteRenderer>(SoftDisc());
+    sprite.material.blend = BlendMode::Cutout;
+    sprite.order = order;
+  }
+  std::vector<float> drawn;
+  for (const SpriteDraw& draw : SpritesIn(SeenBy(camera_), DrawLayer::Solid))
+    drawn.push_back(draw.quad.corners[0].z);
+  EXPECT_EQ(drawn, std::vector<float>({7, 5, 4, 10}));
+}
+
 TEST_F(Picture, AMergedFigureIsOneDrawThatIsRebuiltOnlyWhenAPartChanges) {
   Node& figure = Place(world_.root(), {0, 0, 5});
   figure.Add<MeshMerger>();

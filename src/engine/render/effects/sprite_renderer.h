@@ -29,7 +29,9 @@ class SpriteRenderer final : public Drawable {
   /// The point of the picture that stands on the node.
   Vec2 pivot{0.5f};
   SpriteFacing facing;
-  /// Among marks on the floor, higher orders lie on top. Shadows have order 0.
+  /// Among marks on the floor, higher orders lie on top. Shadows have order 0. Among solid sprites, lower
+  /// orders are drawn first: what stands in front of others goes before them, and the depth test then spares
+  /// the renderer the pixels it hides.
   int order = 1;
 
   void Collect(DrawList& list, const Mat4& world) override;

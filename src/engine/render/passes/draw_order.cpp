@@ -33,11 +33,11 @@ std::pair<DrawLayer, float> SortKey(const DrawList& list, const MeshDraw& draw) 
   return {layer, layer == DrawLayer::Floor ? draw.bounds.max.y : -Depth(list, draw.bounds.Center())};
 }
 
-/// Where the order does not show, sprites are grouped by texture.
+/// Where the order does not show, sprites are grouped by texture; solid ones go by their order first.
 std::tuple<DrawLayer, float, std::uint64_t> SortKey(const DrawList& list, const SpriteDraw& draw) {
   const DrawLayer layer = LayerOf(draw);
   float rank = 0;
-  if (layer == DrawLayer::Floor) rank = static_cast<float>(draw.order);
+  if (layer == DrawLayer::Floor || layer == DrawLayer::Solid) rank = static_cast<float>(draw.order);
   if (layer == DrawLayer::SeeThrough)
     rank = -Depth(list, (draw.quad.corners[0] + draw.quad.corners[3]) / 2.0f);
   return {layer, rank, (*draw.image)->Id()};

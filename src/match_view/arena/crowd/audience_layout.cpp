@@ -48,6 +48,8 @@ void FurnishRow(Node& row, const CrowdLayout& layout) {
   auto& chair = row.AddChild("Chair").Add<engine::SpriteRenderer>(row.world().assets().FindTexture("Seat"));
   chair.pivot = {0.5f, 0};
   chair.material.blend = engine::BlendMode::Cutout;
+  // After the spectators and the flags in their hands, which sit in front of the seats and so hide them.
+  chair.order = 2;
   row.Add<AudienceRowNew>(layout.FloorBrightness - layout.BrightnessLostAMetre * row.Position().y);
 }
 
