@@ -1,4 +1,5 @@
-// Colours are premultiplied by alpha. Variants: TEXTURED, OVERLAYS (their count), NUMBER, CUTOUT, BLENDED, SHEEN.
+// Colours are premultiplied by alpha. Variants: TEXTURED, SOFT_DISC, OVERLAYS (their count), NUMBER, CUTOUT,
+// BLENDED, SHEEN.
 precision highp float;
 
 centroid in vec2 v_uv;
@@ -36,6 +37,8 @@ vec3 Portrait(vec4 color, vec3 normal) {
 void main() {
 #ifdef TEXTURED
   vec4 color = texture(u_main, v_uv);
+#elif defined(SOFT_DISC)
+  vec4 color = vec4(1.0 - smoothstep(SOFT_DISC_CORE, 1.0, length((v_uv - 0.5) * SOFT_DISC_SCALE)));
 #else
   vec4 color = vec4(1.0);
 #endif

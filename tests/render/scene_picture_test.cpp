@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <utility>
 
 #include "engine/render/camera.h"
+#include "engine/render/effects/sprite_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/scene_renderer.h"
@@ -95,6 +98,42 @@ TEST(ScenePicture, AStillViewIsDrawnOnceForEachSize) {
   EXPECT_EQ(draw(96).second, 0);
   camera.still = false;
   EXPECT_EQ(draw(96).second, 1);
+}
+
+// The soft disc is worked out per pixel rather than read from its texture; it must look like the texture, as
+// a copy of it that is read shows.
+TEST(ScenePicture, TheSoftDiscLooksLikeItsTexture) {
+  const Window window({.width = 320, .height = 180, .offscreen = true});
+  const auto renderer = engine::MakeSceneRenderer(test::SharedAssets());
+  test::TestWorld world;
+  world.display().quality_level = 1;
+  auto& camera = world.Spawn<engine::Camera>();
+  camera.node().SetLocalPosition({0, 0, -4});
+  camera.background = {0, 0, 0, 1};
+  // Somewhat larger on the screen than its texels, and off centre, so that it is read between them.
+  auto& sprite = world.root().AddChild("Disc").Add<engine::SpriteRenderer>(nullptr, engine::Vec2(2.3f));
+  sprite.node().SetLocalPosition({0.13f, 0.07f, 0});
+  const auto picture = [&](engine::ImagePtr disc) {
+    sprite.material.main_texture = std::move(disc);
+    engine::DrawStatistics statistics;
+    renderer->DrawMainCamera(world, 320, 180, false, statistics);
+    return window.Capture().Pixels();
+  };
+
+  const std::vector<std::uint8_t> worked_out = picture(engine::SoftDisc());
+  const engine::Image& disc = *engine::SoftDisc();
+  const std::vector<std::uint8_t> read =
+      picture(std::make_shared<engine::Image>(disc.Width(), disc.Height(), disc.Pixels()));
+  ASSERT_EQ(worked_out.size(), read.size());
+  int most_apart = 0, brightest = 0, lit = 0;
+  for (size_t i = 0; i < read.size(); i += 4) {
+    most_apart = std::max(most_apart, std::abs(worked_out[i] - read[i]));
+    brightest = std::max<int>(brightest, read[i]);
+    lit += read[i] > 0;
+  }
+  EXPECT_LE(most_apart, 2);
+  EXPECT_EQ(brightest, 255);
+  EXPECT_GT(lit, 3000);
 }
 
 }  // namespace

@@ -3,19 +3,16 @@
 namespace engine {
 namespace {
 
-constexpr int kDiscPixels = 64;
-constexpr float kDiscCore = 0.2f;
-
 ImagePtr PaintDisc() {
   std::vector<std::uint8_t> pixels;
-  for (int y = 0; y < kDiscPixels; ++y) {
-    for (int x = 0; x < kDiscPixels; ++x) {
-      const float radius = glm::length(Vec2(x, y) * (2.0f / (kDiscPixels - 1)) - 1.0f);
-      const auto alpha = static_cast<std::uint8_t>(255 * (1 - glm::smoothstep(kDiscCore, 1.0f, radius)));
+  for (int y = 0; y < kSoftDiscTexels; ++y) {
+    for (int x = 0; x < kSoftDiscTexels; ++x) {
+      const float radius = glm::length(Vec2(x, y) * (2.0f / (kSoftDiscTexels - 1)) - 1.0f);
+      const auto alpha = static_cast<std::uint8_t>(255 * (1 - glm::smoothstep(kSoftDiscCore, 1.0f, radius)));
       pixels.insert(pixels.end(), {255, 255, 255, alpha});
     }
   }
-  return std::make_shared<Image>(kDiscPixels, kDiscPixels, std::move(pixels));
+  return std::make_shared<Image>(kSoftDiscTexels, kSoftDiscTexels, std::move(pixels));
 }
 
 /// Where the picture's right and up point, each as long as the node's scale.

@@ -12,8 +12,12 @@ enum class SpriteFacing {
   Floor,    ///< In the node's xz plane, its top forwards. Keep it a centimetre or two above the floor.
 };
 
-/// A white disc that fades out towards its edge.
+/// A white disc that fades out towards its edge: opaque within `kSoftDiscCore` of its radius, then smoothly
+/// to nothing at the rim, across `kSoftDiscTexels` texels from the first's centre to the last's. A sprite of
+/// it is drawn from these figures rather than from its texture, so the two must agree.
 const ImagePtr& SoftDisc();
+constexpr int kSoftDiscTexels = 64;
+constexpr float kSoftDiscCore = 0.2f;
 
 /// Sprites that share a texture are drawn together as instances. `BlendMode::Cutout` needs no sorting, so
 /// a whole crowd of one atlas is one draw call.

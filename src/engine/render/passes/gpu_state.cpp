@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/render/effects/sprite_renderer.h"
 #include "engine/render/passes/mip_levels.h"
 
 namespace engine {
@@ -9,10 +10,14 @@ namespace {
 
 std::string Defines(const ShaderVariant& variant) {
   const std::pair<bool, const char*> switches[] = {
-      {variant.skinned, "SKINNED"},   {variant.sheen, "SHEEN"},   {variant.unlit, "UNLIT"},
-      {variant.textured, "TEXTURED"}, {variant.number, "NUMBER"}, {variant.cutout, "CUTOUT"},
-      {variant.blended, "BLENDED"}};
+      {variant.skinned, "SKINNED"},   {variant.sheen, "SHEEN"},        {variant.unlit, "UNLIT"},
+      {variant.textured, "TEXTURED"}, {variant.number, "NUMBER"},      {variant.cutout, "CUTOUT"},
+      {variant.blended, "BLENDED"},   {variant.soft_disc, "SOFT_DISC"}};
   std::string defines = fmt::format("#define OVERLAYS {}\n", variant.overlays);
+  // The disc's texels span -1 to 1 from the first one's centre to the last one's.
+  if (variant.soft_disc)
+    defines += fmt::format("#define SOFT_DISC_SCALE {:.6f}\n#define SOFT_DISC_CORE {:.6f}\n",
+                           2.0 * kSoftDiscTexels / (kSoftDiscTexels - 1), kSoftDiscCore);
   for (const auto& [on, name] : switches) {
     if (on) defines += fmt::format("#define {}\n", name);
   }

@@ -21,6 +21,8 @@ struct ShaderVariant {
   bool number = false;
   bool cutout = false;
   bool blended = false;
+  /// The engine's soft disc, worked out per pixel instead of read from its texture.
+  bool soft_disc = false;
   int overlays = 0;
 
   auto operator<=>(const ShaderVariant&) const = default;

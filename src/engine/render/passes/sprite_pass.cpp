@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/render/effects/sprite_renderer.h"
+
 namespace engine {
 namespace {
 
@@ -42,8 +44,11 @@ void SpritePass::DrawRun(const SpriteDraw& look, const DrawList& list) {
   const bool tiled = std::any_of(run_.begin(), run_.end(), [](const SpriteQuad& quad) {
     return quad.tiling_offset.x > 1 || quad.tiling_offset.y > 1;
   });
-  gpu_.BindTexture(SurfaceShader::kMainUnit, *look.image, tiled ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-  const SurfaceShader& shader = gpu_.Use({.sprite = true, .textured = true}, look.blend);
+  // The soft disc, as the floor's shadows have it hundreds of times a frame, costs no texture read, unless it
+  // repeats.
+  const bool disc = !tiled && *look.image == SoftDisc();
+  if (!disc) gpu_.BindTexture(SurfaceShader::kMainUnit, *look.image, tiled ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  const SurfaceShader& shader = gpu_.Use({.sprite = true, .textured = !disc, .soft_disc = disc}, look.blend);
   glUniformMatrix4fv(shader.view_projection, 1, GL_FALSE, glm::value_ptr(list.view_projection));
   glDisable(GL_CULL_FACE);
   glBindVertexArray(layout_);
