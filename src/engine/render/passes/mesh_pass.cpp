@@ -13,8 +13,12 @@ namespace {
 constexpr int kAtlasLevels = 4;
 
 /// With Mesa's software renderer, flushing every 3 to 8 draws took 1 to 2 ms off a frame at low quality, and
-/// 0.6 to 0.9 ms off a high-quality match frame drawn with one sample and smoothed.
+/// 0.6 to 0.9 ms off a high-quality match frame drawn with one sample and smoothed. At high quality its
+/// threads are further behind this one (the fuller crowd, the limbs' shadows), and each flushed batch is
+/// finished by all of them before any starts on the next: there every 10 draws took another 0.3 ms off, where
+/// at low quality every 12 was 0.2 ms slower than every 5.
 constexpr int kDrawsPerFlush = 5;
+constexpr int kDrawsPerFlushAtHighQuality = 10;
 
 void* Offset(size_t bytes) { return reinterpret_cast<void*>(bytes); }
 
@@ -45,7 +49,8 @@ void MeshPass::Draw(std::span<const MeshDraw> draws, const DrawList& list, DrawS
     statistics.triangles += static_cast<int>(draw.Indices().count / 3);
     // A software renderer draws nothing until it is flushed. Handed the picture every few draws, its threads
     // rasterise the first ones while this thread goes on setting up the rest.
-    if (list.FlushesAsItGoes() && ++unflushed_ == kDrawsPerFlush) {
+    if (list.FlushesAsItGoes() &&
+        ++unflushed_ >= (list.high_quality ? kDrawsPerFlushAtHighQuality : kDrawsPerFlush)) {
       glFlush();
       unflushed_ = 0;
     }
