@@ -1,10 +1,18 @@
 // Colours are premultiplied by alpha. Variants: TEXTURED, SOFT_DISC, OVERLAYS (their count), NUMBER, CUTOUT,
-// BLENDED, SHEEN.
+// BLENDED, SHEEN, BRIGHTNESS_IN_ALPHA (for the smoothing pass: the picture's alpha holds how bright it is, by
+// BRIGHTNESS_WEIGHTS, and blending is weighed by a second colour's alpha).
+#ifdef BRIGHTNESS_IN_ALPHA
+#extension GL_EXT_blend_func_extended : require
+#endif
 precision highp float;
 
 centroid in vec2 v_uv;
 in vec4 v_color;
-out vec4 o_color;
+layout(location = 0) out vec4 o_color;
+#if defined(BRIGHTNESS_IN_ALPHA) && defined(BLENDED)
+// How much of what lies below the fragment covers.
+layout(location = 0, index = 1) out vec4 o_cover;
+#endif
 
 uniform sampler2D u_main;
 
@@ -75,6 +83,12 @@ void main() {
 #endif
 #ifdef SHEEN
   color.rgb = Portrait(color, normalize(gl_FrontFacing ? v_normal : -v_normal));
+#endif
+#ifdef BRIGHTNESS_IN_ALPHA
+#ifdef BLENDED
+  o_cover = vec4(color.a);
+#endif
+  color.a = dot(color.rgb, BRIGHTNESS_WEIGHTS);
 #endif
   o_color = color;
 }

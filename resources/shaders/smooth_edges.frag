@@ -3,6 +3,7 @@
 // ends beside it, along the edge, and takes on that much of the pixel across the edge: the last pixels of
 // each run of a stair blend into the next, as samples would have shaded them. Flat areas and detail of
 // little contrast are copied as they are. The picture is read without filtering, each read on a texel.
+// Variants: BRIGHTNESS_IN_ALPHA, where the picture's alpha holds each pixel's brightness (BRIGHTNESS_WEIGHTS).
 precision highp float;
 // A sampler's default precision in a fragment shader is low, which a software renderer honours by rounding
 // every texel it reads to half floats and back: nine times three conversions a pixel, a tenth of the pass.
@@ -21,15 +22,25 @@ const float kLoneBlend = 0.75;
 // How far along the edge its end is taken to lie when it does not end beside the pixel, in pixels.
 const float kFarEnd = 4.0;
 
-float Luma(vec3 color) { return dot(color, vec3(0.299, 0.587, 0.114)); }
+// A texel as the pass keeps it, and its brightness: read from its alpha, the corners' without their colour,
+// or weighed from its colour.
+#ifdef BRIGHTNESS_IN_ALPHA
+#define Texel vec4
+float Brightness(vec4 texel) { return texel.a; }
+#else
+#define Texel vec3
+float Brightness(vec3 texel) { return dot(texel, BRIGHTNESS_WEIGHTS); }
+#endif
 
-#define AT(dx, dy) textureLodOffset(u_picture, v_uv, 0.0, ivec2(dx, dy)).rgb
+#define AT(dx, dy) Texel(textureLodOffset(u_picture, v_uv, 0.0, ivec2(dx, dy)))
 
 void main() {
-  vec3 centre = textureLod(u_picture, v_uv, 0.0).rgb;
-  vec3 rgb_n = AT(0, 1), rgb_s = AT(0, -1), rgb_e = AT(1, 0), rgb_w = AT(-1, 0);
-  float m = Luma(centre), n = Luma(rgb_n), s = Luma(rgb_s), e = Luma(rgb_e), w = Luma(rgb_w);
-  float ne = Luma(AT(1, 1)), nw = Luma(AT(-1, 1)), se = Luma(AT(1, -1)), sw = Luma(AT(-1, -1));
+  Texel centre = Texel(textureLod(u_picture, v_uv, 0.0));
+  Texel rgb_n = AT(0, 1), rgb_s = AT(0, -1), rgb_e = AT(1, 0), rgb_w = AT(-1, 0);
+  float m = Brightness(centre), n = Brightness(rgb_n), s = Brightness(rgb_s), e = Brightness(rgb_e),
+        w = Brightness(rgb_w);
+  float ne = Brightness(AT(1, 1)), nw = Brightness(AT(-1, 1)), se = Brightness(AT(1, -1)),
+        sw = Brightness(AT(-1, -1));
   float most = max(m, max(max(n, s), max(e, w)));
   float least = min(m, min(min(n, s), min(e, w)));
   float contrast = most - least;
@@ -44,7 +55,7 @@ void main() {
   float after = horizontal ? n : e;
   bool towards_before = abs(before - m) >= abs(after - m);
   float across = towards_before ? before : after;
-  vec3 rgb_across = horizontal ? (towards_before ? rgb_s : rgb_n) : (towards_before ? rgb_w : rgb_e);
+  vec3 rgb_across = (horizontal ? (towards_before ? rgb_s : rgb_n) : (towards_before ? rgb_w : rgb_e)).rgb;
   // The seam between this pixel and that one keeps the middle of their brightness while the edge goes on.
   float back_here = horizontal ? w : s;
   float ahead_here = horizontal ? e : n;
@@ -64,5 +75,5 @@ void main() {
   float lone = smoothstep(0.0, 1.0, clamp(abs(neighbours - m) / max(contrast, 1e-4), 0.0, 1.0));
   shift = max(shift, lone * lone * kLoneBlend);
   if (contrast < max(kLeastContrast, most * kRelativeContrast)) shift = 0.0;
-  o_color = vec4(mix(centre, rgb_across, shift), 1.0);
+  o_color = vec4(mix(centre.rgb, rgb_across, shift), 1.0);
 }

@@ -25,6 +25,7 @@ class EdgeSmoothing : public testing::Test {
   EdgeSmoothing() {
     window_.Pump(world_);
     auto& camera = world_.Spawn<engine::Camera>();
+    camera_ = &camera;
     camera.node().SetLocalPosition({0, 0, -4});
     camera.background = {0, 0, 0, 1};
     engine::Material white;
@@ -48,6 +49,7 @@ class EdgeSmoothing : public testing::Test {
   }
 
   Window window_{{"Test", kWidth, kHeight, true}};
+  engine::Camera* camera_ = nullptr;
   test::TestWorld world_;
   engine::Renderer renderer_{test::SharedAssets()};
 };
@@ -172,6 +174,47 @@ TEST_F(EdgeSmoothing, ATranslucentCanvasBlendsOverTheSmoothedPictureAsItDoesOver
   // The panel over the square, the panel over the background, and both bare.
   EXPECT_GE(reds.size(), 4u);
   EXPECT_GT(compared, kWidth * kHeight / 12);
+}
+
+TEST_F(EdgeSmoothing, BrightnessKeptInTheAlphaSmoothsAsBrightnessWeighedFromTheColours) {
+  if (!engine::GpuFeatures::Detect().second_blend_source) GTEST_SKIP() << "no second blend source here";
+  // Over the white square and a coloured background: a see-through bar, a glowing one, and a cut-out whose
+  // colour its texture holds, each slanted so that its edges step.
+  camera_->background = {0.1f, 0.3f, 0.5f, 1};
+  const auto add = [&](const char* name, engine::BlendMode blend, engine::Color color, float angle, float x) {
+    engine::Material material;
+    material.unlit = true;
+    material.blend = blend;
+    material.color = color;
+    engine::Node& bar = world_.root().AddChild(name);
+    bar.Add<engine::MeshRenderer>(engine::Mesh::Quad(), material);
+    bar.SetLocalPosition({x, 0, -0.5f});
+    bar.SetLocalScale({0.6f, 3.0f, 1});
+    bar.SetLocalRotation(glm::angleAxis(angle, engine::Vec3(0, 0, 1)));
+    return &bar;
+  };
+  add("SeeThrough", engine::BlendMode::Transparent, {0.9f, 0.2f, 0.1f, 0.7f}, 0.3f, -1.2f);
+  add("Glow", engine::BlendMode::Additive, {0.1f, 0.5f, 0.2f, 0.8f}, -0.4f, 1.2f);
+  add("Cutout", engine::BlendMode::Cutout, {0.3f, 0.9f, 0.6f, 1}, 0.7f, 0)->SetLocalScale({0.3f, 2.0f, 1});
+  const auto draw = [&](bool brightness_in_alpha) {
+    engine::Renderer renderer(test::SharedAssets(), {.second_blend_source = brightness_in_alpha});
+    world_.display().quality_level = 2;
+    renderer.Draw(world_, {});
+    engine::Renderer::Finish();
+    return window_.Capture();
+  };
+  const engine::Image weighed = draw(false);
+  const engine::Image kept = draw(true);
+  // Brightness rounded to 8 bits may tip a pixel on an edge the other way, but no more than a few.
+  int apart = 0, smoothed = 0;
+  const engine::Image low = Draw(1);
+  for (std::size_t at = 0; at < kept.Pixels().size(); ++at) {
+    if (at % 4 == 3) continue;
+    apart += std::abs(kept.Pixels()[at] - weighed.Pixels()[at]) > 8;
+    smoothed += std::abs(kept.Pixels()[at] - low.Pixels()[at]) > 8;
+  }
+  EXPECT_GT(smoothed, 3000) << "the edges are smoothed";
+  EXPECT_LT(apart, smoothed / 20);
 }
 
 }  // namespace

@@ -66,8 +66,8 @@ Fade FadePixels(const Quad& quad, const Vec4& clip, const Screen& screen) {
 }  // namespace
 
 struct Renderer::State {
-  explicit State(Assets& assets)
-      : scenes(MakeSceneRenderer(assets)),
+  State(Assets& assets, GpuFeatures features)
+      : scenes(MakeSceneRenderer(assets, features)),
         atlas_only(assets, "canvas"),
         with_own_picture(assets, "canvas", "#define OWN_PICTURE") {
     for (const gl::Program* program : {&atlas_only, &with_own_picture}) {
@@ -162,7 +162,8 @@ struct Renderer::State {
   bool window_has_alpha = false;
 };
 
-Renderer::Renderer(Assets& assets) : state_(std::make_unique<State>(assets)) {}
+Renderer::Renderer(Assets& assets, GpuFeatures features)
+    : state_(std::make_unique<State>(assets, features)) {}
 
 Renderer::~Renderer() = default;
 

@@ -10,7 +10,7 @@ namespace engine {
 
 class Renderer {
  public:
-  explicit Renderer(Assets& assets);
+  explicit Renderer(Assets& assets, GpuFeatures features = GpuFeatures::Detect());
   ~Renderer();
 
   DrawStatistics Draw(World& world, const QuadList& canvas);

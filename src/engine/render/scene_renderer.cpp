@@ -1,5 +1,6 @@
 #include "engine/render/scene_renderer.h"
 
+#include <glm/geometric.hpp>
 #include <list>
 #include <optional>
 
@@ -30,7 +31,8 @@ void RestoreDefaults() {
 
 class GlSceneRenderer final : public SceneRenderer {
  public:
-  explicit GlSceneRenderer(const Assets& assets) : gpu_(assets), smoothing_(assets) {}
+  GlSceneRenderer(const Assets& assets, GpuFeatures features)
+      : gpu_(assets), smoothing_(assets, features.second_blend_source) {}
 
   bool DrawsThroughPass() const override {
     // The quality of the camera's own world, which is what preparing its picture reads.
@@ -50,11 +52,15 @@ class GlSceneRenderer final : public SceneRenderer {
     Prepare(*camera, {width, height});
     if (list_.high_quality) {
       Fitted(main_target_, {width, height}, false).Bind();
+      // The pass then reads one channel at the corners of each pixel's neighbourhood instead of weighing
+      // three.
+      gpu_.SetBrightnessInAlpha(smoothing_.BrightnessInAlpha());
     } else {
       main_target_.reset();
       glBindFramebuffer(GL_FRAMEBUFFER, screen);
     }
     Draw({width, height}, camera->clear_color ? std::optional(camera->background) : std::nullopt, statistics);
+    gpu_.SetBrightnessInAlpha(false);
     if (main_target_) {
       glBindFramebuffer(GL_FRAMEBUFFER, screen);
       smoothing_.Draw(main_target_->Resolve(), {width, height}, behind);
@@ -112,7 +118,13 @@ class GlSceneRenderer final : public SceneRenderer {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
-    if (background) glClearColor(background->r, background->g, background->b, background->a);
+    if (background) {
+      const float alpha =
+          gpu_.BrightnessInAlpha()
+              ? glm::dot(glm::vec3(background->r, background->g, background->b), kBrightnessWeights)
+              : background->a;
+      glClearColor(background->r, background->g, background->b, alpha);
+    }
     glClear(background ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
     // Solid sprites, the crowd and its seats, go before the solid meshes: few vertices over many pixels,
     // which a software renderer, handed them at once, shades while this thread sets up the meshes.
@@ -141,8 +153,12 @@ class GlSceneRenderer final : public SceneRenderer {
 
 }  // namespace
 
-std::unique_ptr<SceneRenderer> MakeSceneRenderer(Assets& assets) {
-  return std::make_unique<GlSceneRenderer>(assets);
+GpuFeatures GpuFeatures::Detect() {
+  return {.second_blend_source = gl::HasExtension("GL_EXT_blend_func_extended")};
+}
+
+std::unique_ptr<SceneRenderer> MakeSceneRenderer(Assets& assets, GpuFeatures features) {
+  return std::make_unique<GlSceneRenderer>(assets, features);
 }
 
 }  // namespace engine

@@ -9,6 +9,15 @@ class Assets;
 class Camera;
 class World;
 
+/// What the GL context offers beyond OpenGL ES 3.0 that the renderer can use.
+struct GpuFeatures {
+  /// Blending weighed by a second colour out of the fragment shader.
+  bool second_blend_source = false;
+
+  /// Asks the current context.
+  static GpuFeatures Detect();
+};
+
 struct DrawStatistics {
   int draw_calls = 0;
   int triangles = 0;
@@ -35,6 +44,7 @@ class SceneRenderer {
   virtual unsigned DrawView(const Camera& camera, int width, int height, DrawStatistics& statistics) = 0;
 };
 
-std::unique_ptr<SceneRenderer> MakeSceneRenderer(Assets& assets);
+std::unique_ptr<SceneRenderer> MakeSceneRenderer(Assets& assets,
+                                                 GpuFeatures features = GpuFeatures::Detect());
 
 }  // namespace engine

@@ -27,6 +27,16 @@ void AttachShader(GLuint program, GLenum stage, const std::string& file, const s
 
 }  // namespace
 
+bool HasExtension(std::string_view name) {
+  GLint count = 0;
+  glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+  for (GLint i = 0; i < count; ++i) {
+    if (name == reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i))))
+      return true;
+  }
+  return false;
+}
+
 Program::Program(const Assets& assets, std::string_view name, std::string_view fragment_name,
                  std::string_view defines)
     : name_(glCreateProgram()) {

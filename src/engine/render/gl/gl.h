@@ -37,6 +37,9 @@ using Framebuffer = Object<glGenFramebuffers, glDeleteFramebuffers>;
 using Renderbuffer = Object<glGenRenderbuffers, glDeleteRenderbuffers>;
 using Sampler = Object<glGenSamplers, glDeleteSamplers>;
 
+/// Whether the context offers the named extension.
+bool HasExtension(std::string_view name);
+
 class Program {
  public:
   /// Builds shaders/<name>.vert and .frag, each after the version line and `defines`; throws on failure.

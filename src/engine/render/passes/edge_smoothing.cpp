@@ -1,8 +1,18 @@
 #include "engine/render/passes/edge_smoothing.h"
 
+#include <fmt/core.h>
+
 namespace engine {
 
-EdgeSmoothing::EdgeSmoothing(const Assets& assets) : program_(assets, "smooth_edges") {
+std::string BrightnessWeightsDefine() {
+  return fmt::format("#define BRIGHTNESS_WEIGHTS vec3({:.6f}, {:.6f}, {:.6f})\n", kBrightnessWeights.r,
+                     kBrightnessWeights.g, kBrightnessWeights.b);
+}
+
+EdgeSmoothing::EdgeSmoothing(const Assets& assets, bool brightness_in_alpha)
+    : brightness_in_alpha_(brightness_in_alpha),
+      program_(assets, "smooth_edges",
+               BrightnessWeightsDefine() + (brightness_in_alpha ? "#define BRIGHTNESS_IN_ALPHA\n" : "")) {
   program_.Use();
   glUniform1i(program_.Uniform("u_picture"), 0);
   glSamplerParameteri(unfiltered_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);

@@ -1,23 +1,31 @@
 #include "engine/render/passes/gpu_state.h"
 
+#include <GLES2/gl2ext.h>
 #include <fmt/core.h>
 
 #include "engine/render/effects/sprite_renderer.h"
+#include "engine/render/passes/edge_smoothing.h"
 #include "engine/render/passes/mip_levels.h"
 
 namespace engine {
 namespace {
 
 std::string Defines(const ShaderVariant& variant) {
-  const std::pair<bool, const char*> switches[] = {
-      {variant.skinned, "SKINNED"},   {variant.sheen, "SHEEN"},        {variant.unlit, "UNLIT"},
-      {variant.textured, "TEXTURED"}, {variant.number, "NUMBER"},      {variant.cutout, "CUTOUT"},
-      {variant.blended, "BLENDED"},   {variant.soft_disc, "SOFT_DISC"}};
+  const std::pair<bool, const char*> switches[] = {{variant.skinned, "SKINNED"},
+                                                   {variant.sheen, "SHEEN"},
+                                                   {variant.unlit, "UNLIT"},
+                                                   {variant.textured, "TEXTURED"},
+                                                   {variant.number, "NUMBER"},
+                                                   {variant.cutout, "CUTOUT"},
+                                                   {variant.blended, "BLENDED"},
+                                                   {variant.soft_disc, "SOFT_DISC"},
+                                                   {variant.brightness_in_alpha, "BRIGHTNESS_IN_ALPHA"}};
   std::string defines = fmt::format("#define OVERLAYS {}\n", variant.overlays);
   // The disc's texels span -1 to 1 from the first one's centre to the last one's.
   if (variant.soft_disc)
     defines += fmt::format("#define SOFT_DISC_SCALE {:.6f}\n#define SOFT_DISC_CORE {:.6f}\n",
                            2.0 * kSoftDiscTexels / (kSoftDiscTexels - 1), kSoftDiscCore);
+  if (variant.brightness_in_alpha) defines += BrightnessWeightsDefine();
   for (const auto& [on, name] : switches) {
     if (on) defines += fmt::format("#define {}\n", name);
   }
@@ -54,12 +62,17 @@ SurfaceShader::SurfaceShader(const Assets& assets, const ShaderVariant& variant)
 const SurfaceShader& GpuState::Use(ShaderVariant variant, BlendMode blend) {
   variant.cutout = blend == BlendMode::Cutout;
   variant.blended = blend == BlendMode::Transparent || blend == BlendMode::Additive;
+  variant.brightness_in_alpha = brightness_in_alpha_;
   const SurfaceShader& shader = shaders_.try_emplace(variant, assets_, variant).first->second;
   shader.program.Use();
   variant.blended ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
   glDepthMask(variant.blended ? GL_FALSE : GL_TRUE);
+  // Brightness adds up as colours do, in proportion to them: what is seen through keeps its own in the part
+  // left uncovered, and a glow adds its own.
   if (blend == BlendMode::Additive) {
-    glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+    brightness_in_alpha_ ? glBlendFunc(GL_ONE, GL_ONE) : glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+  } else if (brightness_in_alpha_) {
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC1_ALPHA_EXT);
   } else {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   }

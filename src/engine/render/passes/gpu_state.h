@@ -23,6 +23,8 @@ struct ShaderVariant {
   bool blended = false;
   /// The engine's soft disc, worked out per pixel instead of read from its texture.
   bool soft_disc = false;
+  /// The picture's alpha holds its brightness, for the smoothing pass.
+  bool brightness_in_alpha = false;
   int overlays = 0;
 
   auto operator<=>(const ShaderVariant&) const = default;
@@ -51,6 +53,10 @@ class GpuState {
 
   /// Switches to the variant's program and sets blending and depth writing to suit.
   const SurfaceShader& Use(ShaderVariant variant, BlendMode blend);
+  /// Whether the pictures drawn from here on keep each pixel's brightness in their alpha, as the smoothing
+  /// pass can read it (`kBrightnessWeights`); needs a second blend source.
+  void SetBrightnessInAlpha(bool on) { brightness_in_alpha_ = on; }
+  bool BrightnessInAlpha() const { return brightness_in_alpha_; }
   void BindTexture(int unit, const ImagePtr& image, GLint wrap);
   void Age(double now) { textures_.Age(now); }
 
@@ -63,6 +69,7 @@ class GpuState {
  private:
   const Assets& assets_;
   std::map<ShaderVariant, SurfaceShader> shaders_;
+  bool brightness_in_alpha_ = false;
   GpuCache<Image, gl::Texture> textures_;
 };
 
