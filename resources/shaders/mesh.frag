@@ -10,7 +10,7 @@ centroid in vec2 v_uv;
 in vec4 v_color;
 layout(location = 0) out vec4 o_color;
 #if defined(BRIGHTNESS_IN_ALPHA) && defined(BLENDED)
-// How much of what lies below the fragment covers.
+// How much the fragment covers of what lies below it.
 layout(location = 0, index = 1) out vec4 o_cover;
 #endif
 

@@ -178,8 +178,8 @@ TEST_F(EdgeSmoothing, ATranslucentCanvasBlendsOverTheSmoothedPictureAsItDoesOver
 
 TEST_F(EdgeSmoothing, BrightnessKeptInTheAlphaSmoothsAsBrightnessWeighedFromTheColours) {
   if (!engine::GpuFeatures::Detect().second_blend_source) GTEST_SKIP() << "no second blend source here";
-  // Over the white square and a coloured background: a see-through bar, a glowing one, and a cut-out whose
-  // colour its texture holds, each slanted so that its edges step.
+  // Over the white square and a coloured background: a see-through bar, a glowing one and a cut-out one,
+  // each slanted so that its edges step.
   camera_->background = {0.1f, 0.3f, 0.5f, 1};
   const auto add = [&](const char* name, engine::BlendMode blend, engine::Color color, float angle, float x) {
     engine::Material material;
