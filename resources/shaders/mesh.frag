@@ -5,6 +5,8 @@
 #extension GL_EXT_blend_func_extended : require
 #endif
 precision highp float;
+// At the default, low, a software renderer rounds every texel it reads to half floats and back.
+precision highp sampler2D;
 
 centroid in vec2 v_uv;
 in vec4 v_color;
