@@ -41,6 +41,8 @@ void EdgeSmoothing::Draw(GLuint picture, glm::ivec2 size, bool behind) const {
   glBindVertexArray(layout_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);
+  // The next frame draws into the picture: it is not left bound.
+  glBindTexture(GL_TEXTURE_2D, 0);
   glBindSampler(0, 0);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
