@@ -54,6 +54,29 @@ class EdgeSmoothing : public testing::Test {
   engine::Renderer renderer_{test::SharedAssets()};
 };
 
+// The canvas goes before the 3D picture where the window keeps an alpha channel, and after it where not.
+class CanvasOverTheSmoothedPicture : public EdgeSmoothing, public testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    if (GetParam() && !engine::GpuFeatures::Detect().window_alpha) GTEST_SKIP() << "no alpha in this window";
+  }
+
+  engine::Image Draw(int quality, const engine::QuadList& canvas) {
+    engine::GpuFeatures features = engine::GpuFeatures::Detect();
+    features.window_alpha = GetParam();
+    engine::Renderer renderer(test::SharedAssets(), features);
+    world_.display().quality_level = quality;
+    renderer.Draw(world_, canvas);
+    engine::Renderer::Finish();
+    return window_.Capture();
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Window, CanvasOverTheSmoothedPicture, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return info.param ? "WithAlpha" : "WithoutAlpha";
+                         });
+
 TEST_F(EdgeSmoothing, HighQualityRampsTheStepsOfASlantedEdgeAndLeavesFlatAreasAlone) {
   const auto count = [&](const engine::Image& picture) {
     struct Counts {
@@ -119,7 +142,7 @@ TEST_F(EdgeSmoothing, DetailOfLittleContrastIsCopiedAsItIs) {
   EXPECT_GT(compared, kWidth * kHeight / 2);
 }
 
-TEST_F(EdgeSmoothing, TheCanvasIsDrawnSharpOverTheSmoothedPicture) {
+TEST_P(CanvasOverTheSmoothedPicture, TheCanvasIsDrawnSharpOverTheSmoothedPicture) {
   // A line of the canvas one pixel wide, over the background to the left of the square; the canvas is 720
   // units high.
   const engine::Image white(1, 1, std::vector<std::uint8_t>{255, 255, 255, 255});
@@ -139,7 +162,7 @@ TEST_F(EdgeSmoothing, TheCanvasIsDrawnSharpOverTheSmoothedPicture) {
   }
 }
 
-TEST_F(EdgeSmoothing, ATranslucentCanvasBlendsOverTheSmoothedPictureAsItDoesOverThePlainOne) {
+TEST_P(CanvasOverTheSmoothedPicture, ATranslucentCanvasBlendsOverTheSmoothedPictureAsItDoesOverThePlainOne) {
   // A half-transparent panel over the upper half of the picture, across the square and the background; at
   // high quality the canvas is drawn apart and laid over the scene by the pass.
   const engine::Image white(1, 1, std::vector<std::uint8_t>{255, 255, 255, 255});
@@ -197,7 +220,9 @@ TEST_F(EdgeSmoothing, BrightnessKeptInTheAlphaSmoothsAsBrightnessWeighedFromTheC
   add("Glow", engine::BlendMode::Additive, {0.1f, 0.5f, 0.2f, 0.8f}, -0.4f, 1.2f);
   add("Cutout", engine::BlendMode::Cutout, {0.3f, 0.9f, 0.6f, 1}, 0.7f, 0)->SetLocalScale({0.3f, 2.0f, 1});
   const auto draw = [&](bool brightness_in_alpha) {
-    engine::Renderer renderer(test::SharedAssets(), {.second_blend_source = brightness_in_alpha});
+    engine::GpuFeatures features = engine::GpuFeatures::Detect();
+    features.second_blend_source = brightness_in_alpha;
+    engine::Renderer renderer(test::SharedAssets(), features);
     world_.display().quality_level = 2;
     renderer.Draw(world_, {});
     engine::Renderer::Finish();

@@ -69,7 +69,8 @@ struct Renderer::State {
   State(Assets& assets, GpuFeatures features)
       : scenes(MakeSceneRenderer(assets, features)),
         atlas_only(assets, "canvas"),
-        with_own_picture(assets, "canvas", "#define OWN_PICTURE") {
+        with_own_picture(assets, "canvas", "#define OWN_PICTURE"),
+        window_has_alpha(features.window_alpha) {
     for (const gl::Program* program : {&atlas_only, &with_own_picture}) {
       program->Use();
       glUniform1i(program->Uniform("picture"), 0);
@@ -90,12 +91,6 @@ struct Renderer::State {
     attribute(5, 4, offsetof(CanvasVertex, fade_edges));
     attribute(6, 4, offsetof(CanvasVertex, fade_rates));
     glBindVertexArray(0);
-    GLint alpha_bits = 0;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE,
-                                          &alpha_bits);
-    // A framebuffer without a back buffer cannot be asked; it is then taken to have none.
-    window_has_alpha = glGetError() == GL_NO_ERROR && alpha_bits >= 8;
   }
 
   gl::SpriteAtlas::Region RegionOf(const Quad& quad, const Screen& screen, DrawStatistics& statistics) {

@@ -154,7 +154,17 @@ class GlSceneRenderer final : public SceneRenderer {
 }  // namespace
 
 GpuFeatures GpuFeatures::Detect() {
-  return {.second_blend_source = gl::HasExtension("GL_EXT_blend_func_extended")};
+  // Errors left from earlier calls would read as the window's answer; a lost context keeps one forever.
+  for (int pending = 0; pending < 16 && glGetError() != GL_NO_ERROR; ++pending) {
+  }
+  GLint alpha_bits = 0;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE,
+                                        &alpha_bits);
+  // A framebuffer without a back buffer cannot be asked; it is then taken to have none.
+  const bool window_alpha = glGetError() == GL_NO_ERROR && alpha_bits >= 8;
+  return {.second_blend_source = gl::HasExtension("GL_EXT_blend_func_extended"),
+          .window_alpha = window_alpha};
 }
 
 std::unique_ptr<SceneRenderer> MakeSceneRenderer(Assets& assets, GpuFeatures features) {

@@ -9,12 +9,14 @@ class Assets;
 class Camera;
 class World;
 
-/// What the GL context offers beyond OpenGL ES 3.0 that the renderer can use.
+/// What the GL context and its window offer, beyond what OpenGL ES 3.0 promises, that the renderer can use.
 struct GpuFeatures {
   /// Blending weighed by a second colour out of the fragment shader.
   bool second_blend_source = false;
+  /// The window's framebuffer keeps an alpha channel, which lets the canvas be drawn before the 3D picture.
+  bool window_alpha = false;
 
-  /// Asks the current context.
+  /// Asks the current context and its window.
   static GpuFeatures Detect();
 };
 
